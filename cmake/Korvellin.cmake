@@ -1,0 +1,97 @@
+# Build rules shared by every folder of the project.
+
+# ccache with a base dir, so a clone in another folder still hits the cache.
+find_program(KORV_CCACHE ccache)
+if(KORV_CCACHE)
+  set(_launcher ${CMAKE_COMMAND} -E env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1 ${KORV_CCACHE})
+  set(CMAKE_C_COMPILER_LAUNCHER ${_launcher})
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${_launcher})
+endif()
+
+# Sources are UTF-8; narrow literals are GBK like every text the client reads and writes.
+set(KORV_CHARSET_FLAGS -finput-charset=UTF-8 -fexec-charset=GBK)
+
+if(KORV_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+# Apply the project's own flags to one of its targets (not to third-party code).
+function(korv_target_flags target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra $<$<COMPILE_LANGUAGE:CXX>:${KORV_CHARSET_FLAGS}>)
+endfunction()
+
+# korv_library(NAME dir-relative SOURCES globbed from src/, headers from include/)
+function(korv_library name)
+  cmake_parse_arguments(A "" "" "DEPS;PRIVATE_DEPS" ${ARGN})
+  file(GLOB_RECURSE _src CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/src/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/src/*.c)
+  add_library(${name} STATIC ${_src})
+  target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/include)
+  target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/src)
+  target_link_libraries(${name} PUBLIC ${A_DEPS} PRIVATE ${A_PRIVATE_DEPS})
+  korv_target_flags(${name})
+endfunction()
+
+# korv_test(NAME name SOURCES ... LIBS ... [LABEL unit|gl|e2e])
+function(korv_test)
+  cmake_parse_arguments(A "" "NAME;LABEL" "SOURCES;LIBS" ${ARGN})
+  if(NOT KORV_BUILD_TESTS)
+    return()
+  endif()
+  if(NOT A_LABEL)
+    set(A_LABEL unit)
+  endif()
+  add_executable(${A_NAME} ${A_SOURCES})
+  target_link_libraries(${A_NAME} PRIVATE ${A_LIBS} GTest::gmock GTest::gtest_main)
+  korv_target_flags(${A_NAME})
+  gtest_discover_tests(${A_NAME}
+    DISCOVERY_MODE PRE_TEST
+    WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
+    PROPERTIES LABELS ${A_LABEL})
+endfunction()
+
+# One test program per subfolder of tests/ (tests/<component>/*.cpp).
+function(korv_component_tests prefix)
+  cmake_parse_arguments(A "" "" "LIBS" ${ARGN})
+  file(GLOB _dirs LIST_DIRECTORIES true ${CMAKE_CURRENT_SOURCE_DIR}/tests/*)
+  foreach(_dir ${_dirs})
+    if(IS_DIRECTORY ${_dir})
+      get_filename_component(_comp ${_dir} NAME)
+      file(GLOB _src CONFIGURE_DEPENDS ${_dir}/*.cpp)
+      if(_src)
+        set(_label unit)
+        if(EXISTS ${_dir}/LABEL)
+          file(STRINGS ${_dir}/LABEL _label LIMIT_COUNT 1)
+        endif()
+        korv_test(NAME ${prefix}_${_comp}_tests SOURCES ${_src} LIBS ${A_LIBS} LABEL ${_label})
+      endif()
+    endif()
+  endforeach()
+endfunction()
+
+# korv_bench(NAME name SOURCES ... LIBS ...)
+function(korv_bench)
+  cmake_parse_arguments(A "" "NAME" "SOURCES;LIBS" ${ARGN})
+  find_package(benchmark REQUIRED)
+  add_executable(${A_NAME} ${A_SOURCES})
+  target_link_libraries(${A_NAME} PRIVATE ${A_LIBS} benchmark::benchmark)
+  korv_target_flags(${A_NAME})
+endfunction()
+
+# korv_fuzzer(NAME name SOURCES ... LIBS ... CORPUS dir [RUNS n])
+# The target defines LLVMFuzzerTestOneInput. It links the project's replay driver,
+# which runs every corpus file and then a bounded run of seeded mutations; the
+# short run is registered as a unit test.
+function(korv_fuzzer)
+  cmake_parse_arguments(A "" "NAME;CORPUS;RUNS" "SOURCES;LIBS" ${ARGN})
+  if(NOT A_RUNS)
+    set(A_RUNS 20000)
+  endif()
+  add_executable(${A_NAME} ${A_SOURCES})
+  target_link_libraries(${A_NAME} PRIVATE ${A_LIBS} korv_fuzz_driver)
+  korv_target_flags(${A_NAME})
+  if(KORV_BUILD_TESTS)
+    add_test(NAME ${A_NAME}_short COMMAND ${A_NAME} --runs=${A_RUNS} ${A_CORPUS})
+    set_tests_properties(${A_NAME}_short PROPERTIES LABELS unit TIMEOUT 300)
+  endif()
+endfunction()

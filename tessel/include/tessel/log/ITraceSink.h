@@ -1,0 +1,15 @@
+#pragma once
+
+namespace Tessel
+{
+struct TraceItem;
+
+// A place trace lines end up: the trace file, the trace window.
+class ITraceSink
+{
+public:
+    virtual ~ITraceSink() = default;
+    virtual void write(const TraceItem& item, const char* text) = 0;
+    virtual void onModule(int moduleId, const char* name) = 0;
+};
+} // namespace Tessel

@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Sets up the machine, builds the debug tree and runs every test (unit, gl, e2e),
+# then the unit tests again under AddressSanitizer + UBSan.
+set -euo pipefail
+cd "$(dirname "$0")"
+
+bash setup.sh
+
+jobs="$(nproc)"
+cmake --preset debug >/dev/null
+cmake --build --preset debug -j "$jobs"
+# gl and e2e tests need a display: give them a virtual one.
+xvfb-run -a -s "-screen 0 1280x1024x24" ctest --preset debug -j "$jobs"
+
+if [ "${KORV_SKIP_ASAN:-0}" != 1 ]; then
+  cmake --preset asan >/dev/null
+  cmake --build --preset asan -j "$jobs"
+  ctest --preset asan -j "$jobs"
+fi
