@@ -1,0 +1,139 @@
+#pragma once
+#include "engine/core/memory/FMalloc.h"
+#include "platform/thread/CriticalSection.h"
+
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <mutex>
+#include <vector>
+
+namespace Ogre
+{
+// The default engine allocator: requests up to 32,768 bytes come from 64 KB pools of
+// fixed-size blocks in 43 size classes, larger ones from page runs of their own.
+//
+// Finding a block's pool on 64-bit: every pool and every large block is mapped at a
+// 64 KB boundary, so masking an address gives its 64 KB region, and each region has
+// one PoolInfo record. The records live in a three-level table indexed by the region
+// number (address bits 16-46: 11, 10 and 10 bits), whose lower levels are mapped on
+// first use and published with compare-and-swap, so lookups take no lock. This keeps
+// the two-level table's behaviour (one record a region, found in a fixed number of
+// steps) for a 47-bit address space.
+//
+// Pools take their 64 KB slots from address space reserved in arenas of 64 MB; a
+// released pool gives its pages back to the system (MADV_DONTNEED) and its slot to the
+// arena: a map and an unmap for every pool cost far more than that release.
+// Large blocks map and unmap pages of their own.
+class FMallocWindows : public FMalloc
+{
+public:
+    static constexpr std::size_t POOL_TABLE_COUNT = 43;
+    static constexpr std::size_t MAX_POOLED_SIZE = 32768;
+    static constexpr std::size_t POOL_SPAN = 65536;
+
+    struct Stats
+    {
+        std::uint64_t osCurrent = 0;
+        std::uint64_t osPeak = 0;
+        std::uint64_t usedCurrent = 0;
+        std::uint64_t usedPeak = 0;
+        std::uint64_t currentAllocs = 0;
+        std::uint64_t totalAllocs = 0;
+    };
+
+    FMallocWindows();
+    ~FMallocWindows() override;
+    FMallocWindows(const FMallocWindows&) = delete;
+    FMallocWindows& operator=(const FMallocWindows&) = delete;
+
+    void* alloc(std::size_t size) override;
+    void* realloc(void* block, std::size_t size) override;
+    void free(void* block) override;
+    void dumpAllocations() override;
+    void heapCheck() override;
+    void init() override;
+    void exit() override;
+
+    Stats getStats() const;
+    // Block size of the pool table that serves a request (0 above the pooled range).
+    std::size_t getBlockSizeFor(std::size_t size) const;
+    // Block size of table i, 0 to 42.
+    static std::size_t getTableBlockSize(std::size_t i);
+
+private:
+    struct PoolTable;
+
+    // A run of free blocks, kept in the first block of the run. The next run is an
+    // offset inside the same pool, so a run fits the smallest (8-byte) block.
+    struct FreeRun
+    {
+        std::uint32_t nextOffset;
+        std::uint32_t count;
+    };
+
+    struct PoolInfo
+    {
+        std::size_t bytes;   // pool: block count x stride; large block: the requested size
+        std::size_t osBytes; // pages held
+        std::uint32_t taken;
+        char* base;
+        PoolTable* table;
+        FreeRun* firstRun;
+        PoolInfo* next;
+        PoolInfo** prevLink;
+    };
+
+    struct PoolTable
+    {
+        Platform::CriticalSection lock;
+        PoolInfo* firstPool = nullptr;      // pools with free blocks
+        PoolInfo* firstExhausted = nullptr; // pools without
+        std::uint32_t blockSize = 0;
+        // Distance between blocks: the block size, or 16 for the 10- and 12-byte classes,
+        // whose blocks would otherwise be only 2- and 4-byte aligned.
+        std::uint32_t stride = 0;
+    };
+
+    static constexpr std::size_t LEVEL1_BITS = 11;
+    static constexpr std::size_t LEVEL2_BITS = 10;
+    static constexpr std::size_t LEVEL3_BITS = 10;
+    struct Level2
+    {
+        std::atomic<PoolInfo*> leaves[std::size_t(1) << LEVEL2_BITS];
+    };
+
+    PoolInfo* findPoolInfo(const void* address) const;
+    PoolInfo* poolInfoFor(const void* address);
+    PoolInfo* recordRegion(char* base, std::size_t bytes, std::size_t osBytes, PoolTable& table);
+    PoolInfo* createPool(PoolTable& table);
+    char* takeSlot();
+    void returnSlot(char* slot, std::size_t osBytes);
+    void* allocLarge(std::size_t size);
+    void freeLarge(PoolInfo* info);
+    void releasePool(PoolTable& table, PoolInfo* pool);
+    [[noreturn]] void outOfMemory(std::size_t size, std::size_t bytes);
+    [[noreturn]] static void internalError();
+    static void link(PoolInfo*& head, PoolInfo* pool);
+    static void unlink(PoolInfo* pool);
+    void addOs(std::size_t bytes);
+    void addUsed(std::size_t bytes);
+
+    PoolTable m_tables[POOL_TABLE_COUNT];
+    PoolTable m_systemTable; // large blocks: block size 0, no pools
+    std::atomic<Level2*> m_level1[std::size_t(1) << LEVEL1_BITS];
+    std::uint8_t m_sizeMap[MAX_POOLED_SIZE + 1];
+    std::mutex m_slotLock;
+    std::vector<char*> m_freeSlots;
+    std::vector<char*> m_arenas;
+    bool m_initialised = false;
+    std::size_t m_pageSize = 0;
+
+    std::atomic<std::uint64_t> m_osCurrent{0};
+    std::atomic<std::uint64_t> m_osPeak{0};
+    std::atomic<std::uint64_t> m_usedCurrent{0};
+    std::atomic<std::uint64_t> m_usedPeak{0};
+    std::atomic<std::uint64_t> m_currentAllocs{0};
+    std::atomic<std::uint64_t> m_totalAllocs{0};
+};
+} // namespace Ogre

@@ -1,0 +1,321 @@
+#include "engine/core/memory/FMallocWindows.h"
+#include "engine/core/exception/CrashException.h"
+
+#include "../EngineTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <fstream>
+#include <random>
+#include <string>
+#include <sys/stat.h>
+#include <thread>
+#include <vector>
+
+using Ogre::FMallocWindows;
+
+namespace
+{
+class PooledAllocator : public ::testing::Test
+{
+protected:
+    void SetUp() override { heap.init(); }
+
+    FMallocWindows heap;
+};
+
+std::size_t pageRounded(std::size_t bytes)
+{
+    const std::size_t page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    return (bytes + page - 1) / page * page;
+}
+
+TEST(PooledAllocatorTables, FortyThreeSizeClassesUpTo32K)
+{
+    const std::size_t expected[] = {8, 10, 12, 16, 32, 48, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320};
+    for (std::size_t i = 0; i < sizeof(expected) / sizeof(expected[0]); ++i)
+        EXPECT_EQ(FMallocWindows::getTableBlockSize(i), expected[i]) << "table " << i;
+    EXPECT_EQ(FMallocWindows::getTableBlockSize(39), 20480u);
+    EXPECT_EQ(FMallocWindows::getTableBlockSize(40), 24576u);
+    EXPECT_EQ(FMallocWindows::getTableBlockSize(41), 28672u);
+    EXPECT_EQ(FMallocWindows::getTableBlockSize(42), 32768u);
+}
+
+TEST_F(PooledAllocator, RequestSizesMapToTheirBlockSize)
+{
+    const struct
+    {
+        std::size_t request;
+        std::size_t block;
+    } cases[] = {{0, 8},   {1, 8},   {8, 8},       {9, 10},        {10, 10},       {11, 12},
+                 {13, 16}, {33, 48}, {4097, 5120}, {32767, 32768}, {32768, 32768}, {32769, 0}};
+    for (const auto& c : cases)
+    {
+        EXPECT_EQ(heap.getBlockSizeFor(c.request), c.block) << c.request;
+        const auto before = heap.getStats();
+        void* block = heap.alloc(c.request);
+        ASSERT_NE(block, nullptr);
+        const auto after = heap.getStats();
+        // Pool blocks count their block size as used, large blocks the request.
+        EXPECT_EQ(after.usedCurrent - before.usedCurrent, c.block ? c.block : c.request) << c.request;
+        heap.free(block);
+    }
+    EXPECT_EQ(heap.getStats().usedCurrent, 0u);
+    EXPECT_EQ(heap.getStats().osCurrent, 0u);
+}
+
+TEST_F(PooledAllocator, LargeBlockHasPagesOfItsOwn)
+{
+    void* block = heap.alloc(32769);
+    ASSERT_NE(block, nullptr);
+    EXPECT_EQ(heap.getStats().osCurrent, pageRounded(32769));
+    std::memset(block, 0x5A, 32769);
+    heap.free(block);
+    EXPECT_EQ(heap.getStats().osCurrent, 0u);
+    EXPECT_EQ(heap.getStats().currentAllocs, 0u);
+}
+
+TEST_F(PooledAllocator, FreeingThePoolsLastBlockReturnsItsPages)
+{
+    void* first = heap.alloc(64);
+    void* second = heap.alloc(64);
+    EXPECT_EQ(heap.getStats().osCurrent, pageRounded(1024 * 64));
+    heap.free(first);
+    EXPECT_EQ(heap.getStats().osCurrent, pageRounded(1024 * 64));
+    heap.free(second);
+    EXPECT_EQ(heap.getStats().osCurrent, 0u);
+    EXPECT_EQ(heap.getStats().osPeak, pageRounded(1024 * 64));
+    EXPECT_EQ(heap.getStats().totalAllocs, 2u);
+}
+
+TEST_F(PooledAllocator, BlocksAreAlignedForWhatFitsThem)
+{
+    // Anything that fits a block (an 8-byte value in a 10-byte block) must be aligned
+    // for its type; from 16 bytes up, blocks keep the heap's 16-byte alignment.
+    for (std::size_t size :
+         {1u, 8u, 9u, 10u, 11u, 12u, 13u, 16u, 24u, 40u, 48u, 72u, 100u, 5000u, 32768u, 40000u})
+    {
+        const std::size_t alignment = size >= 16 ? 16 : size >= 8 ? 8 : 1;
+        std::vector<void*> blocks;
+        for (int i = 0; i < 50; ++i)
+        {
+            blocks.push_back(heap.alloc(size));
+            EXPECT_EQ(reinterpret_cast<std::uintptr_t>(blocks.back()) % alignment, 0u) << "size " << size;
+        }
+        for (void* block : blocks)
+            heap.free(block);
+    }
+}
+
+TEST_F(PooledAllocator, BlocksAreDistinctAcrossPoolsAndSurviveAnyFreeOrder)
+{
+    // 3,000 blocks of 48 bytes fill more than two pools.
+    std::vector<unsigned char*> blocks;
+    for (int i = 0; i < 3000; ++i)
+    {
+        unsigned char* block = static_cast<unsigned char*>(heap.alloc(40));
+        std::memset(block, i & 0xFF, 40);
+        blocks.push_back(block);
+    }
+    EXPECT_GE(heap.getStats().osCurrent, 3 * pageRounded(1365 * 48));
+    heap.heapCheck();
+    for (std::size_t i = 0; i < blocks.size(); ++i)
+        ASSERT_EQ(blocks[i][39], static_cast<unsigned char>(i & 0xFF)) << "block " << i << " was overwritten";
+
+    std::mt19937 random(7);
+    std::shuffle(blocks.begin(), blocks.end(), random);
+    for (std::size_t i = 0; i < blocks.size(); ++i)
+    {
+        heap.free(blocks[i]);
+        if (i % 500 == 0)
+            heap.heapCheck();
+    }
+    const auto stats = heap.getStats();
+    EXPECT_EQ(stats.currentAllocs, 0u);
+    EXPECT_EQ(stats.usedCurrent, 0u);
+    EXPECT_EQ(stats.osCurrent, 0u);
+}
+
+TEST_F(PooledAllocator, ReallocKeepsMovesAndFrees)
+{
+    char* block = static_cast<char*>(heap.realloc(nullptr, 20)); // null: an allocation
+    ASSERT_NE(block, nullptr);
+    std::memcpy(block, "0123456789012345678", 20);
+    EXPECT_EQ(heap.realloc(block, 30), block); // same 32-byte table
+
+    char* moved = static_cast<char*>(heap.realloc(block, 100));
+    EXPECT_NE(moved, block);
+    EXPECT_STREQ(moved, "0123456789012345678");
+
+    char* shrunk = static_cast<char*>(heap.realloc(moved, 10)); // another table: moved
+    EXPECT_NE(shrunk, moved);
+    EXPECT_EQ(std::memcmp(shrunk, "0123456789", 10), 0);
+
+    EXPECT_EQ(heap.realloc(shrunk, 0), nullptr);
+    EXPECT_EQ(heap.getStats().currentAllocs, 0u);
+}
+
+TEST_F(PooledAllocator, LargeBlockShrinksInPlaceByUpToAThird)
+{
+    const std::size_t bytes = pageRounded(90000);
+    char* block = static_cast<char*>(heap.alloc(bytes));
+    block[0] = 'k';
+    EXPECT_EQ(heap.realloc(block, bytes * 2 / 3 + 1), block);
+    EXPECT_EQ(heap.getStats().usedCurrent, bytes * 2 / 3 + 1);
+    char* moved = static_cast<char*>(heap.realloc(block, bytes / 2));
+    EXPECT_NE(moved, block);
+    EXPECT_EQ(moved[0], 'k');
+    heap.free(moved);
+    EXPECT_EQ(heap.getStats().usedCurrent, 0u);
+    EXPECT_EQ(heap.getStats().osCurrent, 0u);
+}
+
+TEST_F(PooledAllocator, RefusedPagesRaiseCrashExceptionAndChangeNothing)
+{
+    void* keep = heap.alloc(16);
+    const auto before = heap.getStats();
+    try
+    {
+        heap.alloc(std::size_t(1) << 50);
+        FAIL() << "no exception";
+    }
+    catch (const Ogre::CrashException& e)
+    {
+        EXPECT_EQ(e.getNumber(), 12);
+        EXPECT_EQ(e.getSource(), "MallocWindows");
+        EXPECT_EQ(e.getDescription().rfind("内存不足，无法分配大小：Size:", 0), 0u) << e.getDescription();
+        EXPECT_NE(e.getDescription().find("\tPageSize: "), std::string::npos);
+        EXPECT_LT(e.getDescription().size(), 1024u);
+    }
+    const auto after = heap.getStats();
+    EXPECT_EQ(after.currentAllocs, before.currentAllocs);
+    EXPECT_EQ(after.totalAllocs, before.totalAllocs);
+    EXPECT_EQ(after.osCurrent, before.osCurrent);
+    heap.free(keep);
+}
+
+TEST_F(PooledAllocator, MisuseRaisesInternalError)
+{
+    EXPECT_THROW(heap.init(), Ogre::InternalErrorException);
+    int local = 0;
+    try
+    {
+        heap.free(&local);
+        FAIL() << "a block the allocator never gave out was accepted";
+    }
+    catch (const Ogre::InternalErrorException& e)
+    {
+        EXPECT_EQ(e.getSource(), "MallocWindowsCheck");
+        EXPECT_EQ(e.getDescription(), "检查到错误");
+    }
+    heap.exit();
+    EXPECT_THROW(heap.exit(), Ogre::InternalErrorException);
+    heap.init();
+}
+
+std::vector<std::string> readLines(const char* path)
+{
+    std::ifstream in(path);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+TEST_F(PooledAllocator, DumpWritesTheHeapReport)
+{
+    EngineTest::ScopedWorkDir dir;
+    ASSERT_EQ(mkdir("log", 0755), 0);
+    void* a = heap.alloc(16);
+    void* b = heap.alloc(16);
+    heap.dumpAllocations();
+    heap.free(a);
+    heap.free(b);
+
+    const std::vector<std::string> lines = readLines("log/MemoryState.log");
+    ASSERT_EQ(lines.size(), 6u + FMallocWindows::POOL_TABLE_COUNT + 1u);
+    EXPECT_EQ(lines[0], "Memory Allocation Status");
+    EXPECT_EQ(lines[1].rfind("Curr Memory ", 0), 0u);
+    EXPECT_EQ(lines[2].rfind("Peak Memory ", 0), 0u);
+    EXPECT_EQ(lines[3], "Allocs           2 Current /      2 Total");
+    EXPECT_EQ(lines[4], "Block Size Num Pools Cur Allocs Total Allocs 占用内存 浪费内存  利用率");
+    EXPECT_EQ(lines[5], "---------- --------- ---------- ------------ -------- --------- ----------");
+    // An empty table reports full use; the 16-byte table one pool with two blocks.
+    EXPECT_EQ(lines[6], "         8         0          0           0K       0K        0K    100.00%");
+    EXPECT_EQ(lines[9], "        16         1          2           0K      64K       63K      0.05%");
+    EXPECT_EQ(lines.back().rfind("BlkOverall         1          2           0K      64K       63K", 0), 0u)
+        << lines.back();
+}
+
+TEST_F(PooledAllocator, DumpWithoutLogFolderWritesNothing)
+{
+    EngineTest::ScopedWorkDir dir;
+    heap.dumpAllocations();
+    EXPECT_FALSE(std::ifstream("log/MemoryState.log").good());
+}
+
+TEST_F(PooledAllocator, ThreadsShareTheTablesSafely)
+{
+    auto work = [this](unsigned seed)
+    {
+        std::mt19937 random(seed);
+        std::vector<std::pair<unsigned char*, std::size_t>> held;
+        for (int i = 0; i < 4000; ++i)
+        {
+            if (held.size() < 64 && (random() & 1))
+            {
+                const std::size_t size = random() % 2000;
+                unsigned char* block = static_cast<unsigned char*>(heap.alloc(size));
+                std::memset(block, seed & 0xFF, size);
+                held.emplace_back(block, size);
+            }
+            else if (!held.empty())
+            {
+                auto entry = held.back();
+                held.pop_back();
+                for (std::size_t k = 0; k < entry.second; ++k)
+                    ASSERT_EQ(entry.first[k], seed & 0xFF);
+                heap.free(entry.first);
+            }
+        }
+        for (auto& entry : held)
+            heap.free(entry.first);
+    };
+    std::vector<std::thread> threads;
+    for (unsigned t = 0; t < 8; ++t)
+        threads.emplace_back(work, t + 1);
+    for (auto& thread : threads)
+        thread.join();
+    heap.heapCheck();
+    EXPECT_EQ(heap.getStats().currentAllocs, 0u);
+    EXPECT_EQ(heap.getStats().osCurrent, 0u);
+}
+
+TEST_F(PooledAllocator, OppositeResizesOnTwoThreadsDoNotDeadlock)
+{
+    // One thread moves blocks from the 16-byte to the 1024-byte table, the other the
+    // other way round; holding a table's lock across the move would deadlock them.
+    auto work = [this](std::size_t from, std::size_t to)
+    {
+        for (int i = 0; i < 20000; ++i)
+        {
+            void* block = heap.alloc(from);
+            block = heap.realloc(block, to);
+            heap.free(block);
+        }
+    };
+    // Resident blocks keep both pools, so the loop does not map and unmap pages.
+    void* small = heap.alloc(16);
+    void* large = heap.alloc(1024);
+    std::thread up(work, 16, 1024);
+    std::thread down(work, 1024, 16);
+    up.join();
+    down.join();
+    heap.free(small);
+    heap.free(large);
+    EXPECT_EQ(heap.getStats().currentAllocs, 0u);
+}
+} // namespace
