@@ -1,0 +1,113 @@
+#include "client/core/clientsocket/ClientSocket.h"
+
+#include "client/core/clientsocket/CClientSocketFactory.h"
+#include "client/core/globalprovider/ReceivedPacketQueue.h"
+#include "client/core/link/IClientLink.h"
+#include "platform/window/MessageQueue.h"
+
+#include <cstring>
+#include <memory>
+#include <new>
+#include <string>
+
+namespace
+{
+// A copy of the text that lives as long as the posted message, so the main
+// window's handlers can still read it.
+std::shared_ptr<std::string> copyText(const char* text)
+{
+    try
+    {
+        return text ? std::make_shared<std::string>(text) : nullptr;
+    }
+    catch (const std::bad_alloc&)
+    {
+        return nullptr;
+    }
+}
+
+std::intptr_t textParam(const std::shared_ptr<std::string>& s)
+{
+    return s ? reinterpret_cast<std::intptr_t>(s->c_str()) : 0;
+}
+} // namespace
+
+ClientSocket::ClientSocket(ReceivedPacketQueue& queue) : m_queue(queue) {}
+
+ClientSocket::~ClientSocket()
+{
+    // The link (and its socket) goes before the proxy window that serves it.
+    if (m_link)
+        m_link->release();
+    m_link = nullptr;
+}
+
+bool ClientSocket::init(Platform::WindowHandle mainWindow)
+{
+    m_connected = 0;
+    m_mainWindow = mainWindow;
+    IClientSocketFactory* factory = nullptr;
+    if (!getClientSocketFactory(&factory) || !factory)
+    {
+        m_factoryHolder.setFactory(nullptr);
+        return false;
+    }
+    m_factoryHolder.setFactory(factory);
+    m_link = factory->createLink(0, this);
+    return m_link != nullptr;
+}
+
+int ClientSocket::connect(const char* host, std::int32_t port, const ProxySettings& proxy)
+{
+    return m_link ? m_link->connect(host, port, &proxy) : 0;
+}
+
+void ClientSocket::close()
+{
+    if (m_link)
+        m_link->close();
+}
+
+int ClientSocket::send(const void* data, std::int32_t length)
+{
+    return m_link ? m_link->send(data, length) : 0;
+}
+
+void ClientSocket::onConnectFailed(std::int32_t, const char* text, std::int32_t code)
+{
+    m_connected = 0;
+    auto copy = copyText(text);
+    std::intptr_t p = textParam(copy);
+    Platform::MessageQueue::post(m_mainWindow, MsgConnectFailed, static_cast<std::uintptr_t>(p), code, std::move(copy));
+}
+
+void ClientSocket::onConnected(std::int32_t)
+{
+    m_connected = 1;
+    Platform::MessageQueue::post(m_mainWindow, MsgConnected, 0, 0);
+}
+
+int ClientSocket::onData(std::int32_t, const std::uint8_t* data, std::int32_t length)
+{
+    if (!data || length <= 0)
+        return 1;
+    auto* copy = new (std::nothrow) std::uint8_t[static_cast<std::size_t>(length)];
+    if (!copy)
+        return 1;
+    std::memcpy(copy, data, static_cast<std::size_t>(length));
+    m_queue.pushReceivedPacket(ReceivedPacket{copy, static_cast<std::uint32_t>(length)});
+    return 1;
+}
+
+void ClientSocket::onError(std::int32_t, const char* text, std::int32_t code)
+{
+    m_connected = 0;
+    auto copy = copyText(text);
+    std::intptr_t p = textParam(copy);
+    Platform::MessageQueue::post(m_mainWindow, MsgLinkError, static_cast<std::uintptr_t>(code), p, std::move(copy));
+}
+
+void ClientSocket::release()
+{
+    // A member of the registry: it is destroyed with it, never through its link.
+}
