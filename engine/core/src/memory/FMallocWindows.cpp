@@ -259,6 +259,12 @@ void* FMallocWindows::allocLarge(std::size_t size)
 char* FMallocWindows::takeSlot()
 {
     std::lock_guard<std::mutex> guard(m_slotLock);
+    if (!m_warmSlots.empty())
+    {
+        char* warm = m_warmSlots.back().first;
+        m_warmSlots.pop_back();
+        return warm;
+    }
     if (m_freeSlots.empty())
     {
         // Address space only: pages are given when first touched.
@@ -277,9 +283,20 @@ char* FMallocWindows::takeSlot()
 
 void FMallocWindows::returnSlot(char* slot, std::size_t osBytes)
 {
-    madvise(slot, osBytes, MADV_DONTNEED);
+    // The pool counts as returned either way; only the oldest warm slot's pages go
+    // back to the system once the warm list is full.
+    std::pair<char*, std::size_t> cold{nullptr, 0};
+    {
+        std::lock_guard<std::mutex> guard(m_slotLock);
+        m_warmSlots.emplace_back(slot, osBytes);
+        if (m_warmSlots.size() <= WARM_SLOTS)
+            return;
+        cold = m_warmSlots.front();
+        m_warmSlots.erase(m_warmSlots.begin());
+    }
+    madvise(cold.first, cold.second, MADV_DONTNEED);
     std::lock_guard<std::mutex> guard(m_slotLock);
-    m_freeSlots.push_back(slot);
+    m_freeSlots.push_back(cold.first);
 }
 
 FMallocWindows::PoolInfo* FMallocWindows::createPool(PoolTable& table)

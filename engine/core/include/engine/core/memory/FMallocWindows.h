@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 namespace Ogre
@@ -125,6 +126,10 @@ private:
     std::uint8_t m_sizeMap[MAX_POOLED_SIZE + 1];
     std::mutex m_slotLock;
     std::vector<char*> m_freeSlots;
+    // Slots given back recently, pages still mapped: an allocate-free cycle at a
+    // pool's edge reuses them without a madvise and fresh page faults.
+    static constexpr std::size_t WARM_SLOTS = 16;
+    std::vector<std::pair<char*, std::size_t>> m_warmSlots;
     std::vector<char*> m_arenas;
     bool m_initialised = false;
     std::size_t m_pageSize = 0;
