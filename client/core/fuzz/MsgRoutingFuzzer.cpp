@@ -44,7 +44,8 @@ struct World
         ON_CALL(r.regions, getRegion(_)).WillByDefault(Return(&region));
         ON_CALL(r.maps, find(_)).WillByDefault(Return(&map));
         map.clientResource = "map.s2d";
-        r.onNewEntity = [this](MockEntity& e) {
+        r.onNewEntity = [this](MockEntity& e)
+        {
             e.systems = {&move, &battle, &bag, &equipment, &traffic, &games, &marriage, &petTrade};
             e.view = &view;
         };
@@ -94,8 +95,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::unique_ptr<std::uint8_t[]> packet(new std::uint8_t[size ? size : 1]);
     if (size)
         std::memcpy(packet.get(), data, size);
-    world.r.provider.getClientMsgServer()->fire(ReceivedMsgDispatcher::ReceivedPacketMsg, size ? packet.get() : nullptr,
-                                                 static_cast<std::int32_t>(size));
+    world.r.provider.getClientMsgServer()->fire(ReceivedMsgDispatcher::ReceivedPacketMsg,
+                                                size ? packet.get() : nullptr,
+                                                static_cast<std::int32_t>(size));
     world.clear();
     return 0;
 }

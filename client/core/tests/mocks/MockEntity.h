@@ -1,0 +1,125 @@
+#pragma once
+#include "client/entity/IEntity.h"
+#include "client/entity/IEntityMoveSystem.h"
+#include "client/entity/IEntitySystem.h"
+#include "client/entity/IGameLiving.h"
+#include "client/entity/IMainPlayerProvider.h"
+#include "tessel/event/EventServer.h"
+#include "tessel/msgserver/ClientMsgServer.h"
+
+#include <gmock/gmock.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+// An entity whose properties, systems and servers are real and whose calls
+// can be watched. release() only marks it: the test owns the object.
+class MockEntity : public IEntity
+{
+public:
+    MockEntity()
+    {
+        using ::testing::_;
+        ON_CALL(*this, release()).WillByDefault([this] { released = true; });
+        ON_CALL(*this, create(_, _, _)).WillByDefault(::testing::Return(true));
+        ON_CALL(*this, getId()).WillByDefault([this] { return prop(0, 0); });
+        ON_CALL(*this, getView()).WillByDefault([this] { return view; });
+        ON_CALL(*this, getCellX()).WillByDefault([this] { return prop(5, 0); });
+        ON_CALL(*this, getCellY()).WillByDefault([this] { return prop(6, 0); });
+        ON_CALL(*this, getSystem(_))
+            .WillByDefault(
+                [this](std::int32_t kind) -> IEntitySystem*
+                {
+                    for (IEntitySystem* system : systems)
+                        if (system->getSystemKind() == kind)
+                            return system;
+                    return nullptr;
+                });
+        ON_CALL(*this, getEventServer()).WillByDefault([this] { return &events; });
+        ON_CALL(*this, getMsgServer()).WillByDefault([this] { return &messages; });
+        ON_CALL(*this, setPropInt(_, _))
+            .WillByDefault([this](std::int32_t key, std::int32_t v) { props[key] = v; });
+        ON_CALL(*this, setPropFloat(_, _))
+            .WillByDefault([this](std::int32_t key, float v) { floats[key] = v; });
+        ON_CALL(*this, getPropInt(_, _))
+            .WillByDefault([this](std::int32_t key, std::int32_t d) { return prop(key, d); });
+        ON_CALL(*this, getPropString(_, _))
+            .WillByDefault(
+                [this](std::int32_t key, const char* d)
+                {
+                    auto it = texts.find(key);
+                    return Tessel::String(it != texts.end() ? it->second.c_str() : (d ? d : ""));
+                });
+        ON_CALL(*this, attachSystem(_)).WillByDefault([this](IEntitySystem* s) { systems.push_back(s); });
+    }
+
+    MOCK_METHOD(void, release, (), (override));
+    MOCK_METHOD(bool, create, (const void* record, std::int32_t length, bool isMainPlayer), (override));
+    MOCK_METHOD(std::int32_t, getId, (), (override));
+    MOCK_METHOD(IGameLiving*, getView, (), (override));
+    MOCK_METHOD(std::int32_t, getCellX, (), (override));
+    MOCK_METHOD(std::int32_t, getCellY, (), (override));
+    MOCK_METHOD(IEntitySystem*, getSystem, (std::int32_t kind), (override));
+    MOCK_METHOD(Tessel::EventServer*, getEventServer, (), (override));
+    MOCK_METHOD(Tessel::ClientMsgServer*, getMsgServer, (), (override));
+    MOCK_METHOD(void, setPropInt, (std::int32_t key, std::int32_t value), (override));
+    MOCK_METHOD(void, setPropFloat, (std::int32_t key, float value), (override));
+    MOCK_METHOD(std::int32_t, getPropInt, (std::int32_t key, std::int32_t defaultValue), (override));
+    MOCK_METHOD(Tessel::String, getPropString, (std::int32_t key, const char* defaultValue), (override));
+    MOCK_METHOD(void, attachSystem, (IEntitySystem * system), (override));
+
+    std::int32_t prop(std::int32_t key, std::int32_t d) const
+    {
+        auto it = props.find(key);
+        return it == props.end() ? d : it->second;
+    }
+
+    std::map<std::int32_t, std::int32_t> props;
+    std::map<std::int32_t, float> floats;
+    std::map<std::int32_t, std::string> texts;
+    std::vector<IEntitySystem*> systems;
+    IGameLiving* view = nullptr;
+    Tessel::EventServer events;
+    Tessel::ClientMsgServer messages;
+    bool released = false;
+};
+
+// Any system: its kind and its release.
+template <class Interface> class MockSystemOf : public Interface
+{
+public:
+    explicit MockSystemOf(std::int32_t kind = 0)
+    {
+        ON_CALL(*this, getSystemKind()).WillByDefault(::testing::Return(kind));
+    }
+    MOCK_METHOD(std::int32_t, getSystemKind, (), (override));
+    MOCK_METHOD(void, release, (), (override));
+};
+
+using MockEntitySystem = MockSystemOf<IEntitySystem>;
+
+class MockEntityMoveSystem : public MockSystemOf<IEntityMoveSystem>
+{
+public:
+    MockEntityMoveSystem() : MockSystemOf(1) {}
+    MOCK_METHOD(void, stopMoving, (bool asMainPlayer, std::int32_t direction, bool turnView), (override));
+};
+
+class MockGameLiving : public IGameLiving
+{
+public:
+    MOCK_METHOD(void, setDirection, (float yaw), (override));
+    MOCK_METHOD(void, setPosition, (std::int32_t cellX, std::int32_t cellY), (override));
+    MOCK_METHOD(void, setSelected, (bool selected), (override));
+};
+
+class MockMainPlayerProvider : public IMainPlayerProvider
+{
+public:
+    MOCK_METHOD(IMainPlayerItemRelatedUI*, getMainPlayerItemRelatedUI, (), (override));
+    MOCK_METHOD(ILoadingUI*, getLoadingUI, (), (override));
+    MOCK_METHOD(IMinMapPanel*, getMinMapPanel, (), (override));
+    MOCK_METHOD(IMapTitelPanel*, getMapTitelPanel, (), (override));
+    MOCK_METHOD(IWeatherUI*, getWeatherUI, (), (override));
+};

@@ -1,0 +1,96 @@
+#pragma once
+#include "client/scene/IGameScene.h"
+#include "client/scene/IGameWorld3d.h"
+#include "client/scene/IMapCfg.h"
+#include "client/scene/IRegionData.h"
+#include "client/scene/IRegionManager.h"
+#include "client/scene/ISceneSound.h"
+#include "client/scene/MapInfo.h"
+
+#include <gmock/gmock.h>
+
+class MockGameScene : public IGameScene
+{
+public:
+    MockGameScene()
+    {
+        ON_CALL(*this, currentMapId()).WillByDefault([this] { return &mapId; });
+    }
+    MOCK_METHOD(bool, addEntity, (std::int32_t handle), (override));
+    MOCK_METHOD(bool, removeEntity, (std::int32_t handle), (override));
+    MOCK_METHOD(void, clearEntities, (), (override));
+    MOCK_METHOD(bool, loadScene, (const char* name), (override));
+    MOCK_METHOD(std::int32_t*, currentMapId, (), (override));
+    MOCK_METHOD(void, notifyLoadListeners, (), (override));
+
+    std::int32_t mapId = 0;
+};
+
+class MockGameWorld3d : public IGameWorld3d
+{
+public:
+    MOCK_METHOD(std::int32_t, init, (std::uint32_t window), (override));
+    MOCK_METHOD(std::int32_t, loadScene2D, (const char* name, std::int32_t x, std::int32_t y, std::int32_t z),
+                (override));
+    MOCK_METHOD(std::int32_t, focusSceneCamera,
+                (float x, float y, float z, std::uint8_t moveFlagB, std::uint8_t moveFlagA), (override));
+};
+
+// A map table over the maps a test puts in it.
+class MockMapCfg : public IMapCfg
+{
+public:
+    MockMapCfg()
+    {
+        ON_CALL(*this, getMapTable()).WillByDefault(::testing::ReturnRef(maps));
+        ON_CALL(*this, find(::testing::_))
+            .WillByDefault(
+                [this](std::int32_t id) -> const MapInfo*
+                {
+                    auto it = maps.find(id);
+                    return it == maps.end() ? nullptr : &it->second;
+                });
+    }
+    MOCK_METHOD((const std::unordered_map<std::int32_t, MapInfo>&), getMapTable, (), (override));
+    MOCK_METHOD(const MapInfo*, find, (std::int32_t mapId), (override));
+
+    std::unordered_map<std::int32_t, MapInfo> maps;
+};
+
+class MockSceneSound : public ISceneSound
+{
+public:
+    MOCK_METHOD(void, play, (const char* name), (override));
+};
+
+class MockRegionData : public IRegionData
+{
+public:
+    MockRegionData(std::int32_t id, std::int32_t areaType, std::int32_t level, std::int32_t parentId,
+                   bool showTitle)
+    {
+        ON_CALL(*this, getId()).WillByDefault(::testing::Return(id));
+        ON_CALL(*this, getAreaType()).WillByDefault(::testing::Return(areaType));
+        ON_CALL(*this, getLevel()).WillByDefault(::testing::Return(level));
+        ON_CALL(*this, getParentId()).WillByDefault(::testing::Return(parentId));
+        ON_CALL(*this, getShowTitle()).WillByDefault(::testing::Return(showTitle));
+    }
+    MOCK_METHOD(std::int32_t, getId, (), (override));
+    MOCK_METHOD(std::int32_t, getAreaType, (), (override));
+    MOCK_METHOD(std::int32_t, getLevel, (), (override));
+    MOCK_METHOD(std::int32_t, getParentId, (), (override));
+    MOCK_METHOD(bool, getShowTitle, (), (override));
+};
+
+class MockRegionManager : public IRegionManager
+{
+public:
+    MOCK_METHOD(IRegionData*, getRegion, (std::int32_t regionId), (override));
+    MOCK_METHOD(void, clearTeamList, (bool openWindow), (override));
+    MOCK_METHOD(void, appendTeamList, (const std::vector<TeamQueryTeamEntry>& entries), (override));
+    MOCK_METHOD(void, appendTeamListAndShow, (const std::vector<TeamQueryTeamEntry>& entries), (override));
+    MOCK_METHOD(void, clearPlayerList, (), (override));
+    MOCK_METHOD(void, appendPlayerList, (const std::vector<TeamQueryPlayerEntry>& entries), (override));
+    MOCK_METHOD(void, appendPlayerListAndShow, (const std::vector<TeamQueryPlayerEntry>& entries),
+                (override));
+};

@@ -1,0 +1,13 @@
+#pragma once
+#include "client/entity/IEntitySystem.h"
+
+// The movement system of an entity (system kind 1).
+class IEntityMoveSystem : public IEntitySystem
+{
+public:
+    // direction 100 keeps the entity's current direction.
+    virtual void stopMoving(bool asMainPlayer, std::int32_t direction, bool turnView) = 0;
+
+protected:
+    ~IEntityMoveSystem() = default;
+};

@@ -1,0 +1,15 @@
+#pragma once
+#include <cstdint>
+
+// The item windows of the main player.
+class IMainPlayerItemRelatedUI
+{
+public:
+    // Redraws the bag page when it is the bag's current page.
+    virtual void refreshBagPage(std::int32_t page) = 0;
+    // Redraws the eight equipment slots.
+    virtual void refreshEquipPage() = 0;
+
+protected:
+    ~IMainPlayerItemRelatedUI() = default;
+};
