@@ -15,8 +15,9 @@ void CClientSocketFactory::releaseAll()
 
 int getClientSocketFactory(IClientSocketFactory** out)
 {
-    static CClientSocketFactory factory;
+    // Never destroyed: links held by statics may be released after exit begins.
+    static CClientSocketFactory* factory = new CClientSocketFactory;
     if (out)
-        *out = &factory;
+        *out = factory;
     return 1;
 }

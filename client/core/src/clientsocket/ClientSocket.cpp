@@ -42,6 +42,16 @@ ClientSocket::~ClientSocket()
     m_link = nullptr;
 }
 
+void ClientSocket::shutdown()
+{
+    if (m_link)
+        m_link->release();
+    m_link = nullptr;
+    if (IClientSocketFactory* factory = m_factoryHolder.getFactory())
+        factory->releaseAll();
+    m_factoryHolder.setFactory(nullptr);
+}
+
 bool ClientSocket::init(Platform::WindowHandle mainWindow)
 {
     m_connected = 0;

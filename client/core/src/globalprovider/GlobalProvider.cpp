@@ -1,5 +1,10 @@
 #include "client/core/globalprovider/GlobalProvider.h"
 
+#include "client/core/globalprovider/ScriptApiHost.h"
+#include "client/core/script/CLuaScriptEngine_Client.h"
+#include "client/tables/GlobalCfg.h"
+#include "tessel/timer/TimeAxisCore.h"
+
 #include "client/core/entity/EntityHandleTable.h"
 #include "client/core/globalprovider/ClientEventId.h"
 #include "client/core/log/Client.h"
@@ -27,9 +32,13 @@ GlobalProvider::GlobalProvider()
     : m_clientSocket(m_receivedPackets), m_entityFactory(*this), m_msgHandlers(*this),
       m_tickSource([] { return static_cast<std::uint32_t>(Platform::Clock::tickMs()); })
 {
+    m_launch = std::make_unique<LaunchConfig>();
 }
 
-GlobalProvider::~GlobalProvider() = default;
+GlobalProvider::~GlobalProvider()
+{
+    stopPathWorker();
+}
 
 bool GlobalProvider::startDeadNpcRemoval()
 {

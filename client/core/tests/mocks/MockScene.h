@@ -22,6 +22,11 @@ public:
     MOCK_METHOD(bool, loadScene, (const char* name), (override));
     MOCK_METHOD(std::int32_t*, currentMapId, (), (override));
     MOCK_METHOD(void, notifyLoadListeners, (), (override));
+    MOCK_METHOD(bool, findPath,
+                (std::int32_t fromX, std::int32_t fromY, std::int32_t toX, std::int32_t toY,
+                 std::vector<RoutePoint>& route, std::int32_t maxSteps, std::int32_t costStraight,
+                 std::int32_t costDiagonal, bool& partial),
+                (override));
 
     std::int32_t mapId = 0;
 };

@@ -40,6 +40,9 @@ public:
     int onData(std::int32_t index, const std::uint8_t* data, std::int32_t length) override;
     void onError(std::int32_t index, const char* text, std::int32_t code) override;
     void release() override;
+    // Closes the link and releases the factory's proxy window; called at shutdown,
+    // before the factory (a static) is gone.
+    void shutdown();
 
 private:
     CClientSocketHelper m_factoryHolder;

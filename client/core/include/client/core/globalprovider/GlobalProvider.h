@@ -9,19 +9,34 @@
 #include "client/core/globalprovider/PathRequestQueue.h"
 #include "client/core/globalprovider/ReceivedPacketQueue.h"
 #include "client/core/launch/LaunchBlock.h"
+#include "client/core/launch/LaunchConfig.h"
 #include "client/core/msghandler/MsgHandlerSet.h"
 #include "client/core/page/PageManager.h"
 #include "tessel/event/EventServer.h"
 #include "tessel/msgserver/ClientMsgServer.h"
 #include "tessel/msgserver/MsgServer.h"
 
+#include <atomic>
+#include <condition_variable>
 #include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
 
 // The registry. It builds the parts of the client core itself (servers,
 // queues, client socket, entity creator and factory, page manager, message
 // handlers); the services of the other subsystems are plugged into
 // services() as they start. Start-up brings the pieces up in order through
 // the operations below.
+class CLuaScriptEngine_Client;
+class GlobalCfg;
+class ScriptApiHost;
+namespace Tessel
+{
+class TimeAxisCore;
+}
+
 class GlobalProvider : public IGlobalProvider
 {
 public:
@@ -42,6 +57,20 @@ public:
     EntityFactory& entityFactory() { return m_entityFactory; }
     PageManager& pageManager() { return m_pageManager; }
     MsgHandlerSet& msgHandlers() { return m_msgHandlers; }
+
+    // The launcher's hand-over; false ends the process before any window exists.
+    bool loadLaunchConfig();
+    // Brings the client subsystems up in their fixed order; false at the first
+    // failing step (what was started stays).
+    bool init(Platform::WindowHandle window);
+    // Takes the main subsystems down; safe after a failed or missing init.
+    void shutdown();
+    // Where the script host module is looked for (empty: the program's folder).
+    void setScriptModuleFolder(const std::string& folder) { m_scriptModuleFolder = folder; }
+    // Where the launch hand-over is read (empty: the working directory).
+    void setLaunchFolder(const std::string& folder, const std::string& mappingName);
+    // One turn of the path worker: serves the newest route request, if any.
+    void servePathRequest();
 
     // Start-up pieces, in the order start-up calls them.
     void setMainWindow(Platform::WindowHandle window) { m_mainWindow = window; }
@@ -182,6 +211,20 @@ public:
 
 private:
     static const std::size_t ClientAddressSize = 16;
+
+    void startPathWorker();
+    void stopPathWorker();
+
+    std::unique_ptr<Tessel::TimeAxisCore> m_timeAxis;
+    std::unique_ptr<CLuaScriptEngine_Client> m_scriptEngine;
+    std::unique_ptr<ScriptApiHost> m_scriptHost;
+    std::unique_ptr<GlobalCfg> m_globalCfg;
+    std::unique_ptr<LaunchConfig> m_launch;
+    std::string m_scriptModuleFolder;
+    std::thread m_pathThread;
+    std::mutex m_pathLock;
+    std::condition_variable m_pathWake;
+    bool m_pathStop = false;
     static const std::size_t MacTextSize = 20;
 
     GlobalServices m_services;

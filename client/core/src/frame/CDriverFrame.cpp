@@ -1,0 +1,218 @@
+#include "client/core/frame/CDriverFrame.h"
+
+#include "client/core/globalprovider/GlobalProvider.h"
+#include "client/core/log/Client.h"
+#include "platform/process/QuitSignal.h"
+#include "platform/time/Clock.h"
+#include "platform/window/MessageQueue.h"
+#include "platform/window/NativeWindow.h"
+#include "tessel/cfgreader/IniConfig.h"
+#include "tessel/log/GlobalLogSource.h"
+#include "tessel/log/TraceLogger.h"
+#include "tessel/string/StringUtil.h"
+#include "tessel/timer/ITimeAxis.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace
+{
+const char* const kSysOperation = "config/SysOperation.ini";
+const std::uint32_t kReceivedPacket = 1036;
+const std::uint32_t kDrainBudgetMs = 20;
+
+int readSysOperationInt(const char* key)
+{
+    Tessel::IniConfig ini;
+    if (!ini.loadFile(kSysOperation))
+        return 0;
+    return std::atoi(ini.getString("UI", key, "").c_str());
+}
+} // namespace
+
+CDriverFrame::CDriverFrame(GlobalProvider& provider)
+    : m_provider(provider), m_tick([] { return static_cast<std::uint32_t>(Platform::Clock::tickMs()); })
+{
+}
+
+CDriverFrame::~CDriverFrame() = default;
+
+void CDriverFrame::readResolution(int& width, int& height)
+{
+    switch (readSysOperationInt("Resolution"))
+    {
+    case 1:
+        width = 1440;
+        height = 900;
+        break;
+    case 2:
+        width = 1920;
+        height = 1080;
+        break;
+    default:
+        width = 1024;
+        height = 768;
+        break;
+    }
+}
+
+bool CDriverFrame::createMainWindow(WindowParams params)
+{
+    readResolution(params.width, params.height);
+    params.windowed = readSysOperationInt("Wnd") != 0;
+
+    int x = params.x;
+    int y = params.y;
+    int outerW = params.width;
+    int outerH = params.height;
+    int areaW = 0;
+    int areaH = 0;
+    if (params.windowed && Platform::NativeWindow::workArea(areaW, areaH))
+    {
+        // The window system draws the frame around the client area; clamp the client area.
+        outerW = std::min(outerW, areaW);
+        outerH = std::min(outerH, areaH);
+        if (params.centred)
+        {
+            x = (areaW - outerW) / 2;
+            y = (areaH - outerH) / 2;
+        }
+    }
+
+    Platform::WindowProc proc = [this](const Platform::WindowMessage& msg) { return clientWindowProc(msg); };
+    m_mainWindow = Platform::MessageQueue::current().createWindow("Platform_Client_Class", proc);
+
+    Platform::NativeWindowParams native;
+    native.titleUtf8 = Tessel::StringUtil::gbkToUtf8(params.title);
+    native.windowed = params.windowed;
+    native.width = params.windowed ? outerW : params.width;
+    native.height = params.windowed ? outerH : params.height;
+    native.x = x;
+    native.y = y;
+    m_window = std::make_unique<Platform::NativeWindow>();
+    if (!m_window->create(native))
+    {
+        CLIENT_LOG_E("[CDriverFrame::createMainWindow]Create root fail: %s",
+                     Platform::NativeWindow::lastError().c_str());
+        return false;
+    }
+    m_provider.setScreenSize(params.width, params.height);
+    m_window->show();
+    return true;
+}
+
+bool CDriverFrame::init()
+{
+    WindowParams params;
+    params.title = "【Korvellin】";
+    if (!createMainWindow(params))
+        return false;
+    m_provider.startWorld3d(m_mainWindow);
+    Tessel::createTraceLogger();
+
+    Tessel::IniConfig cfg;
+    if (!cfg.load("GameCfg.ini", "Config"))
+        return false;
+    if (cfg.getInt("Log", "hasLogWindow", 0) != 0)
+    {
+        m_traceWindow.create(nullptr, false, 2);
+        Tessel::addTraceSink(&m_traceWindow);
+        m_hasTraceWindow = true;
+    }
+    if (cfg.getInt("Log", "hasLogFile", 0) != 0)
+    {
+        m_traceFile.open("log/", "client", true);
+        Tessel::addTraceSink(&m_traceFile);
+        m_hasTraceFile = true;
+    }
+
+    if (!m_provider.init(m_mainWindow))
+    {
+        Tessel::LogSource& global = Tessel::GlobalLogSource::instance();
+        if (global.isEnabled(Tessel::LOG_E))
+            global.log(Tessel::LOG_E, "Client/src/client/Frame/DriverFrame", 453,
+                       "CDriverFrame::init globalProvider init error");
+    }
+    return true;
+}
+
+std::intptr_t CDriverFrame::clientWindowProc(const Platform::WindowMessage& msg)
+{
+    if (!m_provider.isRunning())
+        return 0;
+    // Link notifications posted by other threads reach the client message server unchanged.
+    if (msg.id >= Platform::MSG_USER + 10 && msg.id <= Platform::MSG_USER + 13)
+        m_provider.getClientMsgServer()->fire(msg.id, reinterpret_cast<const void*>(msg.wParam),
+                                              static_cast<std::int32_t>(msg.lParam));
+    return 0;
+}
+
+void CDriverFrame::drainReceivedPackets()
+{
+    const std::uint32_t start = m_tick();
+    ReceivedPacket packet;
+    while (m_provider.popReceivedPacket(packet))
+    {
+        m_provider.getClientMsgServer()->fire(kReceivedPacket, packet.data, static_cast<std::int32_t>(packet.length));
+        delete[] packet.data;
+        if (static_cast<std::uint32_t>(m_tick() - start) >= kDrainBudgetMs)
+            return;
+    }
+}
+
+void CDriverFrame::onIdle()
+{
+    Tessel::flushTrace();
+}
+
+bool CDriverFrame::mainLoopTurn()
+{
+    Platform::MessageQueue& queue = Platform::MessageQueue::current();
+    if (Platform::QuitSignal::takeRequest())
+        queue.postQuit(0);
+    Platform::NativeWindow::pumpEvents(queue);
+
+    bool pumped = false;
+    Platform::WindowMessage msg;
+    while (queue.peek(msg))
+    {
+        pumped = true;
+        if (msg.id == Platform::MSG_QUIT)
+        {
+            if (m_window)
+                m_window->hide();
+            return false;
+        }
+        queue.dispatch(msg);
+    }
+    drainReceivedPackets();
+    if (Tessel::ITimeAxis* axis = m_provider.getTimeAxisProxy())
+        axis->update();
+    if (m_hasTraceWindow && m_traceWindow.console())
+        m_traceWindow.console()->pump();
+    if (!pumped)
+        onIdle();
+    return true;
+}
+
+void CDriverFrame::run()
+{
+    while (mainLoopTurn())
+    {
+        // Nothing draws yet: yield the core instead of spinning.
+        if (!m_provider.getGameWorld3d())
+            Platform::MessageQueue::current().waitMessage(1);
+    }
+}
+
+bool CDriverFrame::shutdown()
+{
+    m_provider.shutdown();
+    Tessel::flushTrace();
+    if (m_hasTraceFile)
+        Tessel::removeTraceSink(&m_traceFile);
+    if (m_hasTraceWindow)
+        Tessel::removeTraceSink(&m_traceWindow);
+    Tessel::destroyTraceLogger();
+    return true;
+}

@@ -1,0 +1,192 @@
+// Start-up and shutdown of the registry, and the path worker.
+#include "client/core/globalprovider/GlobalProvider.h"
+
+#include "client/core/globalprovider/ScriptApiHost.h"
+#include "client/core/launch/MachineIdentity.h"
+#include "client/core/log/Client.h"
+#include "client/core/script/CLuaScriptEngine_Client.h"
+#include "client/core/script/ScriptApis.h"
+#include "client/entity/IEntity.h"
+#include "client/scene/IGameScene.h"
+#include "client/tables/GlobalCfg.h"
+#include "tessel/log/GlobalLogSource.h"
+#include "tessel/stream/oStreambuffer.h"
+#include "tessel/timer/CTimeAxisProxy.h"
+
+#include <chrono>
+#include <cstring>
+#include <vector>
+
+namespace
+{
+// Start-up lines name the registry's source file, as every client log line names its own.
+const char* const kFile = "Client/src/client/GlobalProvider/GlobalProvider";
+
+void logAt(Tessel::LogSource& source, int level, int line, const char* text)
+{
+    if (source.isEnabled(level))
+        source.log(level, kFile, line, text);
+}
+
+// The scene id is the main player's property 3.
+const std::int32_t kPropSceneId = 3;
+const std::uint32_t kPathPollMs = 20;
+const std::uint32_t kPathBufferSize = 4096;
+} // namespace
+
+bool GlobalProvider::loadLaunchConfig()
+{
+    if (!m_launch->load(m_launchData))
+        return false;
+    setServerName(m_launch->getServerName());
+    setClientType(m_launch->getClientType());
+    return true;
+}
+
+void GlobalProvider::setLaunchFolder(const std::string& folder, const std::string& mappingName)
+{
+    m_launch = std::make_unique<LaunchConfig>(folder, mappingName);
+}
+
+bool GlobalProvider::init(Platform::WindowHandle window)
+{
+    // 1
+    setMainWindow(window);
+
+    // 2: from here on the main loop drives the time axis.
+    m_timeAxis = std::make_unique<Tessel::CTimeAxisProxy<720000>>();
+    m_timeAxis->start(false);
+    m_services.timeAxis = m_timeAxis.get();
+
+    // 3
+    m_scriptEngine = std::make_unique<CLuaScriptEngine_Client>(m_scriptModuleFolder);
+    m_services.scriptEngine = m_scriptEngine.get();
+    if (m_scriptEngine->Create() != 0)
+    {
+        logAt(Tessel::GlobalLogSource::instance(), Tessel::LOG_E, 269, "GlobalProvider::init 脚本引擎Create 失败");
+        return false;
+    }
+    m_scriptHost = std::make_unique<ScriptApiHost>(*this, m_scriptEngine.get());
+    ScriptApis::setHost(m_scriptHost.get());
+    if (m_scriptEngine->Init() != 0)
+    {
+        logAt(Tessel::GlobalLogSource::instance(), Tessel::LOG_E, 275, "GlobalProvider::init 脚本引擎Init 失败");
+        return false;
+    }
+
+    // 4
+    startDeadNpcRemoval();
+
+    // 6
+    m_scriptEngine->LoadFile("LuaScript/script/main.lua");
+
+    // 21
+    registerMsgHandlers();
+
+    // 23: the effect and marriage systems bring their creators with their issues.
+    registerEntitySystemCreators(SystemCreatorSource(), SystemCreatorSource());
+
+    // 24
+    if (!m_clientSocket.init(window))
+        return false;
+
+    // 25: tables whose readers exist; results ignored.
+    m_globalCfg = std::make_unique<GlobalCfg>();
+    m_globalCfg->create("GameConfig/csv/GlobalCfg.csv");
+    m_services.globalCfg = m_globalCfg.get();
+
+    // 30
+    startPathWorker();
+
+    // 38
+    initPageManager();
+
+    // 40
+    MachineIdentity().readMacAddress(m_macText);
+
+    // 41
+    setRunning(true);
+
+    return true;
+}
+
+void GlobalProvider::shutdown()
+{
+    setRunning(false);
+    // The worker is asked to stop and joined: it may hold a queue's lock.
+    stopPathWorker();
+    // The link's factory is a static that may go before the registry.
+    m_clientSocket.shutdown();
+}
+
+void GlobalProvider::startPathWorker()
+{
+    if (m_pathThread.joinable())
+        return;
+    {
+        std::lock_guard<std::mutex> lock(m_pathLock);
+        m_pathStop = false;
+    }
+    m_pathThread = std::thread([this] {
+        std::unique_lock<std::mutex> lock(m_pathLock);
+        while (!m_pathStop)
+        {
+            lock.unlock();
+            servePathRequest();
+            lock.lock();
+            m_pathWake.wait_for(lock, std::chrono::milliseconds(kPathPollMs), [this] { return m_pathStop; });
+        }
+    });
+}
+
+void GlobalProvider::stopPathWorker()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_pathLock);
+        m_pathStop = true;
+    }
+    m_pathWake.notify_all();
+    if (m_pathThread.joinable())
+        m_pathThread.join();
+}
+
+void GlobalProvider::servePathRequest()
+{
+    PathRequest request;
+    if (!popPathRequest(request))
+        return;
+    IEntity* player = getMainPlayer();
+    if (!player || static_cast<std::uint32_t>(player->getPropInt(kPropSceneId, 0)) != request.sceneId)
+        return;
+    IGameScene* scene = getGameScene();
+    if (!scene)
+    {
+        CLIENT_LOG_E("[GlobalProvider::pathWorker]no game scene");
+        return;
+    }
+    std::vector<IGameScene::RoutePoint> route;
+    bool partial = false;
+    if (!scene->findPath(request.fromX, request.fromY, request.toX, request.toY, route, 1000, 1, 1, partial))
+        return;
+
+    const std::int32_t n = static_cast<std::int32_t>(route.size());
+    std::int32_t first = partial ? 0 : request.firstPoint;
+    if (n - first < 2)
+        first = n > 2 ? n - 2 : 0;
+    if (first < 0)
+        first = 0;
+
+    std::uint8_t buffer[kPathBufferSize];
+    Tessel::oStreambuffer out(buffer, sizeof buffer);
+    out << std::uint8_t(2) << std::uint8_t(1) << static_cast<std::int32_t>(getMainPlayerId()) << std::uint8_t(13)
+        << request.sceneId << request.flag << static_cast<std::uint16_t>(n - first);
+    for (std::int32_t i = first; i < n; ++i)
+        out << static_cast<std::int16_t>(route[i].x) << static_cast<std::int16_t>(route[i].y);
+    if (!out.good())
+        return;
+    ReceivedPacket packet;
+    packet.length = out.pos();
+    packet.data = new std::uint8_t[packet.length];
+    std::memcpy(packet.data, buffer, packet.length);
+    pushReceivedPacket(packet);
+}
