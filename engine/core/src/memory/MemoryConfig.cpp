@@ -1,9 +1,10 @@
 #include "engine/core/memory/MemoryConfig.h"
 
+#include "engine/core/memdebug/FMallocBackTrace.h"
+#include "engine/core/memdebug/FMallocHeapCheck.h"
 #include "engine/core/memory/FMallocAnsi.h"
 #include "engine/core/memory/FMallocVirtualAlloc.h"
 #include "engine/core/memory/FMallocWindows.h"
-#include "tessel/log/LogMacros.h"
 
 #include <cstdio>
 #include <cstring>
@@ -76,11 +77,11 @@ FMalloc* MemoryConfig::buildChain() const
         chain = new FMallocWindows;
         break;
     }
-    // The heap-check and back-trace layers are not part of this build yet.
-    if (debuggerBits != 0)
-        FCL_LOG_E("Memory.cfg asks for memory debugger %d; the debugging allocators are not available, "
-                  "running without them",
-                  debuggerBits);
+    // With both bits the back trace is outermost and wraps the heap check.
+    if (debuggerBits & DEBUG_HEAP_CHECK)
+        chain = new FMallocHeapCheck(chain);
+    if (debuggerBits & DEBUG_BACK_TRACE)
+        chain = new FMallocBackTrace(chain);
     chain->init();
     return chain;
 }

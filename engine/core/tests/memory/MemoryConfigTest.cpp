@@ -1,4 +1,6 @@
 #include "engine/core/memory/MemoryConfig.h"
+#include "engine/core/memdebug/FMallocBackTrace.h"
+#include "engine/core/memdebug/FMallocHeapCheck.h"
 #include "engine/core/memory/FMallocAnsi.h"
 #include "engine/core/memory/FMallocVirtualAlloc.h"
 #include "engine/core/memory/FMallocWindows.h"
@@ -88,8 +90,30 @@ TEST(MemoryConfig, BuildsTheChosenBaseAllocator)
     EXPECT_NE(dynamic_cast<Ogre::FMallocAnsi*>(ansi.get()), nullptr);
 
     config.allocatorKind = MemoryConfig::KIND_PAGES;
-    config.debuggerBits = MemoryConfig::DEBUG_HEAP_CHECK;
     std::unique_ptr<Ogre::FMalloc> pages(config.buildChain());
     EXPECT_NE(dynamic_cast<Ogre::FMallocVirtualAlloc*>(pages.get()), nullptr);
+}
+
+TEST(MemoryConfig, DebuggerBitsStackTheDebuggingLayers)
+{
+    MemoryConfig config;
+    config.allocatorKind = MemoryConfig::KIND_ANSI;
+    config.debuggerBits = MemoryConfig::DEBUG_HEAP_CHECK;
+    std::unique_ptr<Ogre::FMalloc> checked(config.buildChain());
+    auto* heapCheck = dynamic_cast<Ogre::FMallocHeapCheck*>(checked.get());
+    ASSERT_NE(heapCheck, nullptr);
+    EXPECT_NE(dynamic_cast<Ogre::FMallocAnsi*>(heapCheck->getWrapped()), nullptr);
+
+    // Value 3: back trace outermost, over the heap check, over the base.
+    config.debuggerBits = MemoryConfig::DEBUG_HEAP_CHECK | MemoryConfig::DEBUG_BACK_TRACE;
+    std::unique_ptr<Ogre::FMalloc> both(config.buildChain());
+    auto* backTrace = dynamic_cast<Ogre::FMallocBackTrace*>(both.get());
+    ASSERT_NE(backTrace, nullptr);
+    heapCheck = dynamic_cast<Ogre::FMallocHeapCheck*>(backTrace->getWrapped());
+    ASSERT_NE(heapCheck, nullptr);
+    EXPECT_NE(dynamic_cast<Ogre::FMallocAnsi*>(heapCheck->getWrapped()), nullptr);
+    void* block = both->alloc(24);
+    ASSERT_NE(block, nullptr);
+    both->free(block);
 }
 } // namespace

@@ -1,0 +1,24 @@
+#pragma once
+#include "engine/core/node/ComputeNode.h"
+
+namespace Ogre
+{
+// out = input1 + input2.
+class AddNode : public ComputeNode
+{
+    OGRE_DECLARE_CLASS(AddNode)
+
+public:
+    AddNode();
+
+    void compute(Plug* plug) override;
+
+    // Builds and registers the class's property set.
+    static void registerProperties();
+
+private:
+    float mOut = 0.0f;
+    float mInput1 = 0.0f;
+    float mInput2 = 0.0f;
+};
+} // namespace Ogre

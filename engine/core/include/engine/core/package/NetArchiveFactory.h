@@ -1,0 +1,14 @@
+#pragma once
+#include <OgreArchiveFactory.h>
+
+namespace Ogre
+{
+// Makes "NetArchive" archives.
+class NetArchiveFactory : public ArchiveFactory
+{
+public:
+    const String& getType() const override;
+    Archive* createInstance(const String& name, bool readOnly) override;
+    void destroyInstance(Archive* archive) override;
+};
+} // namespace Ogre
