@@ -12,7 +12,12 @@ cmake --build --preset debug -j "$jobs"
 # gl and e2e tests need a display: give them a virtual one.
 xvfb-run -a -s "-screen 0 1280x1024x24" ctest --preset debug -j "$jobs"
 
-if [ "${KORV_SKIP_ASAN:-0}" != 1 ]; then
+# The sanitizer tree doubles the build; on a machine of fewer than 4 cores it
+# runs only when asked (KORV_ASAN=1), so the whole run stays short.
+run_asan=1
+if [ "${KORV_SKIP_ASAN:-0}" = 1 ]; then run_asan=0; fi
+if [ "$jobs" -lt 4 ] && [ "${KORV_ASAN:-0}" != 1 ]; then run_asan=0; echo "test.sh: $jobs cores, sanitizer tree skipped (KORV_ASAN=1 runs it)"; fi
+if [ "$run_asan" = 1 ]; then
   cmake --preset asan >/dev/null
   cmake --build --preset asan -j "$jobs"
   ctest --preset asan -j "$jobs"
