@@ -6,7 +6,7 @@ cd "$(dirname "$0")"
 
 bash setup.sh
 cmake --preset debug >/dev/null
-cmake --build --preset debug --target korvellin-client korv-standin-server client_data
+cmake --build --preset debug --target korvellin-client korv-standin-server korv-launcher client_data
 
 build=build/debug
 play="$build/play"
