@@ -5,9 +5,12 @@
 #include "engine/core/archive/FileSystemArchiveFactory.h"
 #include "engine/core/archive/IndexArchiveFactory.h"
 #include "engine/core/codec/FalmoreCodec.h"
+#include "engine/core/dynobject/DynamicObjectManager.h"
 #include "engine/core/log/EngineLog.h"
 #include "engine/core/log/LogManager.h"
 #include "engine/core/netfs/NetFileSystem.h"
+#include "engine/core/node/ComputeNodeRegistration.h"
+#include "engine/core/node/NodeGraphRegistry.h"
 #include "engine/core/package/FilePackageArchiveFactory.h"
 #include "engine/core/package/NetArchiveFactory.h"
 #include "engine/core/property/PropertySystem.h"
@@ -75,6 +78,7 @@ void BaseRoot::initialise(const std::string& logFileName)
         mLogManager.reset(manager);
         manager->createLog(logFileName);
     }
+    mDynamicObjectManager.reset(new DynamicObjectManager);
     mArchiveManager.reset(new Ext::ArchiveManager);
     mFileSystemFactory.reset(new Ext::FileSystemArchiveFactory);
     mArchiveManager->addArchiveFactory(mFileSystemFactory.get());
@@ -83,7 +87,9 @@ void BaseRoot::initialise(const std::string& logFileName)
     mNetArchiveFactory.reset(new NetArchiveFactory);
     mArchiveManager->addArchiveFactory(mNetArchiveFactory.get());
     mResourceGroupManager.reset(new BaseResourceGroupManager);
+    mNodeGraphRegistry.reset(new NodeGraphRegistry);
     mNetFileSystem.reset(new NetFileSystem);
+    registerComputeNodes();
     if (Ogre::ArchiveManager::getSingletonPtr() && Ogre::ResourceGroupManager::getSingletonPtr())
         attachToOgre(Ogre::RGN_DEFAULT);
     mInitialised = true;
@@ -97,7 +103,10 @@ void BaseRoot::shutdown()
     if (groups && !mOgreGroup.empty() && groups->resourceLocationExists(INDEX_ARCHIVE_TYPE, mOgreGroup))
         groups->removeResourceLocation(INDEX_ARCHIVE_TYPE, mOgreGroup);
     mOgreGroup.clear();
+    // Graphs go before the services their nodes may still reach.
+    mNodeGraphRegistry.reset();
     mNetFileSystem.reset();
+    unregisterComputeNodes();
     mRunnable.reset();
     mResourceGroupManager.reset();
     mArchiveManager.reset();
@@ -105,6 +114,7 @@ void BaseRoot::shutdown()
     mNetArchiveFactory.reset();
     mFileSystemFactory.reset();
     mTimer.reset();
+    mDynamicObjectManager.reset();
     mLogManager.reset();
     mPropertySystem.reset();
     mCodec.reset();

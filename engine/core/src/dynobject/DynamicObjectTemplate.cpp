@@ -21,7 +21,7 @@
 
 namespace Ogre
 {
-OGRE_IMPLEMENT_CLASS(DynamicObjectTemplate, "DynamicObjectTemplate", &OgreObject::msClassInfo);
+// The class record is registered with the engine base classes.
 
 namespace
 {
@@ -102,12 +102,6 @@ Radian initialValue<Radian>()
                       " , " + groupName.toString(),
                   source);
 }
-
-// Property keeps its offset to itself; a template moves its properties when one goes.
-struct PropertyOffsetAccess : Property
-{
-    static void set(Property& property, std::int32_t offset) { property.*(&PropertyOffsetAccess::mOffset) = offset; }
-};
 
 // The property of a value type bound to the dynamic object's accessors (kind 4).
 template <class PropT, class T>
@@ -294,7 +288,7 @@ void DynamicObjectTemplate::_addProperty(Property* property)
     if (!mProperties.empty())
     {
         const Property* last = mProperties.back();
-        PropertyOffsetAccess::set(*property, last->getOffset() + static_cast<std::int32_t>(last->getSize()));
+        property->setOffset(last->getOffset() + static_cast<std::int32_t>(last->getSize()));
     }
     mProperties.push_back(property);
     mIndex[property->getName()] = mProperties.size() - 1;
@@ -307,7 +301,7 @@ void DynamicObjectTemplate::_updateOffsets()
     std::int32_t offset = 0;
     for (std::size_t i = 0; i < mProperties.size(); ++i)
     {
-        PropertyOffsetAccess::set(*mProperties[i], offset);
+        mProperties[i]->setOffset(offset);
         offset += static_cast<std::int32_t>(mProperties[i]->getSize());
         mIndex[mProperties[i]->getName()] = i;
     }

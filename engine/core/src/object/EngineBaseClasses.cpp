@@ -1,8 +1,12 @@
-// The class records of the engine base layer, defined and registered here from one
-// table so that their order (and with it each parent's child order, newest first) does
-// not depend on the order in which the linker places translation units.
+// The class records of the engine base layer (objects, node graph and data nodes, data
+// streams, archives, dynamic object templates), defined and registered here from one
+// table, parents' children listed in order, so that each parent's child order (newest
+// first) does not depend on the order in which the linker places translation units.
+#include "engine/core/archive/Archive.h"
+#include "engine/core/archive/FileSystemArchive.h"
 #include "engine/core/databind/OgreBaseSimpleData.h"
 #include "engine/core/databind/SimpleDataBase.h"
+#include "engine/core/dynobject/DynamicObjectTemplate.h"
 #include "engine/core/node/AbsNode.h"
 #include "engine/core/node/AddNode.h"
 #include "engine/core/node/ClampNode.h"
@@ -25,6 +29,10 @@
 #include "engine/core/node/VectorLengthNode.h"
 #include "engine/core/node/VectorMultiplyNode.h"
 #include "engine/core/object/OgreObject.h"
+#include "engine/core/package/FilePackageArchive.h"
+#include "engine/core/package/FilePackageArchiveBase.h"
+#include "engine/core/package/NetArchive.h"
+#include "engine/core/package/NetArchiveBase.h"
 #include "engine/core/stream/BigFileHandleDataStream.h"
 #include "engine/core/stream/DataStream.h"
 #include "engine/core/stream/DynamicMemoryDataStream.h"
@@ -76,20 +84,24 @@ OGRE_DEFINE_TEMPLATE_CLASS_RECORD(DataBinding::TOgreBaseSimpleData<Vector3, 0>);
 OGRE_DEFINE_TEMPLATE_CLASS_RECORD(DataBinding::TOgreBaseSimpleData<Vector4, 0>);
 OGRE_DEFINE_TEMPLATE_CLASS_RECORD(DataBinding::TOgreBaseSimpleData<ColourValue, 0>);
 OGRE_DEFINE_TEMPLATE_CLASS_RECORD(DataBinding::TOgreBaseSimpleData<Quaternion, 0>);
+OGRE_DEFINE_CLASS_RECORD(Ext::Archive);
+OGRE_DEFINE_CLASS_RECORD(Ext::FileSystemArchive);
+OGRE_DEFINE_CLASS_RECORD(FilePackageArchiveBase);
+OGRE_DEFINE_CLASS_RECORD(FilePackageArchive);
+OGRE_DEFINE_CLASS_RECORD(NetArchiveBase);
+OGRE_DEFINE_CLASS_RECORD(NetArchive);
+OGRE_DEFINE_CLASS_RECORD(DynamicObjectTemplate);
 
 namespace
 {
 const ClassRegistration s_engineBaseClasses[] = {
     {&OgreObject::msClassInfo, "OgreObject", nullptr},
-    {&Ext::DataStream::msClassInfo, "DataStream", &OgreObject::msClassInfo},
-    {&Ext::MemoryDataStream::msClassInfo, "MemoryDataStream", &Ext::DataStream::msClassInfo},
-    {&Ext::FileStreamDataStream::msClassInfo, "FileStreamDataStream", &Ext::DataStream::msClassInfo},
-    {&Ext::FileHandleDataStream::msClassInfo, "FileHandleDataStream", &Ext::DataStream::msClassInfo},
-    {&BigFileHandleDataStream::msClassInfo, "BigFileHandleDataStream", &Ext::DataStream::msClassInfo},
-    {&EncodeDataStream::msClassInfo, "EncodeDataStream", &Ext::DataStream::msClassInfo},
-    {&DynamicMemoryDataStream::msClassInfo, "DynamicMemoryDataStream", &Ext::MemoryDataStream::msClassInfo},
     {&ComputeNode::msClassInfo, "ComputeNode", &OgreObject::msClassInfo},
     {&NodeGraph::msClassInfo, "NodeGraph", &OgreObject::msClassInfo},
+    {&Ext::DataStream::msClassInfo, "DataStream", &OgreObject::msClassInfo},
+    {&Ext::Archive::msClassInfo, "Archive", &OgreObject::msClassInfo},
+    {&DynamicObjectTemplate::msClassInfo, "DynamicObjectTemplate", &OgreObject::msClassInfo},
+    {&DataBinding::SimpleDataBase::msClassInfo, "SimpleDataBase", &ComputeNode::msClassInfo},
     {&AddNode::msClassInfo, "AddNode", &ComputeNode::msClassInfo},
     {&MultiplyNode::msClassInfo, "MultiplyNode", &ComputeNode::msClassInfo},
     {&TimerNode::msClassInfo, "TimerNode", &ComputeNode::msClassInfo},
@@ -105,11 +117,10 @@ const ClassRegistration s_engineBaseClasses[] = {
     {&RelayNode::msClassInfo, "RelayNode", &ComputeNode::msClassInfo},
     {&VectorAddNode::msClassInfo, "VectorAddNode", &ComputeNode::msClassInfo},
     {&VectorMultiplyNode::msClassInfo, "VectorMultiplyNode", &ComputeNode::msClassInfo},
-    {&VectorLengthNode::msClassInfo, "VectorLengthNode", &ComputeNode::msClassInfo},
     {&DotProductNode::msClassInfo, "DotProductNode", &ComputeNode::msClassInfo},
     {&ReverseVectorNode::msClassInfo, "ReverseVectorNode", &ComputeNode::msClassInfo},
+    {&VectorLengthNode::msClassInfo, "VectorLengthNode", &ComputeNode::msClassInfo},
     {&InterpolationVectorNode::msClassInfo, "InterpolationVectorNode", &ComputeNode::msClassInfo},
-    {&DataBinding::SimpleDataBase::msClassInfo, "SimpleDataBase", &ComputeNode::msClassInfo},
     {&DataBinding::IntData::msClassInfo, "IntData", &DataBinding::SimpleDataBase::msClassInfo},
     {&DataBinding::BoolData::msClassInfo, "BoolData", &DataBinding::SimpleDataBase::msClassInfo},
     {&DataBinding::CharData::msClassInfo, "CharData", &DataBinding::SimpleDataBase::msClassInfo},
@@ -121,6 +132,17 @@ const ClassRegistration s_engineBaseClasses[] = {
     {&DataBinding::Vector4Data::msClassInfo, "Vector4Data", &DataBinding::SimpleDataBase::msClassInfo},
     {&DataBinding::ColourValueData::msClassInfo, "ColourValueData", &DataBinding::SimpleDataBase::msClassInfo},
     {&DataBinding::QuaternionData::msClassInfo, "QuaternionData", &DataBinding::SimpleDataBase::msClassInfo},
+    {&Ext::MemoryDataStream::msClassInfo, "MemoryDataStream", &Ext::DataStream::msClassInfo},
+    {&Ext::FileStreamDataStream::msClassInfo, "FileStreamDataStream", &Ext::DataStream::msClassInfo},
+    {&Ext::FileHandleDataStream::msClassInfo, "FileHandleDataStream", &Ext::DataStream::msClassInfo},
+    {&BigFileHandleDataStream::msClassInfo, "BigFileHandleDataStream", &Ext::DataStream::msClassInfo},
+    {&EncodeDataStream::msClassInfo, "EncodeDataStream", &Ext::DataStream::msClassInfo},
+    {&DynamicMemoryDataStream::msClassInfo, "DynamicMemoryDataStream", &Ext::MemoryDataStream::msClassInfo},
+    {&Ext::FileSystemArchive::msClassInfo, "FileSystemArchive", &Ext::Archive::msClassInfo},
+    {&FilePackageArchiveBase::msClassInfo, "FilePackageArchiveBase", &Ext::Archive::msClassInfo},
+    {&NetArchiveBase::msClassInfo, "NetArchiveBase", &Ext::Archive::msClassInfo},
+    {&FilePackageArchive::msClassInfo, "FilePackageArchive", &FilePackageArchiveBase::msClassInfo},
+    {&NetArchive::msClassInfo, "NetArchive", &NetArchiveBase::msClassInfo},
 };
 
 const bool s_registered = (ClassInfo::registerClasses(s_engineBaseClasses), true);

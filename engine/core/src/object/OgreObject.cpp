@@ -5,6 +5,7 @@
 #include "engine/core/object/ChunkId.h"
 #include "engine/core/object/ObjectFactory.h"
 #include "engine/core/property/Property.h"
+#include "engine/core/proppath/PropertyPath.h"
 #include "engine/core/property/PropertySet.h"
 #include "engine/core/property/PropertySystem.h"
 #include "engine/core/stream/DynamicMemoryDataStream.h"
@@ -225,6 +226,16 @@ void OgreObject::onPropertyChanged(Property* /*property*/)
 bool OgreObject::isKindOf(const ClassInfo* info) const
 {
     return getClassInfo()->isDerivedFrom(info);
+}
+
+bool OgreObject::getPropertyByPath(const std::string& path, std::string& value)
+{
+    return PropertyPath::getValueByPath(this, path, value);
+}
+
+bool OgreObject::setPropertyByPath(const std::string& path, const std::string& value)
+{
+    return PropertyPath::setValueByPath(this, path, value);
 }
 
 // ---------------------------------------------------------------------------------------

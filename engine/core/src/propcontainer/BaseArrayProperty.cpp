@@ -27,15 +27,6 @@ std::int32_t BaseArrayProperty::getType() const
     return PT_Array;
 }
 
-void BaseArrayProperty::adoptChild(Property* child)
-{
-    // Property links a child to its parent only through the member list, which the base
-    // destructor deletes; the container deletes its element and key properties itself,
-    // so they are taken off that list again.
-    addSubProperty(child);
-    mSubProperties.pop_back();
-}
-
 void BaseArrayProperty::removeElement(void* container, std::uint32_t index)
 {
     removeElementAt(container, index);

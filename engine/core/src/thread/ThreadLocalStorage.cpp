@@ -7,13 +7,25 @@ namespace Ogre
 {
 namespace
 {
-// The table of a thread the engine did not start; deleted when the thread ends.
-struct ForeignTable
+// The table of a thread the engine did not start; deleted when the thread ends. The
+// pointer and the flag are trivial so they stay readable after the reaper has run: a
+// static object destroyed after the main thread's thread-locals must not reach the
+// freed table.
+thread_local ThreadLocalStorage* t_foreignTable = nullptr;
+thread_local bool t_foreignTableGone = false;
+
+struct ForeignTableReaper
 {
-    ThreadLocalStorage* table = nullptr;
-    ~ForeignTable() { delete table; }
+    void arm() {}
+    ~ForeignTableReaper()
+    {
+        ThreadLocalStorage* table = t_foreignTable;
+        t_foreignTable = nullptr;
+        t_foreignTableGone = true;
+        delete table;
+    }
 };
-thread_local ForeignTable t_foreign;
+thread_local ForeignTableReaper t_foreignReaper;
 } // namespace
 
 ThreadLocalStorage::~ThreadLocalStorage()
@@ -26,16 +38,22 @@ ThreadLocalStorage& ThreadLocalStorage::current()
 {
     if (Thread* thread = Thread::current())
         return thread->getStorage();
-    if (!t_foreign.table)
-        t_foreign.table = new ThreadLocalStorage;
-    return *t_foreign.table;
+    if (!t_foreignTable)
+    {
+        t_foreignTable = new ThreadLocalStorage;
+        // Once the thread's table has gone, a late user gets a table that lasts until
+        // the process ends.
+        if (!t_foreignTableGone)
+            t_foreignReaper.arm();
+    }
+    return *t_foreignTable;
 }
 
 ThreadLocalStorage* ThreadLocalStorage::currentIfAny()
 {
     if (Thread* thread = Thread::current())
         return thread->getStorageIfAny();
-    return t_foreign.table;
+    return t_foreignTable;
 }
 
 void ThreadLocalStorage::clear()

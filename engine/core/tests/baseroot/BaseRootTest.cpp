@@ -4,7 +4,10 @@
 #include "engine/core/archive/BaseResourceGroupManager.h"
 #include "engine/core/baseroot/BaseRoot.h"
 #include "engine/core/codec/FalmoreCodec.h"
+#include "engine/core/dynobject/DynamicObjectManager.h"
 #include "engine/core/netfs/NetFileSystem.h"
+#include "engine/core/node/NodeGraph.h"
+#include "engine/core/node/NodeGraphRegistry.h"
 #include "engine/core/property/PropertySystem.h"
 #include "packer/PackageWriter.h"
 
@@ -55,6 +58,55 @@ TEST(BaseRoot, StartsAndStopsTheServicesInOrder)
     for (const char* type : {"FileSystem", "FilePackage", "NetArchive"})
         EXPECT_NE(log.find(std::string("ArchiveFactory for archive type ") + type + " registered."), std::string::npos)
             << type;
+}
+
+// A graph that notes, as the registry destroys it, which services are still up.
+class WitnessGraph : public Ogre::NodeGraph
+{
+public:
+    explicit WitnessGraph(std::vector<std::string>& seen) : Ogre::NodeGraph(Ogre::TOgreName("witness")), mSeen(seen) {}
+    ~WitnessGraph() override
+    {
+        if (Ogre::NetFileSystem::getSingletonPtr())
+            mSeen.push_back("net file system");
+        if (Ogre::OgreObject::hasFactory(Ogre::TOgreName("AddNode")))
+            mSeen.push_back("compute nodes");
+        if (Ogre::DynamicObjectManager::getSingletonPtr())
+            mSeen.push_back("dynamic objects");
+    }
+
+private:
+    std::vector<std::string>& mSeen;
+};
+
+TEST(BaseRoot, OwnsTheObjectServicesAndTakesTheGraphsDownFirst)
+{
+    EngineTest::ScopedWorkDir folder;
+    EngineTest::CapturedEngineLog log;
+    BaseRoot root;
+    for (int round = 0; round < 2; ++round) // a second start registers everything again
+    {
+        root.initialise("unused.log");
+        ASSERT_NE(Ogre::DynamicObjectManager::getSingletonPtr(), nullptr);
+        Ogre::NodeGraphRegistry* graphs = Ogre::NodeGraphRegistry::getSingletonPtr();
+        ASSERT_NE(graphs, nullptr);
+        EXPECT_TRUE(Ogre::OgreObject::hasFactory(Ogre::TOgreName("NodeGraph")));
+        for (const char* kind : {"AddNode", "InterpolationVectorNode", "IntData", "QuaternionData"})
+            EXPECT_TRUE(Ogre::OgreObject::hasFactory(Ogre::TOgreName(kind))) << kind;
+        // Template names may not shadow a class factory, so the manager sees the nodes.
+        EXPECT_THROW(Ogre::DynamicObjectManager::getSingleton().createTemplate(Ogre::TOgreName("AddNode")),
+                     Ogre::ItemIdentityException);
+
+        std::vector<std::string> seen;
+        ASSERT_TRUE(graphs->addGraph(new WitnessGraph(seen)));
+        root.shutdown();
+        EXPECT_EQ(seen, (std::vector<std::string>{"net file system", "compute nodes", "dynamic objects"}));
+        EXPECT_EQ(Ogre::NodeGraphRegistry::getSingletonPtr(), nullptr);
+        EXPECT_EQ(Ogre::NetFileSystem::getSingletonPtr(), nullptr);
+        EXPECT_EQ(Ogre::DynamicObjectManager::getSingletonPtr(), nullptr);
+        EXPECT_FALSE(Ogre::OgreObject::hasFactory(Ogre::TOgreName("NodeGraph")));
+        EXPECT_FALSE(Ogre::OgreObject::hasFactory(Ogre::TOgreName("AddNode")));
+    }
 }
 
 class RootWithLog : public ::testing::Test

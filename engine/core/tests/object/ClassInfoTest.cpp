@@ -1,12 +1,15 @@
+#include "engine/core/archive/Archive.h"
 #include "engine/core/object/ClassInfo.h"
 #include "engine/core/object/ExternalClassInfo.h"
 #include "engine/core/object/OgreObject.h"
+#include "engine/core/package/NetArchive.h"
 #include "engine/core/stream/DynamicMemoryDataStream.h"
 #include "engine/core/stream/EncodeDataStream.h"
 #include "engine/core/stream/MemoryDataStream.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -158,6 +161,16 @@ TEST(ClassInfo, EngineBaseRecordsFormTheirTree)
     EXPECT_EQ(childNames(*Ogre::Ext::DataStream::getStaticClassInfo()),
               (std::vector<std::string>{"EncodeDataStream", "BigFileHandleDataStream", "FileHandleDataStream",
                                         "FileStreamDataStream", "MemoryDataStream"}));
+    EXPECT_EQ(childNames(*Ogre::Ext::Archive::getStaticClassInfo()),
+              (std::vector<std::string>{"NetArchiveBase", "FilePackageArchiveBase", "FileSystemArchive"}));
+    EXPECT_TRUE(Ogre::NetArchive::getStaticClassInfo()->isDerivedFrom(Ogre::Ext::Archive::getStaticClassInfo()));
+    // The layer's direct subclasses of OgreObject, newest first (tests add their own).
+    const std::vector<std::string> layer{"DynamicObjectTemplate", "Archive", "DataStream", "NodeGraph", "ComputeNode"};
+    std::vector<std::string> seen;
+    for (const std::string& name : childNames(Ogre::OgreObject::msClassInfo))
+        if (std::find(layer.begin(), layer.end(), name) != layer.end())
+            seen.push_back(name);
+    EXPECT_EQ(seen, layer);
 }
 
 TEST(ClassInfo, TemplateInstancesHaveOneRecordEach)

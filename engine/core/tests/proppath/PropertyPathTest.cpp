@@ -247,6 +247,25 @@ TEST_F(PathResolution, WritingNotifiesTheNotifierOrTheOwner)
     EXPECT_EQ(holder.list[1], 2.5f);
 }
 
+TEST_F(PathResolution, ObjectsReadAndWriteTheirOwnPaths)
+{
+    std::string text = "unchanged";
+    EXPECT_TRUE(holder.setPropertyByPath("map[k]", "8"));
+    EXPECT_EQ(holder.map[TOgreName("k")], 8);
+    ASSERT_EQ(holder.changed.size(), 1u);
+    ASSERT_NE(holder.changed[0]->getParent(), nullptr); // the element property, owned by the map
+    EXPECT_EQ(holder.changed[0]->getParent()->getName(), TOgreName("map"));
+    EXPECT_TRUE(holder.setPropertyByPath("Position.x", "6"));
+    ASSERT_EQ(holder.changed.size(), 2u);
+    EXPECT_EQ(holder.changed[1], position);
+    EXPECT_TRUE(holder.getPropertyByPath("Position", text));
+    EXPECT_EQ(text, "6 2 3");
+    EXPECT_FALSE(holder.getPropertyByPath("Position.q", text));
+    EXPECT_EQ(text, "6 2 3");
+    EXPECT_FALSE(holder.setPropertyByPath("nothing", "1"));
+    EXPECT_TRUE(logged(log, "解析属性路径“nothing”时找不到属性名:nothing", 3));
+}
+
 TEST_F(PathResolution, ParamsStepIntoADynamicObject)
 {
     DynamicObjectManager manager;

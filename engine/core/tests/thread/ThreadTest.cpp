@@ -9,11 +9,14 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <thread>
+
+#include <unistd.h>
 
 namespace
 {
@@ -102,6 +105,30 @@ TEST(ThreadLocal, DestroyingAnUnusedHolderDoesNothing)
         Ogre::ThreadLocal<int> unused;
     }
     EXPECT_EQ(Ogre::ThreadLocalStorage::current().size(), before);
+}
+
+// A static destroyed after the main thread's thread-locals, as a static codec is.
+struct LateStatic
+{
+    Ogre::ThreadLocal<std::string> value;
+    ~LateStatic()
+    {
+        if (Ogre::ThreadLocalStorage::currentIfAny())
+            _exit(3); // the freed table is still handed out
+        value.get() = "used after the table went"; // must not crash either
+    }
+};
+
+void useLateStaticAndExit()
+{
+    static LateStatic late; // constructed in the child, destroyed by its exit
+    late.value.get() = "compressed";
+    std::exit(0);
+}
+
+TEST(ThreadLocalDeathTest, AStaticHolderOutlivingTheMainThreadsTableExitsCleanly)
+{
+    EXPECT_EXIT(useLateStaticAndExit(), ::testing::ExitedWithCode(0), "");
 }
 
 TEST(ThreadLocal, ClearingAnEngineThreadsTableReleasesItsValues)

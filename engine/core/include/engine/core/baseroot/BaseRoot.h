@@ -9,8 +9,10 @@ namespace Ogre
 {
 class ArchiveFactory;
 class BaseResourceGroupManager;
+class DynamicObjectManager;
 class FalmoreCodec;
 class NetFileSystem;
+class NodeGraphRegistry;
 class PropertySystem;
 class Thread;
 class Timer;
@@ -51,8 +53,9 @@ public:
     bool isInitialised() const { return mInitialised; }
 
     // Codec (its values from "config/vfs.cfg" when present), property system, timer,
-    // log manager and log (when none exists), archive manager and its three factories,
-    // resource group manager, network file system. A second call does nothing.
+    // log manager and log (when none exists), dynamic object manager, archive manager
+    // and its three factories, resource group manager, node-graph registry, network file
+    // system, compute node factories. A second call does nothing.
     void initialise(const std::string& logFileName);
     // Takes the services down again; initialise may run once more afterwards. An
     // outstanding background parse must have been waited for.
@@ -99,6 +102,8 @@ private:
     std::unique_ptr<PropertySystem> mPropertySystem;
     std::unique_ptr<FalmoreCodec> mCodec;
     std::unique_ptr<NetFileSystem> mNetFileSystem;
+    std::unique_ptr<DynamicObjectManager> mDynamicObjectManager;
+    std::unique_ptr<NodeGraphRegistry> mNodeGraphRegistry;
     std::string mOgreGroup; // the OGRE group that holds the index archive, when attached
 };
 } // namespace Ogre

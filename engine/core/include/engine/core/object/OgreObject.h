@@ -6,6 +6,7 @@
 #include <cassert>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <type_traits>
 
 namespace Ogre
@@ -71,6 +72,11 @@ public:
 
     // True when the record lies on this object's class record's parent chain.
     bool isKindOf(const ClassInfo* info) const;
+
+    // A value inside this object by dotted path, as text ("pos.x", "list[2]"); value is
+    // untouched on failure. Setting notifies as a property change does.
+    bool getPropertyByPath(const std::string& path, std::string& value);
+    bool setPropertyByPath(const std::string& path, const std::string& value);
 
     // Property offsets count from the start of the whole object, which is not this
     // part's address when a class has another base before OgreObject.

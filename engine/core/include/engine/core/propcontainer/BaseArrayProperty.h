@@ -51,9 +51,6 @@ public:
     static std::uint32_t keyTextToPosition(const std::string& key);
 
 protected:
-    // Makes this container the parent of its element or key property.
-    void adoptChild(Property* child);
-
     Property* mKeyProperty = nullptr;
     Property* mElementProperty;
     const ClassInfo* mElementClass = nullptr;

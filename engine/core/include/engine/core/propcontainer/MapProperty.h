@@ -32,8 +32,8 @@ public:
         : Base(elementProperty, offset, size, flags, name, description, groupName, notifier)
     {
         this->mKeyProperty = keyProperty;
-        this->adoptChild(keyProperty);
-        this->adoptChild(elementProperty);
+        keyProperty->setParent(this);
+        elementProperty->setParent(this);
     }
 
     void fromString(const std::string& text, void* field) override

@@ -25,7 +25,7 @@ public:
                      IPropertyNotifier* notifier = nullptr)
         : Base(elementProperty, offset, size, flags, name, description, groupName, notifier)
     {
-        this->adoptChild(elementProperty);
+        elementProperty->setParent(this);
     }
 
     // The empty text gives an empty container, as the empty container prints.

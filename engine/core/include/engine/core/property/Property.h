@@ -69,9 +69,14 @@ public:
     void notifyChanged(OgreObject* object);
     void addDependency(Property* property) { mDependencies.push_back(property); }
 
+    // Containers name their element and key properties' parent without listing them
+    // as sub-properties: the container deletes those itself.
+    void setParent(Property* parent) { mParent = parent; }
     Property* getParent() const { return mParent; }
     PropertyEnumTable* getEnumTable() const { return mEnumTable; }
     std::int32_t getOwnOffset() const { return mOffset; }
+    // Dynamic templates move their properties when one is removed.
+    void setOffset(std::int32_t offset) { mOffset = offset; }
     std::uint32_t getFlags() const { return mFlags; }
     const TOgreName& getGroupName() const { return mGroupName; }
     const TOgreName& getName() const { return mName; }

@@ -20,7 +20,8 @@ public:
 
     // The calling thread's table, created on first use.
     static ThreadLocalStorage& current();
-    // The calling thread's table when it has one.
+    // The calling thread's table when it has one; null once a thread's own table has
+    // been deleted at its end, so late destructors leave it alone.
     static ThreadLocalStorage* currentIfAny();
     // Deletes the current engine thread's table and every slot in it (engine threads only).
     static void clear();
