@@ -21,18 +21,18 @@ bool WaitTimer::arm(int dueMs, int periodMs)
 {
     if (fd() < 0 || dueMs < 0 || periodMs < 0)
         return false;
-    itimerspec spec;
-    spec.it_value = fromMs(dueMs);
+    itimerspec timing;
+    timing.it_value = fromMs(dueMs);
     // A zero it_value would disarm: "at once" is the next nanosecond.
     if (dueMs == 0)
-        spec.it_value.tv_nsec = 1;
-    spec.it_interval = fromMs(periodMs);
-    return ::timerfd_settime(fd(), 0, &spec, nullptr) == 0;
+        timing.it_value.tv_nsec = 1;
+    timing.it_interval = fromMs(periodMs);
+    return ::timerfd_settime(fd(), 0, &timing, nullptr) == 0;
 }
 
 bool WaitTimer::disarm()
 {
-    itimerspec spec{};
-    return fd() >= 0 && ::timerfd_settime(fd(), 0, &spec, nullptr) == 0;
+    itimerspec timing{};
+    return fd() >= 0 && ::timerfd_settime(fd(), 0, &timing, nullptr) == 0;
 }
 } // namespace Platform

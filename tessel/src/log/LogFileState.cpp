@@ -1,6 +1,7 @@
 #include "LogFileState.h"
 
 #include "platform/time/Clock.h"
+#include "tessel/filestream/NativePath.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -10,10 +11,7 @@ namespace Tessel
 {
 std::string LogFileState::join(const std::string& dir, const std::string& name)
 {
-    std::string d = dir;
-    for (char& c : d)
-        if (c == '\\')
-            c = '/';
+    std::string d = toNativePath(dir.c_str());
     if (d.empty())
         return name;
     if (d.back() != '/')
@@ -32,10 +30,7 @@ std::string LogFileState::stamp()
 
 void LogFileState::createDirChain(const std::string& dir)
 {
-    std::string d = dir.substr(0, 259);
-    for (char& c : d)
-        if (c == '\\')
-            c = '/';
+    std::string d = toNativePath(dir.substr(0, 259).c_str());
     if (d.empty())
         return;
     // Failures show up as the failed open that follows.

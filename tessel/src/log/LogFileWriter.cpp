@@ -1,6 +1,7 @@
 #include "tessel/log/LogFileWriter.h"
 
 #include "LogFileState.h"
+#include "tessel/filestream/NativePath.h"
 #include "tessel/log/LoggerBaseT.h"
 
 namespace Tessel
@@ -41,10 +42,7 @@ bool LogFileWriter::openFile(const char* path)
     LogFileState::createDirChain(s.dir);
     if (s.file)
         s.close();
-    for (char& c : p)
-        if (c == '\\')
-            c = '/';
-    return s.openPath(p, "wb");
+    return s.openPath(toNativePath(p.c_str()), "wb");
 }
 
 void LogFileWriter::write(const char* text, int)

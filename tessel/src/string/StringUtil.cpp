@@ -84,14 +84,6 @@ bool convert(const char* from, const char* to, const char* in, std::size_t inLen
     return true;
 }
 
-std::size_t u16len(const char16_t* s)
-{
-    std::size_t n = 0;
-    while (s[n])
-        ++n;
-    return n;
-}
-
 bool toUtf16(const char* src, std::size_t len, unsigned codePage, std::u16string& out)
 {
     std::string bytes;
@@ -251,7 +243,7 @@ char* wideToNarrow(const char16_t* src, std::size_t srcLength, char** out, unsig
 {
     if (!src || !out)
         return nullptr;
-    std::size_t len = u16len(src);
+    std::size_t len = std::char_traits<char16_t>::length(src);
     std::string n;
     if (!fromUtf16(src, len < srcLength ? len : srcLength, codePage, n))
         return nullptr;
@@ -372,7 +364,7 @@ std::size_t wideToMultiByte(char* dst, const char16_t* src, std::size_t dstSize,
     if (!dst || dstSize == 0)
         return 0;
     std::string n;
-    if (!src || !fromUtf16(src, u16len(src), codePage, n) || n.size() + 1 > dstSize)
+    if (!src || !fromUtf16(src, std::char_traits<char16_t>::length(src), codePage, n) || n.size() + 1 > dstSize)
     {
         dst[0] = '\0';
         return 0;

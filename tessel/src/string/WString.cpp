@@ -11,14 +11,6 @@ namespace Tessel
 {
 namespace
 {
-std::size_t u16len(const char16_t* s)
-{
-    std::size_t n = 0;
-    while (s[n])
-        ++n;
-    return n;
-}
-
 // printf for UTF-16: %s and %ls take const char16_t*, %c a UTF-16 unit; every
 // other conversion goes through the narrow printf one specifier at a time.
 void formatInto(std::u16string& out, std::size_t limit, const char16_t* f, va_list args)
@@ -41,18 +33,18 @@ void formatInto(std::u16string& out, std::size_t limit, const char16_t* f, va_li
             ++f;
             continue;
         }
-        std::string spec = "%";
+        std::string conversion = "%";
         bool leftAlign = false;
         while (*f == u'-' || *f == u'+' || *f == u' ' || *f == u'#' || *f == u'0')
         {
             leftAlign |= (*f == u'-');
-            spec.push_back(static_cast<char>(*f++));
+            conversion.push_back(static_cast<char>(*f++));
         }
         int width = -1;
         if (*f == u'*')
         {
             width = va_arg(args, int);
-            spec += std::to_string(width);
+            conversion += std::to_string(width);
             ++f;
         }
         else
@@ -60,19 +52,19 @@ void formatInto(std::u16string& out, std::size_t limit, const char16_t* f, va_li
             while (*f >= u'0' && *f <= u'9')
             {
                 width = (width < 0 ? 0 : width * 10) + (*f - u'0');
-                spec.push_back(static_cast<char>(*f++));
+                conversion.push_back(static_cast<char>(*f++));
             }
         }
         int precision = -1;
         if (*f == u'.')
         {
-            spec.push_back('.');
+            conversion.push_back('.');
             ++f;
             precision = 0;
             if (*f == u'*')
             {
                 precision = va_arg(args, int);
-                spec += std::to_string(precision);
+                conversion += std::to_string(precision);
                 ++f;
             }
             else
@@ -80,7 +72,7 @@ void formatInto(std::u16string& out, std::size_t limit, const char16_t* f, va_li
                 while (*f >= u'0' && *f <= u'9')
                 {
                     precision = precision * 10 + (*f - u'0');
-                    spec.push_back(static_cast<char>(*f++));
+                    conversion.push_back(static_cast<char>(*f++));
                 }
             }
         }
@@ -104,7 +96,7 @@ void formatInto(std::u16string& out, std::size_t limit, const char16_t* f, va_li
             const char16_t* s = va_arg(args, const char16_t*);
             if (!s)
                 s = u"(null)";
-            std::size_t n = u16len(s);
+            std::size_t n = std::char_traits<char16_t>::length(s);
             if (precision >= 0 && static_cast<std::size_t>(precision) < n)
                 n = static_cast<std::size_t>(precision);
             piece.assign(s, n);
@@ -120,14 +112,14 @@ void formatInto(std::u16string& out, std::size_t limit, const char16_t* f, va_li
         case u'u':
         case u'x':
         case u'X': {
-            spec += len;
-            spec.push_back(static_cast<char>(conv));
+            conversion += len;
+            conversion.push_back(static_cast<char>(conv));
             if (len == "ll" || len == "q" || len == "j")
-                std::snprintf(buf, sizeof buf, spec.c_str(), va_arg(args, long long));
+                std::snprintf(buf, sizeof buf, conversion.c_str(), va_arg(args, long long));
             else if (len == "l" || len == "z" || len == "t")
-                std::snprintf(buf, sizeof buf, spec.c_str(), va_arg(args, long));
+                std::snprintf(buf, sizeof buf, conversion.c_str(), va_arg(args, long));
             else
-                std::snprintf(buf, sizeof buf, spec.c_str(), va_arg(args, int));
+                std::snprintf(buf, sizeof buf, conversion.c_str(), va_arg(args, int));
             piece = TextOps::widenAscii(buf);
             width = -1; // already padded
             break;
@@ -140,14 +132,14 @@ void formatInto(std::u16string& out, std::size_t limit, const char16_t* f, va_li
         case u'G':
         case u'a':
         case u'A':
-            spec.push_back(static_cast<char>(conv));
+            conversion.push_back(static_cast<char>(conv));
             if (len == "L")
             {
-                spec.insert(spec.size() - 1, "L");
-                std::snprintf(buf, sizeof buf, spec.c_str(), va_arg(args, long double));
+                conversion.insert(conversion.size() - 1, "L");
+                std::snprintf(buf, sizeof buf, conversion.c_str(), va_arg(args, long double));
             }
             else
-                std::snprintf(buf, sizeof buf, spec.c_str(), va_arg(args, double));
+                std::snprintf(buf, sizeof buf, conversion.c_str(), va_arg(args, double));
             piece = TextOps::widenAscii(buf);
             width = -1;
             break;
@@ -181,7 +173,7 @@ WString::WString(const std::u16string& s) : m_text(s) {}
 WString::WString(const WString& s) : m_text(s.m_text) {}
 WString::WString(WString&& s) noexcept : m_text(std::move(s.m_text)) {}
 WString::WString(const WString& s, std::size_t pos, std::size_t count)
-    : m_text(TextAlgo::partOf(s.c_str(), u16len(s.c_str()), pos, count))
+    : m_text(TextAlgo::partOf(s.c_str(), std::char_traits<char16_t>::length(s.c_str()), pos, count))
 {
 }
 WString::WString(const std::u16string& s, std::size_t pos, std::size_t count)
@@ -190,7 +182,7 @@ WString::WString(const std::u16string& s, std::size_t pos, std::size_t count)
 }
 WString::WString(const char16_t* s, std::size_t len) : m_text(s ? std::u16string(s, len) : std::u16string()) {}
 WString::WString(const char16_t* s, std::size_t pos, std::size_t count)
-    : m_text(s ? TextAlgo::partOf(s, u16len(s), pos, count) : std::u16string())
+    : m_text(s ? TextAlgo::partOf(s, std::char_traits<char16_t>::length(s), pos, count) : std::u16string())
 {
 }
 WString::WString(std::size_t count, char16_t ch) : m_text(count, ch) {}

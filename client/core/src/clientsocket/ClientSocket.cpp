@@ -36,14 +36,12 @@ ClientSocket::ClientSocket(ReceivedPacketQueue& queue) : m_queue(queue) {}
 
 ClientSocket::~ClientSocket()
 {
-    // The link (and its socket) goes before the proxy window that serves it.
-    if (m_link)
-        m_link->release();
-    m_link = nullptr;
+    shutdown();
 }
 
 void ClientSocket::shutdown()
 {
+    // The link (and its socket) goes before the proxy window that serves it.
     if (m_link)
         m_link->release();
     m_link = nullptr;

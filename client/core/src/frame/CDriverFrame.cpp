@@ -21,25 +21,27 @@ const char* const kSysOperation = "config/SysOperation.ini";
 const std::uint32_t kReceivedPacket = 1036;
 const std::uint32_t kDrainBudgetMs = 20;
 
-int readSysOperationInt(const char* key)
+// The window settings of "config/SysOperation.ini", read once.
+struct UiSettings
 {
+    int resolution = 0;
+    int wnd = 0;
+};
+
+UiSettings readUiSettings()
+{
+    UiSettings ui;
     Tessel::IniConfig ini;
     if (!ini.loadFile(kSysOperation))
-        return 0;
-    return std::atoi(ini.getString("UI", key, "").c_str());
-}
-} // namespace
-
-CDriverFrame::CDriverFrame(GlobalProvider& provider)
-    : m_provider(provider), m_tick([] { return static_cast<std::uint32_t>(Platform::Clock::tickMs()); })
-{
+        return ui;
+    ui.resolution = std::atoi(ini.getString("UI", "Resolution", "").c_str());
+    ui.wnd = std::atoi(ini.getString("UI", "Wnd", "").c_str());
+    return ui;
 }
 
-CDriverFrame::~CDriverFrame() = default;
-
-void CDriverFrame::readResolution(int& width, int& height)
+void resolutionOf(int code, int& width, int& height)
 {
-    switch (readSysOperationInt("Resolution"))
+    switch (code)
     {
     case 1:
         width = 1440;
@@ -55,11 +57,25 @@ void CDriverFrame::readResolution(int& width, int& height)
         break;
     }
 }
+} // namespace
+
+CDriverFrame::CDriverFrame(GlobalProvider& provider)
+    : m_provider(provider), m_tick([] { return static_cast<std::uint32_t>(Platform::Clock::tickMs()); })
+{
+}
+
+CDriverFrame::~CDriverFrame() = default;
+
+void CDriverFrame::readResolution(int& width, int& height)
+{
+    resolutionOf(readUiSettings().resolution, width, height);
+}
 
 bool CDriverFrame::createMainWindow(WindowParams params)
 {
-    readResolution(params.width, params.height);
-    params.windowed = readSysOperationInt("Wnd") != 0;
+    const UiSettings ui = readUiSettings();
+    resolutionOf(ui.resolution, params.width, params.height);
+    params.windowed = ui.wnd != 0;
 
     int x = params.x;
     int y = params.y;

@@ -229,7 +229,7 @@ TEST_F(ObjectStream, ObjectsReferringToEachOtherRoundTrip)
 
 // Builds a file by hand: header, optional "RESR", a shared chunk and an object chunk of
 // the given versions, each holding one record of the given class.
-struct RecordSpec
+struct RecordLayout
 {
     std::uint32_t chunkId;
     std::uint16_t version;
@@ -239,35 +239,35 @@ struct RecordSpec
     std::uint8_t flag;
 };
 
-void writeRecords(StreamSerialiser& writer, const RecordSpec& spec)
+void writeRecords(StreamSerialiser& writer, const RecordLayout& record)
 {
-    writer.writeChunkBegin(spec.chunkId, spec.version);
-    if (spec.className)
+    writer.writeChunkBegin(record.chunkId, record.version);
+    if (record.className)
     {
-        bool hasFlag = spec.version >= 2;
-        bool padded = spec.chunkId == Ogre::ChunkId::BKOS ? spec.version == 2 : spec.version == 3;
+        bool hasFlag = record.version >= 2;
+        bool padded = record.chunkId == Ogre::ChunkId::BKOS ? record.version == 2 : record.version == 3;
         if (hasFlag)
-            writer.write(&spec.flag);
+            writer.write(&record.flag);
         if (padded)
         {
             std::uint8_t junk = 0xEE;
             writer.write(&junk);
         }
-        std::string className = spec.className;
+        std::string className = record.className;
         writer.write(&className);
-        writer.write(&spec.key);
-        writer.writeName(TOgreName(spec.name));
+        writer.write(&record.key);
+        writer.writeName(TOgreName(record.name));
     }
-    writer.writeChunkEnd(spec.chunkId);
+    writer.writeChunkEnd(record.chunkId);
 }
 
-DataStreamPtr graphFile(const std::vector<RecordSpec>& chunks)
+DataStreamPtr graphFile(const std::vector<RecordLayout>& chunks)
 {
     DataStreamPtr data = memoryStream("handmade.bin");
     {
         StreamSerialiser writer(data);
-        for (const RecordSpec& spec : chunks)
-            writeRecords(writer, spec);
+        for (const RecordLayout& record : chunks)
+            writeRecords(writer, record);
     }
     data->seek(0);
     return data;
