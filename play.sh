@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Sets up, builds, starts the local stand-in game server and runs the client
-# on the bundled sample client folder. Quit with the window's close button or Ctrl+C.
+# Sets up, builds, starts the local stand-in log-in road (log-in server and two
+# line servers) and runs the client through the launcher on the bundled sample
+# client folder. Quit with the window's close button or Ctrl+C.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -9,14 +10,20 @@ cmake --preset debug >/dev/null
 cmake --build --preset debug --target korvellin-client korv-standin-server korv-launcher client_data
 
 build=build/debug
-play="$build/play"
+root="$build/play"
+play="$root/client"
 # A fresh copy, so logs and settings written while playing stay out of the build.
-rm -rf "$play"
+# The client folder sits below a root whose config/version.ini names the version.
+rm -rf "$root"
+mkdir -p "$root/config"
 cp -r "$build/data" "$play"
 mkdir -p "$play/log"
+printf '[VERSION]\nversion=1.0.3\n' > "$root/config/version.ini"
 
-"$build/tools/standin-server/korv-standin-server" --port 8666 --record "$play/log/server-record.txt" &
+"$build/tools/standin-server/korv-standin-server" --port 8666 \
+  --login-road tools/standin-server/scenarios/login-road.txt &
 server=$!
 trap 'kill "$server" 2>/dev/null || true' EXIT
 
-"$build/bin/korvellin-client" --data "$play"
+"$build/tools/launcher/korv-launcher" --dir "$play" --ip 127.0.0.1 --port 8666 --server "华东电信一区" \
+  -- "$PWD/$build/bin/korvellin-client"

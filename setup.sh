@@ -21,6 +21,7 @@ PACKAGES=(
   fonts-wqy-zenhei fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth libgl1-mesa-dri
+  libgl-dev
   clang libclang-rt-14-dev
   libssl-dev
   libsdl2-dev libopenal-dev

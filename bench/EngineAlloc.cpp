@@ -1,8 +1,8 @@
 // Engine allocator against glibc malloc: allocate and free batches of one size class,
 // on 1 and 8 threads. Second argument 0: one block stays live, so a batch that spans
-// several pools empties and refills them (the pooled allocator gives an empty pool's
-// pages back at once); 1: live blocks are spread over every pool the batch uses, so
-// no pool empties.
+// several pools could empty and refill them (the pooled allocator gives an empty pool's
+// pages back at once, once its blocks are back from the thread caches); 1: live blocks
+// are spread over every pool the batch uses, so no pool empties.
 #include "engine/core/memory/EngineMemory.h"
 
 #include <benchmark/benchmark.h>

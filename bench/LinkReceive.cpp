@@ -81,7 +81,7 @@ void BM_LinkReceive(benchmark::State& state)
                 ReceivedPacket p;
                 while (packets.popReceivedPacket(p))
                 {
-                    delete[] p.data;
+                    releaseReceivedPacket(p);
                     ++taken;
                 }
                 return taken >= static_cast<std::size_t>(kFrames);

@@ -3,13 +3,42 @@
 # ccache with a base dir, so a clone in another folder still hits the cache.
 find_program(KORV_CCACHE ccache)
 if(KORV_CCACHE)
-  set(_launcher ${CMAKE_COMMAND} -E env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1 ${KORV_CCACHE})
+  # The engine targets use precompiled headers: ccache caches their users only with
+  # this sloppiness and, under gcc, -fpch-preprocess (else every such file recompiles).
+  set(_launcher ${CMAKE_COMMAND} -E env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1
+      CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${KORV_CCACHE})
   set(CMAKE_C_COMPILER_LAUNCHER ${_launcher})
   set(CMAKE_CXX_COMPILER_LAUNCHER ${_launcher})
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    add_compile_options(-fpch-preprocess)
+  endif()
 endif()
 
 # Sources are UTF-8; narrow literals are GBK like every text the client reads and writes.
 set(KORV_CHARSET_FLAGS -finput-charset=UTF-8 -fexec-charset=GBK)
+
+option(KORV_FUZZ "Build the fuzz targets with clang and libFuzzer" OFF)
+if(KORV_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "KORV_FUZZ needs clang (libFuzzer)")
+  endif()
+  # clang has no GBK execution charset: narrow literals stay UTF-8 in this tree.
+  # Finding crashes does not depend on their bytes.
+  set(KORV_CHARSET_FLAGS -finput-charset=UTF-8)
+  # Coverage for everything we compile; the fuzzer runtime links into the targets only.
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined
+                      -fno-omit-frame-pointer -gline-tables-only)
+  add_link_options(-fsanitize=address,undefined)
+  add_custom_target(korv_fuzzers)
+  # libbacktrace's headers sit among GCC's own (stddef.h, intrinsics) that clang
+  # must not see: give clang a folder with those two only.
+  set(_bt ${CMAKE_BINARY_DIR}/backtrace-include)
+  foreach(_h backtrace.h backtrace-supported.h)
+    configure_file(/usr/lib/gcc/x86_64-linux-gnu/12/include/${_h} ${_bt}/${_h} COPYONLY)
+  endforeach()
+  set(KORV_BACKTRACE_INCLUDE ${_bt} CACHE PATH "libbacktrace headers" FORCE)
+  include_directories(SYSTEM ${_bt})
+endif()
 
 if(KORV_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
@@ -78,20 +107,42 @@ function(korv_bench)
   korv_target_flags(${A_NAME})
 endfunction()
 
-# korv_fuzzer(NAME name SOURCES ... LIBS ... CORPUS dir [RUNS n])
-# The target defines LLVMFuzzerTestOneInput. It links the project's replay driver,
-# which runs every corpus file and then a bounded run of seeded mutations; the
-# short run is registered as a unit test.
+# korv_fuzzer(NAME name SOURCES ... LIBS ... CORPUS dir [DICT file] [RUNS n])
+# The target defines LLVMFuzzerTestOneInput. Under g++ it links the project's
+# replay driver, which runs every corpus file and then a bounded run of seeded
+# mutations; the short run is registered as a unit test. In the fuzz tree
+# (KORV_FUZZ, clang) the same sources link libFuzzer instead, and the target
+# goes into build/fuzz/fuzzers.txt for tools/fuzz-all.sh.
 function(korv_fuzzer)
-  cmake_parse_arguments(A "" "NAME;CORPUS;RUNS" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(A "" "NAME;CORPUS;DICT;RUNS" "SOURCES;LIBS" ${ARGN})
   if(NOT A_RUNS)
     set(A_RUNS 20000)
   endif()
   add_executable(${A_NAME} ${A_SOURCES})
-  target_link_libraries(${A_NAME} PRIVATE ${A_LIBS} korv_fuzz_driver)
   korv_target_flags(${A_NAME})
+  if(KORV_FUZZ)
+    target_link_libraries(${A_NAME} PRIVATE ${A_LIBS})
+    target_link_options(${A_NAME} PRIVATE -fsanitize=fuzzer)
+    add_dependencies(korv_fuzzers ${A_NAME})
+    if(NOT A_DICT)
+      set(A_DICT "-")
+    endif()
+    set_property(GLOBAL APPEND PROPERTY KORV_FUZZ_MANIFEST "${A_NAME}\t$<TARGET_FILE:${A_NAME}>\t${A_CORPUS}\t${A_DICT}")
+    return()
+  endif()
+  target_link_libraries(${A_NAME} PRIVATE ${A_LIBS} korv_fuzz_driver)
   if(KORV_BUILD_TESTS)
     add_test(NAME ${A_NAME}_short COMMAND ${A_NAME} --runs=${A_RUNS} ${A_CORPUS})
     set_tests_properties(${A_NAME}_short PROPERTIES LABELS unit TIMEOUT 300)
   endif()
 endfunction()
+
+# The list of fuzz targets, written once every folder has added its own.
+function(korv_write_fuzz_manifest)
+  get_property(_lines GLOBAL PROPERTY KORV_FUZZ_MANIFEST)
+  list(JOIN _lines "\n" _text)
+  file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/fuzzers.txt CONTENT "${_text}\n")
+endfunction()
+if(KORV_FUZZ)
+  cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL korv_write_fuzz_manifest)
+endif()

@@ -1,7 +1,9 @@
 // Builds the client folder from the data sources: text tables and settings
 // (.csv, .ini, .txt) are kept in UTF-8 and written in GBK, as the client reads
 // them; every other file is copied. Files already up to date are left alone.
-//   tablebuild <source folder> <client folder>
+// Sources of binary tables ("X.dbc.csv") go, in GBK, to the staging folder
+// instead, where the .dbc writer picks them up.
+//   tablebuild <source folder> <client folder> [staging folder]
 #include "tessel/string/StringUtil.h"
 
 #include <algorithm>
@@ -30,6 +32,13 @@ bool isText(const fs::path& p)
     return ext == ".csv" || ext == ".ini" || ext == ".txt";
 }
 
+bool isDbcSource(const fs::path& p)
+{
+    const std::string name = p.filename().string();
+    const std::string suffix = ".dbc.csv";
+    return name.size() > suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
 bool writeIfChanged(const fs::path& p, const std::string& bytes)
 {
     if (fs::exists(p) && readBytes(p) == bytes)
@@ -43,13 +52,14 @@ bool writeIfChanged(const fs::path& p, const std::string& bytes)
 
 int main(int argc, char** argv)
 {
-    if (argc != 3)
+    if (argc != 3 && argc != 4)
     {
-        std::fprintf(stderr, "usage: %s <source folder> <client folder>\n", argv[0]);
+        std::fprintf(stderr, "usage: %s <source folder> <client folder> [staging folder]\n", argv[0]);
         return 2;
     }
     const fs::path source = argv[1];
     const fs::path target = argv[2];
+    const fs::path staging = argc > 3 ? fs::path(argv[3]) : target;
     int failures = 0;
     for (const auto& entry : fs::recursive_directory_iterator(source))
     {
@@ -72,9 +82,10 @@ int main(int argc, char** argv)
             }
             bytes.swap(gbk);
         }
-        if (!writeIfChanged(target / rel, bytes))
+        const fs::path out = (isDbcSource(entry.path()) ? staging : target) / rel;
+        if (!writeIfChanged(out, bytes))
         {
-            std::fprintf(stderr, "%s: cannot write\n", (target / rel).c_str());
+            std::fprintf(stderr, "%s: cannot write\n", out.c_str());
             ++failures;
         }
     }

@@ -1,5 +1,7 @@
 #include "LuaModuleHost.h"
 
+#include "client/core/script/LuaHostIdentity.h"
+
 #include "client/core/script/ScriptResult.h"
 
 #include <lua.hpp>
@@ -64,6 +66,16 @@ std::int32_t LuaModuleHost::Prepare()
 
 void LuaModuleHost::report(const char* what, const char* text)
 {
+    // The client's reporter writes into its trace log; without one, standard error.
+    lua_getfield(m_state, LUA_REGISTRYINDEX, LuaHostIdentity::ErrorReporterKey);
+    if (lua_isfunction(m_state, -1))
+    {
+        lua_pushstring(m_state, what);
+        lua_pushstring(m_state, text ? text : "(no message)");
+        if (lua_pcall(m_state, 2, 0, 0) == 0)
+            return;
+    }
+    lua_pop(m_state, 1); // the field, or the reporter's own error
     std::fprintf(stderr, "LuaModule: %s: %s\n", what, text ? text : "(no message)");
 }
 

@@ -4,7 +4,8 @@
 #include <string>
 
 // The Lua host: one Lua 5.1 state with the standard libraries. Errors of
-// scripts go to the standard error stream; callers see a failure status.
+// scripts go to the client's reporter (the trace log), else to the standard
+// error stream; callers see a failure status.
 class LuaModuleHost : public ILuaModuleHost
 {
 public:

@@ -3,6 +3,7 @@
 // like a chunk header made valid, so mutations get past the header checks. Whatever
 // the input, loading either succeeds or raises an engine exception, and every object it
 // made is destroyed again.
+#include "ChunkChecksums.h"
 #include "engine/core/memory/EngineMemory.h"
 #include "engine/core/object/ChunkId.h"
 #include "engine/core/object/OgreObject.h"
@@ -155,28 +156,6 @@ void loadOnce(const std::uint8_t* data, std::size_t size)
     graph.destroyLoadedObjects();
 }
 
-// Makes the checksum right at every offset that starts with a chunk id of the format.
-std::vector<std::uint8_t> withValidChecksums(const std::uint8_t* data, std::size_t size)
-{
-    std::vector<std::uint8_t> bytes(data, data + size);
-    const std::uint32_t ids[] = {1, Ogre::ChunkId::BKOS, Ogre::ChunkId::OBJS, Ogre::ChunkId::RESR,
-                                 Ogre::ChunkId::PPTR, Ogre::ChunkId::PPTP};
-    for (std::size_t at = 0; at + Ogre::Ext::StreamSerialiser::CHUNK_HEADER_SIZE <= bytes.size(); ++at)
-    {
-        Ogre::Ext::StreamSerialiser::Chunk chunk;
-        std::memcpy(&chunk.id, &bytes[at], 4);
-        bool known = false;
-        for (std::uint32_t id : ids)
-            known = known || chunk.id == id;
-        if (!known)
-            continue;
-        std::memcpy(&chunk.version, &bytes[at + 4], 2);
-        std::memcpy(&chunk.length, &bytes[at + 6], 4);
-        std::uint32_t checksum = Ogre::Ext::StreamSerialiser::calculateChecksum(chunk);
-        std::memcpy(&bytes[at + 10], &checksum, 4);
-    }
-    return bytes;
-}
 } // namespace FuzzTypes
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -184,7 +163,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static FuzzTypes::Setup* setup = new FuzzTypes::Setup;
     (void)setup;
     FuzzTypes::loadOnce(data, size);
-    std::vector<std::uint8_t> repaired = FuzzTypes::withValidChecksums(data, size);
+    std::vector<std::uint8_t> repaired = EngineFuzz::withValidChecksums(
+        data, size, {Ogre::ChunkId::BKOS, Ogre::ChunkId::OBJS, Ogre::ChunkId::RESR, Ogre::ChunkId::PPTR, Ogre::ChunkId::PPTP});
     FuzzTypes::loadOnce(repaired.data(), repaired.size());
     return 0;
 }

@@ -88,6 +88,12 @@ int TcpSocket::setBlocking(bool blocking)
     return ::fcntl(m_fd, F_SETFL, flags) == 0 ? 0 : lastError();
 }
 
+void TcpSocket::setDrainReads(bool on)
+{
+    std::lock_guard<std::mutex> lock(m_stateMutex);
+    m_drainReads = on;
+}
+
 int TcpSocket::connect(const std::uint8_t address[4], std::uint16_t port)
 {
     sockaddr_in sa{};
@@ -144,7 +150,10 @@ int TcpSocket::receive(void* buffer, int length, int& got)
         std::lock_guard<std::mutex> lock(m_stateMutex);
         if (isLoss(e))
             m_lostError = NetError::fromErrno(e);
-        armLocked(NET_READ);
+        // A full buffer in drain mode means more may be waiting: the reader comes
+        // back for it, so the link thread is not woken until the socket is empty.
+        if (!m_drainReads || n < static_cast<ssize_t>(length))
+            armLocked(NET_READ);
     }
     if (n < 0)
         return NetError::fromErrno(e);
@@ -169,6 +178,39 @@ int TcpSocket::receiveAll(void* buffer, int length, int& got)
         got += static_cast<int>(n);
     }
     return 0;
+}
+
+int TcpSocket::wait(bool forWrite, int timeoutMs)
+{
+    pollfd p{};
+    p.fd = m_fd;
+    p.events = forWrite ? POLLOUT : POLLIN;
+    for (;;)
+    {
+        int r = ::poll(&p, 1, timeoutMs < 0 ? 0 : timeoutMs);
+        if (r < 0 && errno == EINTR)
+            continue;
+        if (r < 0)
+            return lastError();
+        // Errors and hang-ups count as ready: the next call reports them.
+        return r == 0 ? NetError::TimedOut : 0;
+    }
+}
+
+int TcpSocket::pendingError()
+{
+    int err = 0;
+    socklen_t length = sizeof err;
+    if (::getsockopt(m_fd, SOL_SOCKET, SO_ERROR, &err, &length) != 0)
+        return lastError();
+    return err ? NetError::fromErrno(err) : 0;
+}
+
+void TcpSocket::shutdown()
+{
+    std::lock_guard<std::mutex> lock(m_stateMutex);
+    if (m_fd >= 0)
+        ::shutdown(m_fd, SHUT_RDWR);
 }
 
 int TcpSocket::selectEvents(SocketEvent* event, long mask)

@@ -116,6 +116,51 @@ TEST(TcpSocket, EventsAreReportedOnceUntilRearmed)
     EXPECT_EQ(SocketEvent::waitAny(list, 1, 20), WaitSet::Timeout);
 }
 
+TEST(TcpSocket, DrainModeReportsReadOncePerBurst)
+{
+    Listener l;
+    SocketEvent ev;
+    TcpSocket s;
+    ASSERT_EQ(s.open(), 0);
+    s.setDrainReads(true);
+    ASSERT_EQ(s.selectEvents(&ev, NET_READ | NET_WRITE | NET_CONNECT | NET_CLOSE), 0);
+    int r = s.connect(kLoopback, l.port);
+    ASSERT_TRUE(r == 0 || r == NetError::WouldBlock) << r;
+    ASSERT_EQ(nextEvents(ev, s).events, NET_CONNECT);
+    int peer = ::accept(l.fd, nullptr, nullptr);
+    ASSERT_GE(peer, 0);
+    ASSERT_EQ(nextEvents(ev, s).events, NET_WRITE);
+    SocketEvent* list[1] = {&ev};
+    auto quiet = [&] {
+        NetworkEvents ne;
+        if (SocketEvent::waitAny(list, 1, 50) == 0)
+            s.enumNetworkEvents(ne);
+        return ne.events == 0;
+    };
+
+    ASSERT_EQ(::send(peer, "abcde", 5, 0), 5);
+    ASSERT_EQ(nextEvents(ev, s).events, NET_READ);
+    char buf[16];
+    int got = 0;
+    // A full buffer leaves the event unarmed: the reader comes back for the rest.
+    ASSERT_EQ(s.receive(buf, 2, got), 0);
+    EXPECT_EQ(got, 2);
+    EXPECT_TRUE(quiet());
+    ASSERT_EQ(s.receive(buf, sizeof buf, got), 0);
+    EXPECT_EQ(got, 3);
+    EXPECT_EQ(s.receive(buf, sizeof buf, got), NetError::WouldBlock);
+    EXPECT_TRUE(quiet());
+
+    // Emptied: the next burst is reported, and so is the close behind it.
+    ASSERT_EQ(::send(peer, "fg", 2, 0), 2);
+    EXPECT_EQ(nextEvents(ev, s).events, NET_READ);
+    ASSERT_EQ(s.receive(buf, sizeof buf, got), 0);
+    EXPECT_EQ(got, 2);
+    ::close(peer);
+    NetworkEvents ne = nextEvents(ev, s);
+    EXPECT_EQ(ne.events, NET_CLOSE);
+}
+
 TEST(TcpSocket, RefusedConnectIsAConnectEventWithItsCode)
 {
     int port;

@@ -1,6 +1,7 @@
 #include "platform/process/NamedLock.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -59,6 +60,31 @@ TEST(NamedLock, RefusesLinksAndMissingFolders)
     EXPECT_EQ(lock.acquire(""), NamedLock::Failed);
     ::setenv("XDG_RUNTIME_DIR", (runtime.path / "missing").c_str(), 1);
     EXPECT_EQ(lock.acquire("slot"), NamedLock::Failed);
+}
+
+// Without a runtime folder the locks live in a folder of the user's own, never in /tmp itself.
+TEST(NamedLock, FallbackFolderBelongsToTheUserAlone)
+{
+    Runtime runtime; // restores the variable afterwards
     ::unsetenv("XDG_RUNTIME_DIR");
-    EXPECT_EQ(NamedLock::runtimeDir(), "/tmp");
+    const std::string dir = NamedLock::runtimeDir();
+    EXPECT_EQ(dir, "/tmp/korvellin-" + std::to_string(::getuid()));
+    struct stat st;
+    ASSERT_EQ(::lstat(dir.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISDIR(st.st_mode));
+    EXPECT_EQ(st.st_uid, ::getuid());
+    EXPECT_EQ(st.st_mode & 077, 0u) << "owner-only";
+    NamedLock lock;
+    const std::string name = "fallback-" + std::to_string(::getpid());
+    ASSERT_EQ(lock.acquire(name.c_str()), NamedLock::Acquired);
+    EXPECT_TRUE(std::filesystem::exists(dir + "/" + name));
+    EXPECT_FALSE(std::filesystem::exists("/tmp/" + name));
+    lock.close();
+    std::filesystem::remove(dir + "/" + name);
+
+    // A folder of that name that others may enter is not used.
+    ASSERT_EQ(::chmod(dir.c_str(), 0755), 0);
+    EXPECT_EQ(NamedLock::runtimeDir(), "");
+    EXPECT_EQ(lock.acquire(name.c_str()), NamedLock::Failed);
+    ASSERT_EQ(::chmod(dir.c_str(), 0700), 0);
 }

@@ -484,7 +484,7 @@ bool Csv::parseMacro(std::string text)
     return true;
 }
 
-// Macro files are named relative to the table's folder and may not leave it:
+// Macro files are named relative to the client folder and may not leave it:
 // a table's text must not reach files elsewhere on the machine.
 bool Csv::resolveInclude(const std::string& name, std::string& path) const
 {
@@ -501,9 +501,8 @@ bool Csv::resolveInclude(const std::string& name, std::string& path) const
             return false;
         start = end + 1;
     }
-    std::string table = toNativePath(m_fileName.c_str());
-    std::size_t slash = table.rfind('/');
-    path = (slash == std::string::npos ? std::string() : table.substr(0, slash + 1)) + n;
+    // Names are written relative to the client folder, the process's working folder.
+    path = n;
     return true;
 }
 
@@ -513,7 +512,7 @@ bool Csv::readMacroFile(const std::string& name, Reader reader)
     std::string path;
     if (!resolveInclude(name, path))
     {
-        CSV_LOG(LOG_E, "%s:#include文件(%s)不在表格所在目录内,不读取.\n", m_fileName.c_str(), name.c_str());
+        CSV_LOG(LOG_E, "%s:#include文件(%s)不是客户端目录内的相对路径,不读取.\n", m_fileName.c_str(), name.c_str());
         return false;
     }
     auto define = [this](const std::string& line) { parseMacro(line); };

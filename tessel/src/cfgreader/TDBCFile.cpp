@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cinttypes>
 #include <cstdio>
 #include <cstring>
@@ -25,6 +26,21 @@ const std::int32_t NullInt32 = std::numeric_limits<std::int32_t>::max();
 const std::int64_t NullInt64 = std::numeric_limits<std::int64_t>::max();
 const float NullFloat = std::numeric_limits<float>::max();
 const std::uint32_t NullStringIndexed = 0x7FFFFFFF;
+
+// A float field read as an integer: truncated, clamped to the integer's range, NaN as 0.
+template <class I> I floatToInt(float f)
+{
+    if (std::isnan(f))
+        return 0;
+    // Both limits are powers of two, exact as float; max + 1 is the first value out of range.
+    const float lo = static_cast<float>(std::numeric_limits<I>::min());
+    const float hiExclusive = -lo;
+    if (f <= lo)
+        return std::numeric_limits<I>::min();
+    if (f >= hiExclusive)
+        return std::numeric_limits<I>::max();
+    return static_cast<I>(f);
+}
 
 template <class T> T readLE(const std::uint8_t* p)
 {
@@ -480,7 +496,7 @@ std::int32_t TDBCFile::getInt32(unsigned record, unsigned field, std::int32_t de
         return raw.i;
     case TFT_FLOAT:
         lossy("getInt32", "float", "int", record, field);
-        return static_cast<std::int32_t>(raw.f);
+        return floatToInt<std::int32_t>(raw.f);
     case TFT_BOOL:
         return raw.b ? 1 : 0;
     case TFT_INT64:
@@ -508,7 +524,7 @@ std::int64_t TDBCFile::getInt64(unsigned record, unsigned field, std::int64_t de
         return raw.i;
     case TFT_FLOAT:
         lossy("getInt64", "float", "int64", record, field);
-        return static_cast<std::int64_t>(raw.f);
+        return floatToInt<std::int64_t>(raw.f);
     case TFT_BOOL:
         return raw.b ? 1 : 0;
     case TFT_INT64:

@@ -5,15 +5,9 @@
 
 #include <cstdlib>
 #include <new>
-#include <vector>
 
 namespace Tessel
 {
-namespace
-{
-const std::size_t InlineSnapshot = 16;
-} // namespace
-
 void EventServerDelegateBase::logDeadTarget()
 {
     FCL_LOG_E("消息回掉对象已经无效\n");
@@ -23,16 +17,87 @@ EventServer::EventServer() = default;
 
 EventServer::~EventServer()
 {
-    if (m_firingDepth != 0)
+    // The firing depth of the server is the sum of its ids' depths.
+    std::int32_t firingDepth = 0;
+    for (auto& entry : m_tables)
+        firingDepth += entry.second->depth;
+    if (firingDepth != 0)
     {
-        FCL_LOG_E("EventServer destroyed inside its own fire (depth %d)", m_firingDepth);
+        FCL_LOG_E("EventServer destroyed inside its own fire (depth %d)", firingDepth);
         std::abort();
     }
     for (auto& entry : m_tables)
     {
-        for (auto& item : entry.second->delegates)
-            item.second->release();
+        for (EventServerDelegateBase* delegate : entry.second->delegates)
+            delegate->release();
     }
+}
+
+EventServer::Table* EventServer::findTable(std::uint32_t eventId)
+{
+    if (m_lastTable && m_lastId == eventId)
+        return m_lastTable;
+    auto it = m_tables.find(eventId);
+    if (it == m_tables.end())
+        return nullptr;
+    m_lastId = eventId;
+    m_lastTable = it->second.get();
+    return m_lastTable;
+}
+
+void EventServer::switchOff(Table& table, EventServerDelegateBase* delegate)
+{
+    if (!delegate->isActive())
+        return;
+    delegate->setActive(false);
+    ++table.switchedOff;
+}
+
+void EventServer::append(Table& table, EventServerDelegateBase* delegate, const DelegateKey& key)
+{
+    table.index[key] = static_cast<std::uint32_t>(table.delegates.size());
+    table.delegates.push_back(delegate);
+    table.keys.push_back(key);
+}
+
+// Only while no fire of the id runs: then every entry is active and indexed.
+void EventServer::removeAt(Table& table, std::size_t position)
+{
+    table.delegates[position]->release();
+    table.index.erase(table.keys[position]);
+    const std::size_t last = table.delegates.size() - 1;
+    if (position != last)
+    {
+        table.delegates[position] = table.delegates[last];
+        table.keys[position] = table.keys[last];
+        table.index[table.keys[position]] = static_cast<std::uint32_t>(position);
+    }
+    table.delegates.pop_back();
+    table.keys.pop_back();
+}
+
+void EventServer::removeSwitchedOff(Table& table)
+{
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < table.delegates.size(); ++i)
+    {
+        if (table.delegates[i]->isActive())
+        {
+            table.delegates[kept] = table.delegates[i];
+            table.keys[kept] = table.keys[i];
+            ++kept;
+        }
+        else
+        {
+            table.delegates[i]->release();
+        }
+    }
+    table.delegates.resize(kept);
+    table.keys.resize(kept);
+    table.switchedOff = 0;
+    table.index.clear();
+    for (std::size_t i = 0; i < kept; ++i)
+        table.index.emplace(table.keys[i], static_cast<std::uint32_t>(i));
 }
 
 void EventServer::subscribe(std::uint32_t eventId, EventServerDelegatePtr* holder)
@@ -40,20 +105,40 @@ void EventServer::subscribe(std::uint32_t eventId, EventServerDelegatePtr* holde
     EventServerDelegateBase* delegate = takeDelegate(holder);
     if (!delegate)
         return;
-    std::unique_ptr<Table>& table = m_tables[eventId];
+    Table* table = findTable(eventId);
     if (!table)
     {
-        table.reset(new (std::nothrow) Table);
+        table = new (std::nothrow) Table;
         if (!table)
         {
-            m_tables.erase(eventId);
             FCL_LOG_E("EventServer::subscribe [%u] no memory for the table\n", eventId);
             delegate->release();
             return;
         }
+        m_tables[eventId].reset(table);
     }
-    if (table->delegates.emplace(delegate->getKey(), delegate).second)
+    const DelegateKey key = delegate->getKey();
+    auto it = table->index.find(key);
+    if (it == table->index.end())
+    {
+        append(*table, delegate, key);
         return;
+    }
+    EventServerDelegateBase*& existing = table->delegates[it->second];
+    if (!existing->isTargetAlive())
+    {
+        // The key's target is gone and a new object lives at its address: the stale
+        // entry makes way.
+        if (table->depth == 0)
+        {
+            existing->release();
+            existing = delegate;
+            return;
+        }
+        switchOff(*table, existing);
+        append(*table, delegate, key);
+        return;
+    }
     FCL_LOG_E("EventServer::subscribe [%u]\n", eventId);
     delegate->release();
 }
@@ -63,22 +148,15 @@ void EventServer::unsubscribe(std::uint32_t eventId, EventServerDelegatePtr* hol
     EventServerDelegateBase* delegate = takeDelegate(holder);
     if (!delegate)
         return;
-    auto tableIt = m_tables.find(eventId);
-    if (tableIt != m_tables.end())
+    if (Table* table = findTable(eventId))
     {
-        Table& table = *tableIt->second;
-        auto it = table.delegates.find(delegate->getKey());
-        if (it != table.delegates.end())
+        auto it = table->index.find(delegate->getKey());
+        if (it != table->index.end() && table->delegates[it->second]->hasSameTarget(*delegate))
         {
-            if (table.depth == 0)
-            {
-                it->second->release();
-                table.delegates.erase(it);
-            }
+            if (table->depth == 0)
+                removeAt(*table, it->second);
             else
-            {
-                it->second->setActive(false);
-            }
+                switchOff(*table, table->delegates[it->second]);
         }
     }
     delegate->release();
@@ -86,49 +164,30 @@ void EventServer::unsubscribe(std::uint32_t eventId, EventServerDelegatePtr* hol
 
 void EventServer::fire(std::uint32_t eventId, const EventData* args)
 {
-    auto tableIt = m_tables.find(eventId);
-    if (tableIt == m_tables.end())
+    Table* table = m_lastTable && m_lastId == eventId ? m_lastTable : findTable(eventId);
+    if (!table)
         return;
-    ++m_firingDepth;
-    Table& table = *tableIt->second;
-    ++table.depth;
+    ++table->depth;
 
-    // Switched-off entries stay in the table until the outermost fire ends, so
-    // the snapshot's pointers remain valid throughout.
-    EventServerDelegateBase* inlineSnapshot[InlineSnapshot];
-    std::vector<EventServerDelegateBase*> heapSnapshot;
-    EventServerDelegateBase** snapshot = inlineSnapshot;
-    const std::size_t count = table.delegates.size();
-    if (count > InlineSnapshot)
-    {
-        heapSnapshot.resize(count);
-        snapshot = heapSnapshot.data();
-    }
-    std::size_t n = 0;
-    for (auto& item : table.delegates)
-        snapshot[n++] = item.second;
+    // Delegates subscribed by the handlers land past n and wait for the next fire.
+    const std::size_t n = table->delegates.size();
     for (std::size_t i = 0; i < n; ++i)
     {
-        if (snapshot[i]->isActive())
-            snapshot[i]->invoke(args);
-    }
-
-    --m_firingDepth;
-    if (--table.depth == 0)
-    {
-        for (auto it = table.delegates.begin(); it != table.delegates.end();)
+        EventServerDelegateBase* delegate = table->delegates[i];
+        if (__builtin_expect(delegate->isTargetAlive(), 1))
         {
-            if (!it->second->isActive())
-            {
-                it->second->release();
-                it = table.delegates.erase(it);
-            }
-            else
-            {
-                ++it;
-            }
+            delegate->invokeLiveIfActive(args);
+            continue;
+        }
+        if (delegate->isActive())
+        {
+            delegate->invoke(args); // logs the dead target
+            switchOff(*table, delegate);
         }
     }
+
+    if (--table->depth == 0 && table->switchedOff != 0)
+        removeSwitchedOff(*table);
 }
 
 std::size_t EventServer::subscriberCount(std::uint32_t eventId) const

@@ -46,8 +46,19 @@ IResourceGroups* ResourceInputStream::resourceGroups()
     return s_groups.load();
 }
 
+IResourceInputStream* ResourceInputStream::fromMemory(std::string bytes)
+{
+    return new ResourceInputStream(std::move(bytes));
+}
+
 ResourceInputStream::ResourceInputStream(std::FILE* file, std::size_t size)
     : m_file(file), m_size(size), m_buffer(new char[BufferSize])
+{
+}
+
+ResourceInputStream::ResourceInputStream(std::string bytes)
+    : m_file(nullptr), m_bytes(std::move(bytes)), m_inMemory(true), m_size(m_bytes.size()),
+      m_buffer(new char[BufferSize])
 {
 }
 
@@ -58,10 +69,17 @@ ResourceInputStream::~ResourceInputStream()
 
 bool ResourceInputStream::fill()
 {
-    if (!m_file)
+    if (!isOpen())
         return false;
     m_bufferPos = 0;
-    m_bufferLen = std::fread(m_buffer.get(), 1, BufferSize, m_file);
+    if (m_inMemory)
+    {
+        m_bufferLen = std::min(BufferSize, m_bytes.size() - std::min(m_filePos, m_bytes.size()));
+        if (m_bufferLen)
+            std::memcpy(m_buffer.get(), m_bytes.data() + m_filePos, m_bufferLen);
+    }
+    else
+        m_bufferLen = std::fread(m_buffer.get(), 1, BufferSize, m_file);
     m_filePos += m_bufferLen;
     return m_bufferLen > 0;
 }
@@ -133,7 +151,7 @@ std::size_t ResourceInputStream::readLine(char* buffer, std::size_t maxCount, co
 
 bool ResourceInputStream::eof()
 {
-    return !m_file || tell() >= m_size;
+    return !isOpen() || tell() >= m_size;
 }
 
 std::size_t ResourceInputStream::size()
@@ -146,6 +164,8 @@ void ResourceInputStream::close()
     if (m_file)
         std::fclose(m_file);
     m_file = nullptr;
+    m_inMemory = false;
+    m_bytes.clear();
     m_bufferPos = m_bufferLen = 0;
 }
 
@@ -156,9 +176,11 @@ std::size_t ResourceInputStream::tell()
 
 void ResourceInputStream::seek(std::size_t position)
 {
-    if (!m_file)
+    if (!isOpen())
         return;
-    if (std::fseek(m_file, static_cast<long>(position), SEEK_SET) != 0)
+    if (m_inMemory)
+        position = std::min(position, m_bytes.size());
+    else if (std::fseek(m_file, static_cast<long>(position), SEEK_SET) != 0)
         return;
     m_filePos = position;
     m_bufferPos = m_bufferLen = 0;

@@ -3,9 +3,12 @@
 #include "platform/time/Clock.h"
 #include "tessel/filestream/NativePath.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
+#include <unistd.h>
 
 namespace Tessel
 {
@@ -61,7 +64,8 @@ void LogFileState::write(const char* text, int interval, const std::function<boo
     if (++lineCount >= interval)
     {
         lineCount = 0;
-        long pos = std::ftell(file);
+        // The descriptor's position: lines bypass the stream's bookkeeping (below).
+        const off_t pos = ::lseek(::fileno(file), 0, SEEK_CUR);
         if (pos >= 0 && static_cast<std::uint64_t>(pos) >= sizeLimit)
         {
             std::FILE* old = file;
@@ -79,13 +83,29 @@ void LogFileState::write(const char* text, int interval, const std::function<boo
                 if (file)
                     std::fclose(file);
                 std::fprintf(old, "**** 日志文件过大, 另起新文件失败, 还是接着写老文件吧 ****\n");
+                std::fflush(old); // lines go to the descriptor directly
                 file = old;
                 fileName = oldName;
                 lineCount = -9900;
             }
         }
     }
-    std::fprintf(file, "%s", text ? text : "");
-    std::fflush(file);
+    // Every line is flushed at once, so the stream never holds bytes: the line goes
+    // straight to the descriptor in one call instead of through the stream's buffer.
+    const char* line = text ? text : "";
+    std::size_t left = std::strlen(line);
+    const int fd = ::fileno(file);
+    while (left > 0)
+    {
+        const ssize_t n = ::write(fd, line, left);
+        if (n < 0)
+        {
+            if (errno == EINTR)
+                continue;
+            return; // a full disk loses the line, as the stream would
+        }
+        line += n;
+        left -= static_cast<std::size_t>(n);
+    }
 }
 } // namespace Tessel

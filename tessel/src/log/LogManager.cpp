@@ -4,14 +4,23 @@
 #include "tessel/log/LogSourceData.h"
 
 #include <algorithm>
+#include <new>
+#include <thread>
 
 namespace Tessel
 {
+namespace
+{
+// Lines this thread is dispatching without the lock, by epoch counter (a logger may log again).
+thread_local int t_reading[2] = {0, 0};
+} // namespace
+
 LogManager::LogManager()
 {
     m_sources.reserve(8);
     m_globalLoggers.reserve(8);
     m_perSourceLoggers.reserve(8);
+    m_published.store(new GlobalList);
 }
 
 LogManager::~LogManager()
@@ -22,6 +31,59 @@ LogManager::~LogManager()
         s->loggers.clear();
         s->manager = nullptr;
     }
+    for (const GlobalList* l : m_retired)
+        delete l;
+    delete m_published.exchange(nullptr);
+}
+
+void LogManager::publishGlobals()
+{
+    GlobalList* next = new (std::nothrow) GlobalList;
+    try
+    {
+        if (next)
+        {
+            next->loggers.assign(m_globalLoggers.begin(), m_globalLoggers.end());
+            m_retired.reserve(m_retired.size() + 1);
+        }
+    }
+    catch (const std::bad_alloc&)
+    {
+        delete next;
+        next = nullptr;
+    }
+    // Without memory for the list, lines take the locked path until a change succeeds.
+    m_listStale.store(next == nullptr);
+    if (next)
+    {
+        m_retired.push_back(m_published.exchange(next));
+        m_retiredCount.store(m_retired.size());
+    }
+}
+
+void LogManager::freeSomeRetired()
+{
+    // Lists retired by registrations and level changes pile up until an
+    // unregistering frees them; a long run of changes frees them here.
+    if (m_retiredCount.load() >= MaxRetired)
+        waitForReaders();
+}
+
+void LogManager::waitForReaders()
+{
+    std::vector<const GlobalList*> retired;
+    {
+        Platform::CriticalSectionGuard guard(m_lock);
+        retired.swap(m_retired);
+        m_retiredCount.store(0);
+    }
+    std::lock_guard<std::mutex> waiting(m_waitMutex);
+    // New lines count in the other counter from now on; this one only drains.
+    const int old = static_cast<int>(m_epoch.fetch_add(1) & 1);
+    while (m_readers[old].load() > t_reading[old])
+        std::this_thread::yield();
+    for (const GlobalList* l : retired)
+        delete l;
 }
 
 LogManager& LogManager::instance()
@@ -41,6 +103,7 @@ void LogManager::recomputeThreshold(LogSourceData* source, int minLevel)
 
 void LogManager::registerLogger(ILogger* logger, int level, bool perSource)
 {
+    freeSomeRetired();
     Platform::CriticalSectionGuard guard(m_lock);
     if (perSource)
     {
@@ -56,19 +119,31 @@ void LogManager::registerLogger(ILogger* logger, int level, bool perSource)
             entry.sources.push_back(s);
         }
         m_perSourceLoggers.emplace(logger, std::move(entry));
+        m_perSourceCount.fetch_add(1);
         return;
     }
     if (m_globalLoggers.count(logger))
         return;
     m_globalLoggers.emplace(logger, level);
     recomputeMinLevel();
+    publishGlobals();
 }
 
 void LogManager::unregisterLogger(ILogger* logger)
 {
+    unregisterLocked(logger);
+    // A line that took the logger from the old list may still be in it.
+    waitForReaders();
+}
+
+void LogManager::unregisterLocked(ILogger* logger)
+{
     Platform::CriticalSectionGuard guard(m_lock);
     if (m_globalLoggers.erase(logger))
+    {
         recomputeMinLevel();
+        publishGlobals();
+    }
     auto it = m_perSourceLoggers.find(logger);
     if (it == m_perSourceLoggers.end())
         return;
@@ -80,16 +155,19 @@ void LogManager::unregisterLogger(ILogger* logger)
         recomputeThreshold(s, m_minLevel);
     }
     m_perSourceLoggers.erase(it);
+    m_perSourceCount.fetch_sub(1);
 }
 
 void LogManager::setLoggerLevel(ILogger* logger, int level)
 {
+    freeSomeRetired();
     Platform::CriticalSectionGuard guard(m_lock);
     auto g = m_globalLoggers.find(logger);
     if (g != m_globalLoggers.end())
     {
         g->second = level;
         recomputeMinLevel();
+        publishGlobals();
     }
     auto it = m_perSourceLoggers.find(logger);
     if (it == m_perSourceLoggers.end())
@@ -106,10 +184,12 @@ void LogManager::setLoggerLevel(ILogger* logger, int level)
 
 void LogManager::setAllLoggersLevel(int level)
 {
+    freeSomeRetired();
     Platform::CriticalSectionGuard guard(m_lock);
     for (auto& g : m_globalLoggers)
         g.second = level;
     recomputeMinLevel();
+    publishGlobals();
 }
 
 void LogManager::recomputeMinLevel()
@@ -162,6 +242,39 @@ void LogManager::removeSource(LogSourceData* source)
 
 void LogManager::dispatch(int level, LogSourceData* source, const char* line)
 {
+    {
+        // Counted in the epoch's counter; an epoch that moved on meanwhile is
+        // taken again, so a wait that began after the count sees it.
+        int e;
+        for (;;)
+        {
+            e = static_cast<int>(m_epoch.load() & 1);
+            m_readers[e].fetch_add(1);
+            if (static_cast<int>(m_epoch.load() & 1) == e)
+                break;
+            m_readers[e].fetch_sub(1);
+        }
+        struct Reading
+        {
+            std::atomic<int>& readers;
+            int& depth;
+            ~Reading()
+            {
+                --depth;
+                readers.fetch_sub(1);
+            }
+        };
+        ++t_reading[e];
+        Reading reading{m_readers[e], t_reading[e]};
+        if (m_perSourceCount.load() == 0 && !m_listStale.load())
+        {
+            if (const GlobalList* list = m_published.load())
+                for (const auto& g : list->loggers)
+                    if (g.second <= level)
+                        g.first->write(level, line);
+            return;
+        }
+    }
     Platform::CriticalSectionGuard guard(m_lock);
     for (auto& g : m_globalLoggers)
         if (g.second <= level)

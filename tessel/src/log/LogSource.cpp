@@ -5,6 +5,7 @@
 #include "tessel/log/LogManager.h"
 #include "tessel/log/LogSourceData.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -19,12 +20,78 @@ const char* baseName(const char* file)
 {
     if (!file)
         return "";
-    const char* base = file;
-    for (const char* p = file; *p; ++p)
-        if (*p == '\\' || *p == '/')
-            base = p + 1;
-    return base;
+    const char* slash = std::strrchr(file, '/');
+    const char* backslash = std::strrchr(file, '\\');
+    const char* last = !backslash || (slash && slash > backslash) ? slash : backslash;
+    return last ? last + 1 : file;
 }
+
+// The calling thread's time stamp text, formatted once a millisecond; lines within it reuse it.
+struct Stamp
+{
+    std::int64_t ms = -1;
+    std::size_t length = 0;
+    char text[128] = {};
+};
+
+const Stamp& currentStamp()
+{
+    thread_local Stamp last;
+    const std::int64_t ms = Platform::Clock::epochMs();
+    if (ms != last.ms)
+    {
+        Platform::LocalTime now = Platform::Clock::toLocal(ms);
+        std::size_t n = std::strftime(last.text, 100, "%m%d %H:%M:%S", &now.tm);
+        std::snprintf(last.text + n, sizeof last.text - n, ".%03d", now.milliseconds);
+        last.length = std::strlen(last.text);
+        last.ms = ms;
+    }
+    return last;
+}
+
+// Appends to a line of at most LogSource::MaxLine characters; what does not fit is cut.
+struct LineWriter
+{
+    char* out;
+    std::size_t used;
+
+    void put(char c)
+    {
+        if (used < static_cast<std::size_t>(LogSource::MaxLine))
+            out[used++] = c;
+    }
+    void put(const char* s, std::size_t n)
+    {
+        const std::size_t room = static_cast<std::size_t>(LogSource::MaxLine) - used;
+        if (n > room)
+            n = room;
+        std::memcpy(out + used, s, n);
+        used += n;
+    }
+    void putDecimal(int v)
+    {
+        char digits[16];
+        int n = 0;
+        unsigned long long u = v < 0 ? 0ull - static_cast<unsigned long long>(v) : static_cast<unsigned long long>(v);
+        do
+            digits[n++] = static_cast<char>('0' + u % 10);
+        while ((u /= 10) != 0);
+        if (v < 0)
+            digits[n++] = '-';
+        while (n > 0)
+            put(digits[--n]);
+    }
+    void putHex(unsigned long v)
+    {
+        char digits[2 * sizeof v];
+        int n = 0;
+        do
+            digits[n++] = "0123456789abcdef"[v & 15];
+        while ((v >>= 4) != 0);
+        while (n > 0)
+            put(digits[--n]);
+    }
+};
 
 // P.X for a plain name, P.B for A.B.
 std::string withParent(const std::string& name, const std::string& parent)
@@ -36,9 +103,8 @@ std::string withParent(const std::string& name, const std::string& parent)
 
 char* formatLogTime(char* buffer)
 {
-    Platform::LocalTime now = Platform::Clock::localNow();
-    std::size_t n = std::strftime(buffer, 100, "%m%d %H:%M:%S", &now.tm);
-    std::snprintf(buffer + n, 128 - n, ".%03d", now.milliseconds);
+    const Stamp& stamp = currentStamp();
+    std::memcpy(buffer, stamp.text, stamp.length + 1);
     return buffer;
 }
 
@@ -61,15 +127,24 @@ void LogSource::log(int level, const char* file, int line, const char* text)
     LogManager* manager = m_data->manager;
     if (!manager)
         return;
-    char stamp[128];
-    formatLogTime(stamp);
+    const Stamp& stamp = currentStamp();
     char out[MaxLine + 2];
-    char letter = (level >= 0 && level <= 7) ? kLevelLetters[level] : '?';
-    int n = std::snprintf(out, MaxLine + 1, "%c|%s|%s|%s|%d|%lx|", letter, stamp, m_data->name.c_str(),
-                          baseName(file), line, static_cast<unsigned long>(Platform::ThreadId::current()));
-    if (n < 0)
-        return;
-    std::size_t used = static_cast<std::size_t>(n) > MaxLine ? MaxLine : static_cast<std::size_t>(n);
+    // "L|stamp|source|file|line|thread|": put together by hand, this runs for every line.
+    LineWriter w{out, 0};
+    w.put((level >= 0 && level <= 7) ? kLevelLetters[level] : '?');
+    w.put('|');
+    w.put(stamp.text, stamp.length);
+    w.put('|');
+    w.put(m_data->name.data(), m_data->name.size());
+    w.put('|');
+    const char* base = baseName(file);
+    w.put(base, std::strlen(base));
+    w.put('|');
+    w.putDecimal(line);
+    w.put('|');
+    w.putHex(static_cast<unsigned long>(Platform::ThreadId::current()));
+    w.put('|');
+    std::size_t used = w.used;
     if (text)
     {
         std::size_t len = std::strlen(text);

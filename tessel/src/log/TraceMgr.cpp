@@ -5,6 +5,7 @@
 #include "tessel/log/ITraceSink.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace Tessel
 {
@@ -42,21 +43,53 @@ int TraceMgr::registerModule(const char* name)
     return id;
 }
 
+namespace
+{
+bool isTrailingBlank(char c)
+{
+    return c == ' ' || c == '\r' || c == '\t' || c == '\n' || c == '\v' || c == '\a';
+}
+} // namespace
+
 void TraceMgr::write(const char* text, int level)
 {
     if (level < 1 || level > 5)
         level = 1;
     TraceItem item;
     item.level = level;
-    item.text = String(text ? text : "");
-    item.text.trimRight(" \r\t\n\v\a");
-    item.text.append('\n');
+    if (!text)
+        text = "";
+    // The line without its trailing blanks, and one line feed.
+    const std::size_t given = std::strlen(text);
+    std::size_t length = given;
+    while (length > 0 && isTrailingBlank(text[length - 1]))
+        --length;
+    // A line that already ends in just its line feed (every source line does) goes to
+    // the sinks as it is; others are mended in this buffer, not in a heap copy.
+    char buffer[LineBufferSize];
+    const char* line = text;
+    const bool asGiven = given == length + 1 && text[length] == '\n';
+    if (!asGiven && length + 2 <= sizeof buffer)
+    {
+        std::memcpy(buffer, text, length);
+        buffer[length] = '\n';
+        buffer[length + 1] = '\0';
+        line = buffer;
+    }
     Platform::CriticalSectionGuard guard(m_lock);
+    if (m_deferred || (!asGiven && length + 2 > sizeof buffer))
+    {
+        item.text = std::string(text, length);
+        item.text.append('\n');
+        line = item.text.c_str();
+    }
     if (m_deferred)
+    {
         m_queue.push_back(std::move(item));
-    else
-        for (ITraceSink* s : m_sinks)
-            s->write(item, item.text.c_str());
+        return;
+    }
+    for (ITraceSink* s : m_sinks)
+        s->write(item, line);
 }
 
 void TraceMgr::flush()

@@ -99,7 +99,8 @@ bool fromUtf16(const char16_t* src, std::size_t len, unsigned codePage, std::str
     return convert("UTF-16LE", iconvName(codePage), reinterpret_cast<const char*>(src), len * 2, out);
 }
 
-template <class T> bool parseWhole(const char* text, T* out, T (*conv)(const char*, char**))
+template <class T>
+bool parseWhole(const char* text, T* out, T (*conv)(const char*, char**), bool saturate = false)
 {
     if (!text)
         return false;
@@ -109,7 +110,7 @@ template <class T> bool parseWhole(const char* text, T* out, T (*conv)(const cha
     errno = 0;
     char* end = nullptr;
     T v = conv(p, &end);
-    if (errno == ERANGE)
+    if (errno == ERANGE && !saturate)
         return false;
     for (const char* q = end; *q; ++q)
         if (!std::isspace(static_cast<unsigned char>(*q)))
@@ -265,13 +266,13 @@ bool parseInt64(const char* text, std::int64_t* out)
 
 bool parseLong(const char* text, std::int32_t* out)
 {
+    // A 32-bit strtol: out of range (0xFFFFFFFF included) clamps to the nearest limit.
     long long v = 0;
-    if (!parseWhole<long long>(text, &v, toLL))
+    if (!parseWhole<long long>(text, &v, toLL, true))
         return false;
-    // Unsigned 32-bit spellings (0xFFFFFFFF) keep their bits; anything wider is refused.
-    if (v < std::numeric_limits<std::int32_t>::min() || v > static_cast<long long>(0xFFFFFFFFu))
-        return false;
-    *out = static_cast<std::int32_t>(static_cast<std::uint32_t>(v));
+    const long long lo = std::numeric_limits<std::int32_t>::min();
+    const long long hi = std::numeric_limits<std::int32_t>::max();
+    *out = static_cast<std::int32_t>(v < lo ? lo : (v > hi ? hi : v));
     return true;
 }
 

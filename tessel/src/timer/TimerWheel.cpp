@@ -5,7 +5,8 @@
 namespace Tessel
 {
 TimerWheel::TimerWheel(std::uint32_t slotCount, std::uint32_t shift, std::uint32_t span, std::uint32_t base)
-    : m_slotCount(slotCount), m_shift(shift), m_span(span), m_base(base), m_cursor(base), m_slots(slotCount)
+    : m_slotCount(slotCount), m_shift(shift), m_span(span), m_base(base), m_subCount(shift ? 1u << shift : 0),
+      m_cursor(base), m_slots(slotCount + m_subCount)
 {
 }
 
@@ -76,10 +77,40 @@ void TimerWheel::markDead(std::uint32_t entry)
     e.key.id = TimerKey::DeadId;
 }
 
+namespace
+{
+// Ticks wrap: a is before b when the way from b back to a is the shorter one.
+bool before(std::uint32_t a, std::uint32_t b)
+{
+    return static_cast<std::int32_t>(a - b) < 0;
+}
+
+const std::uint32_t LongestComparable = 0x7FFFFFFF;
+} // namespace
+
+void TimerWheel::noteDue(Slot& s, const Entry& e)
+{
+    if (e.interval > LongestComparable)
+    {
+        s.unbounded = true;
+        return;
+    }
+    const std::uint32_t due = e.lastTick + e.interval;
+    if (s.head == None || before(due, s.earliestDue))
+        s.earliestDue = due;
+}
+
 void TimerWheel::link(std::uint32_t entry, std::uint32_t slot)
 {
     Entry& e = m_entries[entry];
+    if (m_cascaded && e.interval <= LongestComparable)
+    {
+        const std::uint32_t due = e.lastTick + e.interval;
+        if (stepOf(due) == m_cascadedStep)
+            slot = m_slotCount + ((due - m_base) & (m_subCount - 1));
+    }
     Slot& s = m_slots[slot];
+    noteDue(s, e);
     e.slot = slot;
     e.prev = s.tail;
     e.next = None;
@@ -123,20 +154,98 @@ void TimerWheel::advance(const TickSource& tick)
     {
         // Past one full turn every slot has been seen; further turns would only
         // find the same timers not due.
-        if (last - first > m_slotCount)
+        const bool jumped = last - first > m_slotCount;
+        if (jumped)
             last = first + m_slotCount;
         for (std::uint32_t step = first;; ++step)
         {
+            if (m_subCount && step == last && !jumped)
+            {
+                // The step under way: its timers by the millisecond.
+                cascade(step);
+                const std::uint32_t start = m_base + (step << m_shift);
+                walkSubSlots(before(m_cursor, start) ? start : m_cursor, now, tick);
+                break;
+            }
+            if (m_cascaded && m_cascadedStep == step)
+                finishCascade(tick);
             walkSlot(step % m_slotCount, tick);
             if (step == last)
                 break;
         }
     }
+    if (m_cascaded && m_cascadedStep != stepOf(now))
+        finishCascade(tick);
     m_cursor = now;
+}
+
+void TimerWheel::cascade(std::uint32_t step)
+{
+    if (m_cascaded && m_cascadedStep == step)
+        return;
+    if (m_cascaded)
+        finishCascade([this] { return m_cursor; });
+    m_cascaded = true;
+    m_cascadedStep = step;
+    const std::uint32_t slot = step % m_slotCount;
+    for (std::uint32_t entry = m_slots[slot].head; entry != None;)
+    {
+        Entry& e = m_entries[entry];
+        const std::uint32_t next = e.next;
+        if (e.key.id == TimerKey::DeadId)
+            destroy(entry);
+        else if (e.interval <= LongestComparable && stepOf(e.lastTick + e.interval) == step)
+        {
+            unlink(entry);
+            link(entry, slot);
+        }
+        entry = next;
+    }
+}
+
+void TimerWheel::walkSubSlots(std::uint32_t from, std::uint32_t to, const TickSource& tick)
+{
+    const std::uint32_t mask = m_subCount - 1;
+    std::uint32_t n = to - from;
+    if (n >= m_subCount)
+        n = m_subCount - 1;
+    for (std::uint32_t i = 0; i <= n; ++i)
+        walkSlot(m_slotCount + ((from + i - m_base) & mask), tick);
+}
+
+void TimerWheel::finishCascade(const TickSource& tick)
+{
+    for (std::uint32_t i = 0; i < m_subCount; ++i)
+        walkSlot(m_slotCount + i, tick);
+    m_cascaded = false;
+    // Whatever was not due goes back to the slot of its step.
+    for (std::uint32_t i = 0; i < m_subCount; ++i)
+    {
+        Slot& sub = m_slots[m_slotCount + i];
+        while (sub.head != None)
+        {
+            const std::uint32_t entry = sub.head;
+            unlink(entry);
+            const Entry& e = m_entries[entry];
+            link(entry, stepOf(e.lastTick + e.interval % m_span) % m_slotCount);
+        }
+        sub.unbounded = false;
+    }
 }
 
 void TimerWheel::walkSlot(std::uint32_t slot, const TickSource& tick)
 {
+    {
+        Slot& s = m_slots[slot];
+        if (s.head == None)
+            return;
+        // Nothing due yet (the slot's own step is usually walked on many updates).
+        if (!s.unbounded && before(tick(), s.earliestDue))
+            return;
+        // Worked out again while walking: from the timers left and those linked in.
+        s.unbounded = false;
+        s.earliestDue = tick() + LongestComparable;
+    }
     std::uint32_t entry = m_slots[slot].head;
     while (entry != None)
     {
@@ -150,6 +259,7 @@ void TimerWheel::walkSlot(std::uint32_t slot, const TickSource& tick)
         const std::uint32_t t = tick();
         if (t - m_entries[entry].lastTick < m_entries[entry].interval)
         {
+            noteDue(m_slots[slot], m_entries[entry]);
             entry = m_entries[entry].next;
             continue;
         }

@@ -79,6 +79,16 @@ TEST_F(CsvTest, EdgeCasesOfTheReader)
     EXPECT_EQ(none, cell(t, 6, 3));
 }
 
+TEST_F(CsvTest, IntCellsBeyond32BitsSaturate)
+{
+    Csv t(',');
+    ASSERT_TRUE(t.open(file("big.csv", "v\nint\n4294967296\n-4294967296\n0xFFFFFFFF\n").c_str()));
+    EXPECT_EQ(2147483647, t.getInt(0, 0, 0));
+    EXPECT_EQ(-2147483647 - 1, t.getInt(1, 0, 0));
+    EXPECT_EQ(2147483647, t.getInt(2, 0, 0));
+    EXPECT_EQ(0, log.count("getInt")) << "saturated values are not failures";
+}
+
 TEST_F(CsvTest, ColumnCountFollowsTheTypeRow)
 {
     Csv t(',');
@@ -147,33 +157,38 @@ TEST_F(CsvTest, MacroDefinitions)
     EXPECT_EQ(nullptr, t.getMacro("NOEQ"));
 }
 
-TEST_F(CsvTest, IncludesStayInsideTheTableFolder)
+TEST_F(CsvTest, IncludesAreNamedFromTheClientFolder)
 {
-    file("tables/defs/values.def", "#define A=5\n  #define B=6\r\n#DEFINE C=7\nnoise\n");
+    CwdGuard cwd(dir.path);
+    file("GameConfig/defs.def", "#define A=5\n  #define B=6\r\n#DEFINE C=7\nnoise\n");
+    file("GameConfig/csv/defs.def", "#define A=99\n");
     file("secret.def", "#define S=1\n");
-    std::string path = file("tables/t.csv",
-                            "#include defs/values.def\n"
-                            "#include ../secret.def\n"
-                            "#include " + (dir.path / "secret.def").string() + "\n"
-                            "#include missing.def\n"
-                            "v\nint\nA\nB\nC\n");
-    Csv t(',');
-    ASSERT_TRUE(t.open(path.c_str()));
-    EXPECT_EQ(4, t.getIncludeCount()) << "recorded even when not read";
-    EXPECT_EQ("defs/values.def", t.getInclude(0));
-    EXPECT_EQ("", t.getInclude(4));
-    EXPECT_EQ(5, t.getInt(0, 0, 0));
-    EXPECT_EQ(6, t.getInt(1, 0, 0));
-    EXPECT_EQ(nullptr, t.getMacro("C")) << "macro files take \"#define\" as written only";
-    EXPECT_EQ(nullptr, t.getMacro("S"));
-    EXPECT_EQ(2, log.count("secret.def"));
+    file("GameConfig/csv/A.csv", "#include GameConfig/defs.def\n"
+                                 "#include GameConfig/../secret.def\n"
+                                 "#include " + (dir.path / "secret.def").string() + "\n"
+                                 "#include missing.def\n"
+                                 "v\nint\nA\nB\nC\n");
+    for (bool fromDisk : {false, true})
+    {
+        Csv t(',');
+        ASSERT_TRUE(fromDisk ? t.openFile("GameConfig/csv/A.csv") : t.open("GameConfig/csv/A.csv"));
+        EXPECT_EQ(4, t.getIncludeCount()) << "recorded even when not read";
+        EXPECT_EQ("GameConfig/defs.def", t.getInclude(0));
+        EXPECT_EQ("", t.getInclude(4));
+        EXPECT_EQ(5, t.getInt(0, 0, 0)) << "the client folder's file, not the table folder's";
+        EXPECT_EQ(6, t.getInt(1, 0, 0));
+        EXPECT_EQ(nullptr, t.getMacro("C")) << "macro files take \"#define\" as written only";
+        EXPECT_EQ(nullptr, t.getMacro("S"));
+    }
+    EXPECT_EQ(4, log.count("secret.def")) << "an absolute name or one holding .. is refused with a log line";
     EXPECT_EQ(1, log.count("missing.def"));
 }
 
 TEST_F(CsvTest, DiskReaderReadsTheSameTable)
 {
+    CwdGuard cwd(dir.path);
     file("d/inc.def", "#define X=3\n");
-    std::string path = file("d/t.csv", "#include inc.def\nid,name\r\nint,string\r\nX,\"two\r\nlines\"\r\n");
+    std::string path = file("d/t.csv", "#include d/inc.def\nid,name\r\nint,string\r\nX,\"two\r\nlines\"\r\n");
     Csv t(',');
     ASSERT_TRUE(t.openFile(path.c_str()));
     ASSERT_EQ(1, t.getRowCount());
@@ -249,8 +264,9 @@ TEST_F(CsvTest, GettersAndSetters)
 // What the writer writes, the reader reads back as the same table.
 TEST_F(CsvTest, SaveThenLoadGivesTheSameTable)
 {
+    CwdGuard cwd(dir.path);
     file("rt/defs.def", "#define M=1\n");
-    std::string path = file("rt/t.csv", "#include defs.def\nid,text,n\nint,string,int\n1,a,M\n");
+    std::string path = file("rt/t.csv", "#include rt/defs.def\nid,text,n\nint,string,int\n1,a,M\n");
     Csv t(',');
     ASSERT_TRUE(t.open(path.c_str()));
     ASSERT_TRUE(t.addRow());
@@ -267,7 +283,7 @@ TEST_F(CsvTest, SaveThenLoadGivesTheSameTable)
     std::string saved = readAll(path);
     EXPECT_NE(std::string::npos, saved.find("\"line\nfeed\"")) << "a line feed without a comma is quoted";
     EXPECT_NE(std::string::npos, saved.find("\"te\"\"xt,2\"")) << "quotes in names are doubled";
-    EXPECT_EQ(0u, saved.find("#include defs.def\r\n"));
+    EXPECT_EQ(0u, saved.find("#include rt/defs.def\r\n"));
 
     Csv back(',');
     ASSERT_TRUE(back.open(path.c_str()));

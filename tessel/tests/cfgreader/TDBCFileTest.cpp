@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <limits>
 
 using Korv::DbcWriter;
@@ -127,6 +130,44 @@ TEST_F(TDBCFileTest, ConversionsBetweenTypes)
     EXPECT_EQ(1.5f, t.getFloat(1, 3, 0));
     EXPECT_TRUE(t.getBoolean(0, 1, false));
     EXPECT_EQ(0.0f, t.getFloat(0, 2, 9.0f));
+}
+
+TEST_F(TDBCFileTest, IntegerReadsSaturate)
+{
+    const float inf = std::numeric_limits<float>::infinity();
+    struct Case
+    {
+        float f;
+        std::int32_t i32;
+        std::int64_t i64;
+    } cases[] = {
+        {3e9f, 2147483647, 3000000000LL},
+        {-3e9f, -2147483647 - 1, -3000000000LL},
+        {1e30f, 2147483647, std::numeric_limits<std::int64_t>::max()},
+        {-1e30f, -2147483647 - 1, std::numeric_limits<std::int64_t>::min()},
+        {inf, 2147483647, std::numeric_limits<std::int64_t>::max()},
+        {std::numeric_limits<float>::quiet_NaN(), 0, 0},
+        {-7.9f, -7, -7},
+    };
+    DbcWriter w;
+    w.addField("f", DbcWriter::Float);
+    w.addField("s", DbcWriter::String);
+    for (const Case& c : cases)
+        w.setFloat(w.addRecord(), 0, c.f);
+    std::size_t r = w.addRecord();
+    w.setString(r, 1, "4294967296");
+    r = w.addRecord();
+    w.setString(r, 1, "-0x100000000");
+    TDBCFile t;
+    ASSERT_TRUE(t.open(save("sat.dbc", w).c_str(), nullptr));
+    const unsigned n = sizeof(cases) / sizeof(cases[0]);
+    for (unsigned i = 0; i < n; ++i)
+    {
+        EXPECT_EQ(cases[i].i32, t.getInt32(i, 0, 1)) << cases[i].f;
+        EXPECT_EQ(cases[i].i64, t.getInt64(i, 0, 1)) << cases[i].f;
+    }
+    EXPECT_EQ(2147483647, t.getInt32(n, 1, 0)) << "text beyond 32 bits saturates";
+    EXPECT_EQ(-2147483647 - 1, t.getInt32(n + 1, 1, 0));
 }
 
 TEST_F(TDBCFileTest, OutOfRangeIndexes)

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <new>
 #include <vector>
 
 using namespace Tessel;
@@ -87,18 +88,97 @@ TEST(EventServer, DuplicateSubscriptionIsRefusedAndLogged)
     EXPECT_EQ(l.otherCalls, 1);
 }
 
-TEST(EventServer, DeadTargetIsSkippedWithItsLine)
+TEST(EventServer, DeadTargetIsLoggedOnceAndDropped)
 {
     EventServer server;
     auto gone = std::make_unique<Listener>();
+    Listener other;
     subscribe(server, 1, *gone);
+    subscribe(server, 1, other);
     gone.reset();
     LogCapture log;
     fire(server, 1);
-    fire(server, 1);
-    EXPECT_EQ(log.count(DeadLine), 2);
+    EXPECT_EQ(log.count(DeadLine), 1);
     EXPECT_EQ(log.lastLevel(), 5);
     EXPECT_EQ(server.subscriberCount(1), 1u);
+    fire(server, 1);
+    EXPECT_EQ(log.count(DeadLine), 1);
+    EXPECT_EQ(other.calls, 2);
+}
+
+// Builds listeners one after another at the same address, as a heap that reuses a
+// freed block does.
+class ReusedAddress : public ::testing::Test
+{
+protected:
+    ~ReusedAddress() override { destroy(); }
+    Listener& make()
+    {
+        destroy();
+        current = new (storage) Listener;
+        return *current;
+    }
+    void destroy()
+    {
+        if (current)
+            current->~Listener();
+        current = nullptr;
+    }
+
+    alignas(Listener) unsigned char storage[sizeof(Listener)];
+    Listener* current = nullptr;
+};
+
+TEST_F(ReusedAddress, ANewTargetTakesTheDeadOnesPlace)
+{
+    EventServer server;
+    subscribe(server, 4, make());
+    Listener& second = make(); // the first is gone; its entry is stale
+    LogCapture log;
+    subscribe(server, 4, second);
+    EXPECT_EQ(log.count("EventServer::subscribe [4]"), 0);
+    EXPECT_EQ(server.subscriberCount(4), 1u);
+    fire(server, 4);
+    EXPECT_EQ(second.calls, 1);
+    EXPECT_EQ(log.count(DeadLine), 0);
+}
+
+TEST_F(ReusedAddress, ANewTargetSubscribedDuringAFireIsCalledByTheNext)
+{
+    EventServer server;
+    Listener firer;
+    subscribe(server, 4, make());
+    Listener* second = nullptr;
+    firer.action = [&]
+    {
+        if (!second)
+        {
+            second = &make();
+            subscribe(server, 4, *second);
+        }
+    };
+    subscribe(server, 4, firer);
+    LogCapture log;
+    fire(server, 4);
+    fire(server, 4);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(log.count("EventServer::subscribe [4]"), 0);
+    EXPECT_EQ(second->calls, 1);
+    EXPECT_EQ(server.subscriberCount(4), 2u);
+}
+
+TEST_F(ReusedAddress, UnsubscribeRemovesOnlyTheCallersOwnDelegate)
+{
+    EventServer server;
+    subscribe(server, 4, make());
+    // A stranger at the same address that never subscribed removes nothing; the
+    // first's entry stays until a fire finds it gone.
+    unsubscribe(server, 4, make());
+    EXPECT_EQ(server.subscriberCount(4), 1u);
+    LogCapture log;
+    fire(server, 4);
+    EXPECT_EQ(log.count(DeadLine), 1);
+    EXPECT_EQ(server.subscriberCount(4), 0u);
 }
 
 TEST(EventServer, UnsubscribingDuringAFireIsDeferred)
@@ -232,6 +312,48 @@ TEST(EventServer, ManySubscribersAllRun)
     fire(server, 8);
     for (auto& l : listeners)
         EXPECT_EQ(l.calls, 1);
+}
+
+namespace
+{
+struct Shape : ObjectHandleBase<Shape>
+{
+    virtual ~Shape() = default;
+    virtual std::int32_t onEvent(const EventData*) { return ++shapeCalls; }
+    int shapeCalls = 0;
+};
+struct Circle : Shape
+{
+    std::int32_t onEvent(const EventData*) override { return ++circleCalls; }
+    int circleCalls = 0;
+};
+struct Padding
+{
+    virtual ~Padding() = default;
+    char bytes[24] = {};
+};
+// The listener lies past another base, so its handler needs the this-adjustment.
+struct Widget : Padding, Listener
+{
+};
+} // namespace
+
+TEST(EventServer, VirtualAndInheritedHandlersReachTheRightObject)
+{
+    EventServer server;
+    Circle circle;
+    Widget widget;
+    EventServerDelegatePtr virtualCall(new EventServerDelegateTemplate<Shape>(&Shape::onEvent, &circle));
+    EventServerDelegatePtr inherited(new EventServerDelegateTemplate<Widget>(&Widget::onEvent, &widget));
+    server.subscribe(9, &virtualCall);
+    server.subscribe(9, &inherited);
+    fire(server, 9);
+    EXPECT_EQ(circle.circleCalls, 1);
+    EXPECT_EQ(circle.shapeCalls, 0);
+    EXPECT_EQ(widget.calls, 1);
+    EXPECT_EQ(widget.lastSize, 4);
+    for (char byte : widget.bytes)
+        EXPECT_EQ(byte, 0);
 }
 
 TEST(EventServerDeathTest, DestroyingTheServerInsideItsFireStopsTheProcess)

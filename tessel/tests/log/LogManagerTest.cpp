@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <regex>
+#include <thread>
+#include <vector>
 
 using namespace Tessel;
 
@@ -30,8 +33,12 @@ TEST(LogSource, LineFormAndCutting)
     src.log(5, "plain", 2, "y");
     std::string longText(5000, 'z');
     src.log(5, "f", 3, longText.c_str());
+    src.log(5, "a\\b/c\\back.cpp", 4, "m");
+    src.log(5, "a/b\\c/slash.cpp", 5, "m");
 
-    ASSERT_EQ(rec.lines.size(), 4u);
+    ASSERT_EQ(rec.lines.size(), 6u);
+    EXPECT_NE(rec.lines[4].second.find("|back.cpp|4|"), std::string::npos) << rec.lines[4].second;
+    EXPECT_NE(rec.lines[5].second.find("|slash.cpp|5|"), std::string::npos) << rec.lines[5].second;
     EXPECT_TRUE(std::regex_match(rec.lines[0].second,
                                  std::regex(R"(E\|\d{4} \d\d:\d\d:\d\d\.\d{3}\|<Client>\|DriverFrame\|453\|[0-9a-f]+\|x\n)")))
         << rec.lines[0].second;
@@ -111,4 +118,99 @@ TEST(LogManager, PerSourceLoggersMatchNames)
     manager.unregisterLogger(&onlyClient);
     EXPECT_EQ(early.getLevel(), 7);
     EXPECT_TRUE(early.data()->loggers.empty());
+}
+
+TEST(LogSource, LineNumbersOfEverySign)
+{
+    LogManager manager;
+    RecordingLogger rec;
+    manager.registerLogger(&rec, 1, false);
+    Attached src("S", manager);
+    for (int line : {0, -7, 2147483647, -2147483647 - 1})
+        src.log(5, "f.cpp", line, "t");
+    ASSERT_EQ(rec.lines.size(), 4u);
+    const char* expected[] = {"|S|f.cpp|0|", "|S|f.cpp|-7|", "|S|f.cpp|2147483647|", "|S|f.cpp|-2147483648|"};
+    for (std::size_t i = 0; i < 4; ++i)
+        EXPECT_NE(rec.lines[i].second.find(expected[i]), std::string::npos) << rec.lines[i].second;
+    manager.unregisterLogger(&rec);
+}
+
+// Lines reach global loggers without the manager's lock: a logger whose
+// unregistering has returned must still never be called again.
+TEST(LogManager, ALoggerIsNotCalledOnceItsUnregisteringReturned)
+{
+    struct Watched : Tessel::ILogger
+    {
+        std::atomic<bool> gone{false};
+        std::atomic<int> lateCalls{0};
+        std::atomic<int> calls{0};
+        void write(int, const char*) override
+        {
+            if (gone.load())
+                ++lateCalls;
+            ++calls;
+        }
+        bool accepts(const char*) override { return true; }
+    };
+    LogManager manager;
+    Watched keep; // stays registered throughout
+    manager.registerLogger(&keep, 1, false);
+    Attached src("S", manager);
+    std::atomic<bool> stop{false};
+    std::vector<std::thread> writers;
+    for (int i = 0; i < 3; ++i)
+        writers.emplace_back([&] {
+            while (!stop.load())
+                src.log(5, "f", 1, "x");
+        });
+    int total = 0;
+    for (int round = 0; round < 200; ++round)
+    {
+        Watched w;
+        manager.registerLogger(&w, 1, false);
+        while (w.calls.load() == 0)
+            std::this_thread::yield();
+        manager.unregisterLogger(&w);
+        w.gone = true;
+        // A per-source logger in between takes lines onto the locked path and back.
+        RecordingLogger perSource("S");
+        manager.registerLogger(&perSource, 1, true);
+        manager.unregisterLogger(&perSource);
+        std::this_thread::yield();
+        EXPECT_EQ(w.lateCalls.load(), 0);
+        total += w.calls.load();
+    }
+    stop = true;
+    for (auto& t : writers)
+        t.join();
+    EXPECT_GT(total, 0);
+    manager.unregisterLogger(&keep);
+}
+
+TEST(LogManager, ALoggerMayLogAndUnregisterFromItsOwnWrite)
+{
+    LogManager manager;
+    Attached src("S", manager);
+    struct Reentrant : Tessel::ILogger
+    {
+        LogManager* manager = nullptr;
+        LogSource* source = nullptr;
+        int calls = 0;
+        void write(int, const char*) override
+        {
+            if (++calls == 1)
+            {
+                source->log(5, "f", 2, "nested"); // a line of its own, while in a line
+                manager->unregisterLogger(this);   // returns: this thread's own line does not hold it
+            }
+        }
+        bool accepts(const char*) override { return true; }
+    } logger;
+    logger.manager = &manager;
+    logger.source = &src;
+    manager.registerLogger(&logger, 1, false);
+    src.log(5, "f", 1, "outer");
+    EXPECT_EQ(logger.calls, 2);
+    src.log(5, "f", 3, "after");
+    EXPECT_EQ(logger.calls, 2);
 }

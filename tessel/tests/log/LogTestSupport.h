@@ -54,6 +54,17 @@ struct TempDir
     std::filesystem::path path;
 };
 
+// Runs in another working folder while it lives.
+struct CwdGuard
+{
+    explicit CwdGuard(const std::filesystem::path& p) : old(std::filesystem::current_path())
+    {
+        std::filesystem::current_path(p);
+    }
+    ~CwdGuard() { std::filesystem::current_path(old); }
+    std::filesystem::path old;
+};
+
 inline std::vector<std::string> readLines(const std::filesystem::path& p)
 {
     std::ifstream in(p, std::ios::binary);

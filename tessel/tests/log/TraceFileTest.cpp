@@ -25,13 +25,6 @@ std::vector<fs::path> filesIn(const fs::path& dir)
     return out;
 }
 
-struct CwdGuard
-{
-    explicit CwdGuard(const fs::path& p) : old(fs::current_path()) { fs::current_path(p); }
-    ~CwdGuard() { fs::current_path(old); }
-    fs::path old;
-};
-
 std::string line20(int i)
 {
     char buf[32];

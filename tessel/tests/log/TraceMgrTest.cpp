@@ -15,11 +15,20 @@ TEST(TraceMgr, CleansLinesAndMapsLevels)
     mgr.write(" \t\r\n", 5);
     mgr.write("seven", 7);
     mgr.write("zero", 0);
-    ASSERT_EQ(sink.items.size(), 4u);
+    // Already clean, one blank too many, and a blank line feed before the last.
+    mgr.write("as given\n", 5);
+    mgr.write("two feeds\n\n", 5);
+    mgr.write("tail \n", 5);
+    mgr.write("\n", 5);
+    ASSERT_EQ(sink.items.size(), 8u);
     EXPECT_EQ(sink.items[0], std::make_pair(5, std::string("text\n")));
     EXPECT_EQ(sink.items[1], std::make_pair(5, std::string("\n")));
     EXPECT_EQ(sink.items[2], std::make_pair(1, std::string("seven\n")));
     EXPECT_EQ(sink.items[3].first, 1);
+    EXPECT_EQ(sink.items[4].second, "as given\n");
+    EXPECT_EQ(sink.items[5].second, "two feeds\n");
+    EXPECT_EQ(sink.items[6].second, "tail\n");
+    EXPECT_EQ(sink.items[7].second, "\n");
 }
 
 TEST(TraceMgr, DeferredUntilFlushInOrder)
@@ -51,4 +60,19 @@ TEST(TraceMgr, DeferredUntilFlushInOrder)
     mgr.removeSink(&sink);
     mgr.write("gone", 5);
     EXPECT_EQ(sink.items.size(), 3u);
+}
+
+TEST(TraceMgr, LinesOfAnyLengthArriveWhole)
+{
+    TraceMgr mgr;
+    mgr.setDeferred(false);
+    RecordingSink sink;
+    mgr.addSink(&sink);
+    for (std::size_t n : {std::size_t(4095), std::size_t(4096), std::size_t(4097), std::size_t(20000)})
+        mgr.write((std::string(n, 'a') + " \n").c_str(), 5);
+    ASSERT_EQ(sink.items.size(), 4u);
+    EXPECT_EQ(sink.items[0].second, std::string(4095, 'a') + "\n");
+    EXPECT_EQ(sink.items[1].second, std::string(4096, 'a') + "\n");
+    EXPECT_EQ(sink.items[2].second, std::string(4097, 'a') + "\n");
+    EXPECT_EQ(sink.items[3].second, std::string(20000, 'a') + "\n");
 }

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <new>
 
 using namespace Tessel;
 
@@ -98,7 +99,7 @@ TEST(ClientMsgServer, AHandlerThatUnsubscribesAnotherStillSeesItCalledOnce)
     EXPECT_EQ(a.calls + b.calls, 2);
 }
 
-TEST(ClientMsgServer, DeadTargetLogsAndStaysSubscribed)
+TEST(ClientMsgServer, DeadTargetIsLoggedOnceAndDropped)
 {
     ClientMsgServer server;
     auto page = std::make_unique<Page>();
@@ -106,12 +107,41 @@ TEST(ClientMsgServer, DeadTargetLogsAndStaysSubscribed)
     page.reset();
     LogCapture log;
     server.fire(1036, nullptr, 0);
+    server.fire(1036, nullptr, 0);
     EXPECT_EQ(log.count("事件回掉对象已经无效"), 1);
-    EXPECT_EQ(server.subscriberCount(1036), 1u);
+    EXPECT_EQ(server.subscriberCount(1036), 0u);
     server.fire(999, nullptr, 0);
     ClientMsgServerDelegatePtr empty;
     server.subscribe(1, &empty);
     server.unsubscribe(1, &empty);
+}
+
+TEST(ClientMsgServer, ANewTargetAtADeadOnesAddressIsItsOwnSubscriber)
+{
+    // Pages built one after another at the same address, as a heap that reuses a
+    // freed block does.
+    alignas(Page) unsigned char storage[sizeof(Page)];
+    ClientMsgServer server;
+    Page* first = new (storage) Page;
+    subscribe(server, 1034, *first);
+    first->~Page();
+
+    // A stranger at that address that never subscribed removes nothing.
+    Page* stranger = new (storage) Page;
+    unsubscribe(server, 1034, *stranger);
+    EXPECT_EQ(server.subscriberCount(1034), 1u);
+    stranger->~Page();
+
+    Page* second = new (storage) Page;
+    LogCapture log;
+    subscribe(server, 1034, *second);
+    EXPECT_EQ(log.count("ClientMsgServer::subscribe [1034]"), 0);
+    server.fire(1034, nullptr, 0);
+    EXPECT_EQ(second->calls, 1);
+    EXPECT_EQ(log.count("事件回掉对象已经无效"), 0);
+    unsubscribe(server, 1034, *second);
+    EXPECT_EQ(server.subscriberCount(1034), 0u);
+    second->~Page();
 }
 
 TEST(ServerMsgServer, CallsLeadWithTheConnection)

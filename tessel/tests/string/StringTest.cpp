@@ -130,12 +130,25 @@ TEST(StringUtil, WholeTextParsing)
         EXPECT_EQ(SU::parseInt64(c.text, &v), c.ok) << c.text;
         EXPECT_EQ(v, c.ok ? c.value : 1234) << c.text;
     }
-    std::int32_t l = 5;
-    EXPECT_TRUE(SU::parseLong("0xFFFFFFFF", &l));
-    EXPECT_EQ(l, -1);
-    l = 5;
-    EXPECT_FALSE(SU::parseLong("0x100000000", &l));
-    EXPECT_EQ(l, 5);
+    // 32-bit values out of range clamp to the nearest limit instead of keeping their bits.
+    struct LongCase
+    {
+        const char* text;
+        bool ok;
+        std::int32_t value;
+    } longs[] = {
+        {"4294967296", true, 2147483647},       {"-4294967296", true, -2147483647 - 1},
+        {"0xFFFFFFFF", true, 2147483647},       {"0x100000000", true, 2147483647},
+        {"2147483647", true, 2147483647},       {"-2147483648", true, -2147483647 - 1},
+        {"99999999999999999999", true, 2147483647}, {"-99999999999999999999 ", true, -2147483647 - 1},
+        {" -0x10 ", true, -16},                 {"12x", false, 5},
+    };
+    for (const auto& c : longs)
+    {
+        std::int32_t l = 5;
+        EXPECT_EQ(SU::parseLong(c.text, &l), c.ok) << c.text;
+        EXPECT_EQ(l, c.value) << c.text;
+    }
     float f = 0;
     EXPECT_TRUE(SU::parseFloat(" 0.5 ", &f));
     EXPECT_FLOAT_EQ(f, 0.5f);

@@ -8,6 +8,7 @@
 #include <atomic>
 #include <chrono>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -256,4 +257,61 @@ TEST_F(Axis, UpdateCalledFromACallbackIsIgnored)
     ASSERT_TRUE(axis.setTimer(1, &s, 10, "nested", 3));
     run(100);
     EXPECT_EQ(s.fired.size(), 3u);
+}
+
+// Every timer fires at the first update at or after its due tick, then again one
+// interval after that firing, whatever the steps between updates: 1 ms steps
+// inside a coarse slot, steps across slot ends, and a jump of more than a turn.
+TEST_F(Axis, TimersFireAtTheFirstUpdateOnOrAfterTheirDueTick)
+{
+    const std::uint32_t intervals[] = {10,   999,  1000,  1001,   1127,   1128,   1129,   4999,
+                                       5000, 7777, 65536, 719999, 720000, 720001, 1440005};
+    std::vector<Sink> sinks(std::size(intervals), make());
+    std::vector<std::uint32_t> due(std::size(intervals));
+    std::vector<std::vector<std::uint32_t>> expected(std::size(intervals));
+    const std::uint32_t start = now;
+    for (std::size_t i = 0; i < std::size(intervals); ++i)
+    {
+        ASSERT_TRUE(axis.setTimer(static_cast<std::uint32_t>(i), &sinks[i], intervals[i], "t", ITimeAxis::Forever));
+        due[i] = now + intervals[i];
+    }
+    const std::uint32_t steps[] = {1, 1, 1, 3, 64, 127, 128, 129, 1, 500, 1, 1, 2, 7};
+    std::size_t k = 0;
+    while (now - start < 3000000)
+    {
+        // 1 ms steps first, as the client's main loop runs, then uneven ones.
+        std::uint32_t step = k < 30000 ? 1 : steps[k % std::size(steps)];
+        if (++k == 40000)
+            step = 800000; // more than one turn of the coarse wheel
+        now += step;
+        axis.update();
+        for (std::size_t i = 0; i < std::size(intervals); ++i)
+            if (static_cast<std::int32_t>(now - due[i]) >= 0)
+            {
+                expected[i].push_back(now);
+                due[i] = now + intervals[i];
+            }
+    }
+    for (std::size_t i = 0; i < std::size(intervals); ++i)
+    {
+        SCOPED_TRACE(intervals[i]);
+        std::vector<std::uint32_t> got;
+        for (auto& f : sinks[i].fired)
+            got.push_back(f.second);
+        EXPECT_EQ(got, expected[i]);
+    }
+}
+
+TEST_F(Axis, ATimerKilledWhileWaitingInTheCurrentSlotDoesNotFire)
+{
+    Sink keep = make();
+    Sink killed = make();
+    ASSERT_TRUE(axis.setTimer(1, &keep, 1050, "keep", 1));
+    ASSERT_TRUE(axis.setTimer(2, &killed, 1060, "killed", 1));
+    run(1040); // both now wait in the slot of the step under way
+    axis.killTimer(2, &killed);
+    run(100);
+    EXPECT_EQ(keep.fired.size(), 1u);
+    EXPECT_TRUE(killed.fired.empty());
+    EXPECT_EQ(axis.pendingCount(), 0u);
 }

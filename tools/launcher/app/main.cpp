@@ -105,5 +105,7 @@ int main(int argc, char** argv)
     if (!launcher.error().empty())
         std::fprintf(stderr, "korv-launcher: %s\n", launcher.error().c_str());
     launcher.removeHandOver();
+    if (!launcher.restoreLaunchSetting())
+        std::fprintf(stderr, "korv-launcher: %s\n", launcher.error().c_str());
     return status < 0 ? 1 : status;
 }

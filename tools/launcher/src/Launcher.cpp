@@ -17,6 +17,21 @@ namespace
 {
 volatile sig_atomic_t runningClient = 0;
 
+bool readWhole(const std::string& path, std::string& out)
+{
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file)
+        return false;
+    char buffer[4096];
+    std::size_t got;
+    out.clear();
+    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0)
+        out.append(buffer, got);
+    const bool ok = !std::ferror(file);
+    std::fclose(file);
+    return ok;
+}
+
 void forwardSignal(int signal)
 {
     if (runningClient > 0)
@@ -70,11 +85,21 @@ bool Launcher::markLauncherStart(const std::string& clientDir)
     {
         if (game.getInt("userLancher", "value", 0) == 1)
             return true; // already set: the file is left as its owner wrote it
+        std::string before;
+        if (!readWhole(path, before))
+        {
+            m_error = "cannot read " + path;
+            return false;
+        }
         if (game.setInt("userLancher", "value", 1) && game.save())
+        {
+            rememberGameIni(path, true, std::move(before));
             return true;
+        }
         m_error = "cannot write " + path;
         return false;
     }
+    rememberGameIni(path, false, std::string());
     std::FILE* file = std::fopen(path.c_str(), "wx");
     if (!file)
     {
@@ -152,6 +177,41 @@ int Launcher::runClient(const LaunchRequest& request)
     if (WIFEXITED(status) && WEXITSTATUS(status) == 127)
         m_error = "the client could not be started (exit status 127)";
     return WEXITSTATUS(status);
+}
+
+void Launcher::rememberGameIni(const std::string& path, bool existed, std::string before)
+{
+    m_gameIniChanged = true;
+    m_gameIniExisted = existed;
+    m_gameIniPath = path;
+    m_gameIniBefore = std::move(before);
+}
+
+bool Launcher::restoreLaunchSetting()
+{
+    if (!m_gameIniChanged)
+        return true;
+    if (!m_gameIniExisted)
+    {
+        if (std::remove(m_gameIniPath.c_str()) != 0 && errno != ENOENT)
+        {
+            m_error = "cannot remove " + m_gameIniPath + ": " + std::strerror(errno);
+            return false;
+        }
+        m_gameIniChanged = false;
+        return true;
+    }
+    std::FILE* file = std::fopen(m_gameIniPath.c_str(), "wb");
+    bool written = file && std::fwrite(m_gameIniBefore.data(), 1, m_gameIniBefore.size(), file) == m_gameIniBefore.size();
+    if (file && std::fclose(file) != 0)
+        written = false;
+    if (!written)
+    {
+        m_error = "cannot restore " + m_gameIniPath;
+        return false;
+    }
+    m_gameIniChanged = false;
+    return true;
 }
 
 void Launcher::removeHandOver()

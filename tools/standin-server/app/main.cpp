@@ -3,6 +3,9 @@
 //   korv-standin-server [--port N] [--script FILE] [--record FILE]
 //                       [--des KEY0:KEY1] [--socks4 PORT] [--socks5 PORT]
 //                       [--socks-user U --socks-password P]
+//   korv-standin-server --login-road FILE [--port N]
+//                       the log-in road of a scenario: log-in server on N, line servers on N+1 and N+2
+#include "standin/LoginRoadServer.h"
 #include "standin/Script.h"
 #include "standin/SocksProxy.h"
 #include "standin/StandinServer.h"
@@ -30,7 +33,8 @@ void onSignal(int)
 int usage()
 {
     std::fprintf(stderr, "usage: korv-standin-server [--port N] [--script FILE] [--record FILE] [--des KEY0:KEY1]\n"
-                         "       [--socks4 PORT] [--socks5 PORT] [--socks-user U --socks-password P]\n");
+                         "       [--socks4 PORT] [--socks5 PORT] [--socks-user U --socks-password P]\n"
+                         "       korv-standin-server --login-road FILE [--port N]\n");
     return 2;
 }
 } // namespace
@@ -38,7 +42,7 @@ int usage()
 int main(int argc, char** argv)
 {
     unsigned long port = 8666, socks4 = 0, socks5 = 0;
-    std::string scriptFile, recordFile, des, socksUser, socksPassword;
+    std::string scriptFile, recordFile, des, socksUser, socksPassword, roadFile;
     for (int i = 1; i < argc; ++i)
     {
         std::string a = argv[i];
@@ -59,6 +63,8 @@ int main(int argc, char** argv)
             ;
         else if (a == "--record" && value(recordFile))
             ;
+        else if (a == "--login-road" && value(roadFile))
+            ;
         else if (a == "--des" && value(des))
             ;
         else if (a == "--socks-user" && value(socksUser))
@@ -70,6 +76,40 @@ int main(int argc, char** argv)
     }
     if (port > 65535 || socks4 > 65535 || socks5 > 65535)
         return usage();
+
+    if (!roadFile.empty())
+    {
+        std::ifstream in(roadFile);
+        std::stringstream text;
+        text << in.rdbuf();
+        Standin::LoginRoadScenario scenario;
+        int line = 0;
+        if (!in || !scenario.parse(text.str(), &line))
+        {
+            std::fprintf(stderr, "scenario %s: error at line %d\n", roadFile.c_str(), line);
+            return 1;
+        }
+        Standin::LoginRoadServer road(scenario);
+        if (!road.start(static_cast<std::uint16_t>(port)))
+        {
+            std::fprintf(stderr, "cannot listen on 127.0.0.1:%lu and the two ports after it\n", port);
+            return 1;
+        }
+        std::signal(SIGINT, onSignal);
+        std::signal(SIGTERM, onSignal);
+        std::printf("stand-in log-in road on 127.0.0.1:%u, lines on %u and %u\n", road.loginPort(), road.linePort(0),
+                    road.linePort(1));
+        std::fflush(stdout);
+        std::size_t reported = 0;
+        while (!g_stop)
+        {
+            const std::vector<std::string> problems = road.getProblems();
+            for (; reported < problems.size(); ++reported)
+                std::fprintf(stderr, "client: %s\n", problems[reported].c_str());
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        return 0;
+    }
 
     Standin::Script script;
     if (!scriptFile.empty())

@@ -57,12 +57,25 @@ void SocksProxy::acceptLoop()
             continue;
         std::lock_guard<std::mutex> lock(m_mutex);
         m_open.insert(fd);
+        ++m_accepted;
         m_workers.emplace_back(&SocksProxy::serve, this, fd);
     }
 }
 
 void SocksProxy::serve(int client)
 {
+    if (m_options.silent)
+    {
+        // Holds the connection without a word until the client or stop ends it.
+        std::uint8_t sink[256];
+        while (m_running && ::recv(client, sink, sizeof sink, 0) > 0)
+        {
+        }
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_open.erase(client);
+        ::close(client);
+        return;
+    }
     int target = m_options.version == 4 ? handshake4(client) : handshake5(client);
     if (target >= 0)
     {

@@ -3,6 +3,7 @@
 #include "client/core/clientsocket/CClientSocketFactory.h"
 #include "client/core/globalprovider/ReceivedPacketQueue.h"
 #include "client/core/link/IClientLink.h"
+#include "client/core/route/LinkErrorFile.h"
 #include "platform/window/MessageQueue.h"
 
 #include <cstring>
@@ -99,12 +100,15 @@ int ClientSocket::onData(std::int32_t, const std::uint8_t* data, std::int32_t le
 {
     if (!data || length <= 0)
         return 1;
-    auto* copy = new (std::nothrow) std::uint8_t[static_cast<std::size_t>(length)];
-    if (!copy)
-        return 1;
-    std::memcpy(copy, data, static_cast<std::size_t>(length));
-    m_queue.pushReceivedPacket(ReceivedPacket{copy, static_cast<std::uint32_t>(length)});
+    if (!m_queue.stageReceivedPacket(data, static_cast<std::uint32_t>(length)))
+        LinkErrorFile::write("ClientSocket: no memory for a received packet of %d bytes, dropped", length);
     return 1;
+}
+
+void ClientSocket::onDataEnd(std::int32_t)
+{
+    if (!m_queue.flushStaged())
+        LinkErrorFile::write("ClientSocket: no memory to queue the received packets, dropped");
 }
 
 void ClientSocket::onError(std::int32_t, const char* text, std::int32_t code)

@@ -1,7 +1,12 @@
 #include "client/core/frame/CDriverFrame.h"
 
+#include "client/core/clientsocket/ClientSocket.h"
 #include "client/core/globalprovider/GlobalProvider.h"
+#include "client/core/gui/CGameVc.h"
+#include "client/core/gui/CUiMainProc.h"
 #include "client/core/log/Client.h"
+#include "client/core/world3d/DisplayHostWindow.h"
+#include "client/scene/IGameWorld3d.h"
 #include "platform/process/QuitSignal.h"
 #include "platform/time/Clock.h"
 #include "platform/window/MessageQueue.h"
@@ -64,7 +69,10 @@ CDriverFrame::CDriverFrame(GlobalProvider& provider)
 {
 }
 
-CDriverFrame::~CDriverFrame() = default;
+CDriverFrame::~CDriverFrame()
+{
+    m_provider.setTitleSink(nullptr);
+}
 
 void CDriverFrame::readResolution(int& width, int& height)
 {
@@ -105,6 +113,7 @@ bool CDriverFrame::createMainWindow(WindowParams params)
     native.height = params.windowed ? outerH : params.height;
     native.x = x;
     native.y = y;
+    m_hostWindow.reset();
     m_window = std::make_unique<Platform::NativeWindow>();
     if (!m_window->create(native))
     {
@@ -112,7 +121,15 @@ bool CDriverFrame::createMainWindow(WindowParams params)
                      Platform::NativeWindow::lastError().c_str());
         return false;
     }
+    m_window->setMessageWindow(m_mainWindow);
+    // Video-mode changes of the display settings size this window first.
+    m_hostWindow = std::make_unique<DisplayHostWindow>(m_window.get());
     m_provider.setScreenSize(params.width, params.height);
+    // Titles set later (the world-entry message) reach the window system.
+    m_provider.setTitleSink([this](const char* gbk) {
+        if (m_window)
+            m_window->setTitle(Tessel::StringUtil::gbkToUtf8(gbk ? gbk : ""));
+    });
     m_window->show();
     return true;
 }
@@ -123,7 +140,8 @@ bool CDriverFrame::init()
     params.title = "【Korvellin】";
     if (!createMainWindow(params))
         return false;
-    m_provider.startWorld3d(m_mainWindow);
+    // The engine draws into the X11 window of the main window.
+    m_provider.startWorld3d(static_cast<std::uint32_t>(m_window->nativeHandle()));
     Tessel::createTraceLogger();
 
     Tessel::IniConfig cfg;
@@ -154,10 +172,30 @@ bool CDriverFrame::init()
 
 std::intptr_t CDriverFrame::clientWindowProc(const Platform::WindowMessage& msg)
 {
+    const bool link = msg.id >= Platform::MSG_USER + 10 && msg.id <= Platform::MSG_USER + 13;
+    // While the client runs, the GUI's part of the procedure sees the window's messages first.
+    CUiMainProc* ui = m_provider.isRunning() ? m_provider.getUiMainProc() : nullptr;
+    if (ui && !link)
+    {
+        const CUiMainProc::Result result = ui->windowProc(msg);
+        if (result.handled)
+            return result.value;
+    }
+    // The default answer to closing the window: end the loop.
+    if (msg.id == Platform::MSG_CLOSE)
+    {
+        Platform::MessageQueue::current().postQuit(0);
+        return 0;
+    }
     if (!m_provider.isRunning())
         return 0;
-    // Link notifications posted by other threads reach the client message server unchanged.
-    if (msg.id >= Platform::MSG_USER + 10 && msg.id <= Platform::MSG_USER + 13)
+    // Link notifications posted by other threads reach the client message server. The
+    // server's length is 32 bits: the link error's text (its second parameter) would be
+    // cut there, so that one message goes as (text, code), the order 1035 already has.
+    if (msg.id == ClientSocket::MsgLinkError)
+        m_provider.getClientMsgServer()->fire(msg.id, reinterpret_cast<const void*>(msg.lParam),
+                                              static_cast<std::int32_t>(msg.wParam));
+    else if (msg.id >= Platform::MSG_USER + 10 && msg.id <= Platform::MSG_USER + 13)
         m_provider.getClientMsgServer()->fire(msg.id, reinterpret_cast<const void*>(msg.wParam),
                                               static_cast<std::int32_t>(msg.lParam));
     return 0;
@@ -170,7 +208,7 @@ void CDriverFrame::drainReceivedPackets()
     while (m_provider.popReceivedPacket(packet))
     {
         m_provider.getClientMsgServer()->fire(kReceivedPacket, packet.data, static_cast<std::int32_t>(packet.length));
-        delete[] packet.data;
+        releaseReceivedPacket(packet);
         if (static_cast<std::uint32_t>(m_tick() - start) >= kDrainBudgetMs)
             return;
     }
@@ -202,6 +240,11 @@ bool CDriverFrame::mainLoopTurn()
         queue.dispatch(msg);
     }
     drainReceivedPackets();
+    // The GUI's time pulse, then the frame that draws it.
+    if (CGameVc* gui = m_provider.getGameVc())
+        gui->update();
+    if (IGameWorld3d* world = m_provider.getGameWorld3d())
+        world->update();
     if (Tessel::ITimeAxis* axis = m_provider.getTimeAxisProxy())
         axis->update();
     if (m_hasTraceWindow && m_traceWindow.console())
@@ -215,8 +258,9 @@ void CDriverFrame::run()
 {
     while (mainLoopTurn())
     {
-        // Nothing draws yet: yield the core instead of spinning.
-        if (!m_provider.getGameWorld3d())
+        // Nothing draws without a display layer: yield the core instead of spinning.
+        IGameWorld3d* world = m_provider.getGameWorld3d();
+        if (!world || !world->getDisplayLayer())
             Platform::MessageQueue::current().waitMessage(1);
     }
 }

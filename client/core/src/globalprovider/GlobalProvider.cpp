@@ -1,5 +1,10 @@
 #include "client/core/globalprovider/GlobalProvider.h"
 
+#include "client/core/gui/CGameVc.h"
+#include "client/core/gui/CUiMainProc.h"
+#include "client/core/gui/Duzo3V.h"
+#include "client/core/gui/IGuiInput.h"
+
 #include "client/core/globalprovider/ScriptApiHost.h"
 #include "client/core/script/CLuaScriptEngine_Client.h"
 #include "client/tables/GlobalCfg.h"
@@ -12,6 +17,8 @@
 #include "client/entity/IEntity.h"
 #include "client/entity/IGameLiving.h"
 #include "client/scene/IGameWorld3d.h"
+#include "engine/display/facade/IDisplayLayer.h"
+#include "engine/display/renderer/IRenderer.h"
 #include "client/ui/IGuiWindows.h"
 #include "platform/time/Clock.h"
 
@@ -62,7 +69,7 @@ void GlobalProvider::setScreenSize(std::int32_t width, std::int32_t height)
     m_screenHeight = height;
 }
 
-bool GlobalProvider::startWorld3d(Platform::WindowHandle window)
+bool GlobalProvider::startWorld3d(std::uint32_t window)
 {
     IGameWorld3d* world = m_services.gameWorld3d;
     if (!world)
@@ -70,7 +77,12 @@ bool GlobalProvider::startWorld3d(Platform::WindowHandle window)
         CLIENT_LOG_E("[GlobalProvider::startWorld3d]no 3D game world");
         return false;
     }
-    return world->init(window) == 0;
+    if (world->init(window) != 0)
+        return false;
+    if (Ogre::IDisplayLayer* layer = world->getDisplayLayer())
+        if (Ogre::IRenderer* renderer = layer->getRenderer())
+            renderer->setUserFlag(true);
+    return true;
 }
 
 std::int32_t GlobalProvider::getOnlineSeconds()

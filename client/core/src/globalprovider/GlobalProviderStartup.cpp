@@ -2,12 +2,19 @@
 #include "client/core/globalprovider/GlobalProvider.h"
 
 #include "client/core/globalprovider/ScriptApiHost.h"
+#include "client/core/gui/CGameVc.h"
+#include "client/core/gui/CUiMainProc.h"
+#include "client/core/gui/Duzo3V.h"
+#include "client/core/gui/SystemRootInput.h"
 #include "client/core/launch/MachineIdentity.h"
 #include "client/core/log/Client.h"
 #include "client/core/script/CLuaScriptEngine_Client.h"
 #include "client/core/script/ScriptApis.h"
 #include "client/entity/IEntity.h"
 #include "client/scene/IGameScene.h"
+#include "client/scene/IGameWorld3d.h"
+#include "client/tables/CreateConfigFileMgr.h"
+#include "client/tables/IConfigFileMgr.h"
 #include "client/tables/GlobalCfg.h"
 #include "tessel/log/GlobalLogSource.h"
 #include "tessel/stream/oStreambuffer.h"
@@ -77,8 +84,38 @@ bool GlobalProvider::init(Platform::WindowHandle window)
     // 4
     startDeadNpcRemoval();
 
+    // 5: the GUI over the 3D view; the window procedure's GUI part follows it.
+    logAt(::Client::instance(), Tessel::LOG_I, 284, "GlobalProvider::init UI开始加载");
+    if (!m_guiInput)
+        m_guiInput = std::make_unique<SystemRootInput>();
+    m_gameVc = std::make_unique<CGameVc>(m_scriptEngine.get(), m_services.clientWidgets, *m_guiInput);
+    if (m_gameVc->init(window, m_services.gameWorld3d) != 0)
+    {
+        logAt(::Client::instance(), Tessel::LOG_E, 288, "UI引擎加载失败");
+        return false;
+    }
+    m_uiMainProc = std::make_unique<CUiMainProc>(*this, *m_guiInput);
+    m_uiMainProc->setClientSize(getScreenWidth(), getScreenHeight());
+    m_services.uiMainProc = m_uiMainProc.get();
+    if (!m_uiMainProc->setWorld(m_services.gameWorld3d))
+    {
+        logAt(::Client::instance(), Tessel::LOG_E, 295, "UI引擎加载失败");
+        return false;
+    }
+    logAt(::Client::instance(), Tessel::LOG_I, 298, "GlobalProvider::init UI加载结束");
+
     // 6
     m_scriptEngine->LoadFile("LuaScript/script/main.lua");
+
+    // 7
+    m_duzo3V = std::make_unique<Duzo3V>(*this);
+    m_services.duzo3V = m_duzo3V.get();
+    m_duzo3V->init();
+
+    // 12: the shared tables; a table that fails to load stops start-up.
+    m_services.configFileMgr = createConfigFileMgr();
+    if (!m_services.configFileMgr || !m_services.configFileMgr->create())
+        return false;
 
     // 21
     registerMsgHandlers();
@@ -117,6 +154,16 @@ void GlobalProvider::shutdown()
     stopPathWorker();
     // The link's factory is a static that may go before the registry.
     m_clientSocket.shutdown();
+    m_services.duzo3V = nullptr;
+    m_duzo3V.reset();
+    m_services.uiMainProc = nullptr;
+    m_uiMainProc.reset();
+    // The GUI goes before the world whose render target it draws on.
+    if (m_gameVc)
+        m_gameVc->shutdown();
+    m_gameVc.reset();
+    if (IGameWorld3d* world = m_services.gameWorld3d)
+        world->shutdown();
 }
 
 void GlobalProvider::startPathWorker()

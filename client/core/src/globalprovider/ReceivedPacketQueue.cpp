@@ -1,29 +1,114 @@
 #include "client/core/globalprovider/ReceivedPacketQueue.h"
 
+#include "client/core/globalprovider/ReceivedPacketBlock.h"
+
+#include <new>
+
 ReceivedPacketQueue::~ReceivedPacketQueue()
 {
-    for (ReceivedPacket& p : m_packets)
-        delete[] p.data;
+    m_pool.flushReleases();
+    releaseRun(m_taking);
+    for (Run& run : m_published)
+        releaseRun(run);
+    if (m_block)
+    {
+        if (m_stagedCount)
+            m_block->releaseMany(static_cast<std::int32_t>(m_stagedCount));
+        m_block->seal();
+    }
+}
+
+void ReceivedPacketQueue::releaseRun(Run& run)
+{
+    if (run.count == 0)
+        return;
+    if (run.block)
+        run.block->releaseMany(static_cast<std::int32_t>(run.count));
+    else
+        releaseReceivedPacket(run.packet);
+    run.count = 0;
 }
 
 void ReceivedPacketQueue::pushReceivedPacket(const ReceivedPacket& packet)
 {
+    Run run;
+    run.count = 1;
+    run.packet = packet;
     std::lock_guard<std::mutex> lock(m_mutex);
-    m_packets.push_back(packet);
+    m_published.push_back(run);
 }
 
-bool ReceivedPacketQueue::popReceivedPacket(ReceivedPacket& out)
+bool ReceivedPacketQueue::stageInNewBlock(const std::uint8_t* data, std::uint32_t length)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    if (m_packets.empty())
+    if (length > ReceivedPacketBlock::Size)
         return false;
-    out = m_packets.front();
-    m_packets.pop_front();
+    ReceivedPacketBlock* next = m_pool.acquire();
+    if (!next)
+        return false;
+    // A run lies in one block: the full block's staged packets go out now.
+    const bool published = flushStaged();
+    if (m_block)
+        m_block->seal();
+    m_block = next;
+    m_stagedAt = 0;
+    std::uint8_t* at = m_block->take(length);
+    if (!published)
+    {
+        m_block->releaseMany(1);
+        m_stagedAt = m_block->end();
+        return false;
+    }
+    copyPacket(at, data, length);
+    if (++m_stagedCount >= MaxStaged)
+        return flushStaged();
     return true;
+}
+
+bool ReceivedPacketQueue::flushStaged()
+{
+    if (m_stagedCount == 0)
+        return true;
+    Run run;
+    run.block = m_block;
+    run.at = m_stagedAt;
+    run.count = m_stagedCount;
+    m_stagedAt = m_block->end();
+    m_stagedCount = 0;
+    try
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_published.push_back(run);
+        return true;
+    }
+    catch (const std::bad_alloc&)
+    {
+        releaseRun(run);
+        return false;
+    }
+}
+
+bool ReceivedPacketQueue::takeRun()
+{
+    m_pool.setConsumer();
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (!m_published.empty())
+        {
+            m_taking = m_published.front();
+            m_published.pop_front();
+            return true;
+        }
+    }
+    // Drained: the releases kept back return their blocks now.
+    m_pool.flushReleases();
+    return false;
 }
 
 std::size_t ReceivedPacketQueue::size() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    return m_packets.size();
+    std::size_t n = m_takingLeft.load(std::memory_order_relaxed);
+    for (const Run& run : m_published)
+        n += run.count;
+    return n;
 }

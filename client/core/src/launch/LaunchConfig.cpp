@@ -14,6 +14,7 @@ LaunchConfig::LaunchConfig(const std::string& folder, const std::string& mapping
 
 bool LaunchConfig::load(LaunchBlock& launchData)
 {
+    m_handOverMissing = false;
     Tessel::IniConfig game;
     if (!game.loadFile((m_folder + "config/Game.ini").c_str()))
     {
@@ -38,7 +39,12 @@ bool LaunchConfig::load(LaunchBlock& launchData)
 bool LaunchConfig::copyFromLauncher(LaunchBlock& launchData)
 {
     if (!m_mapping.open(m_mappingName.c_str()))
+    {
+        m_handOverMissing = true;
+        CLIENT_LOG_E("[LaunchConfig::load]no hand-over block %s: the client was not started by the launcher",
+                     m_mappingName.c_str());
         return false;
+    }
     auto* view = static_cast<std::uint8_t*>(m_mapping.map());
     if (!view)
         return false;

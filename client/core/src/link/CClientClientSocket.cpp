@@ -8,6 +8,7 @@
 #include "platform/net/HostLookup.h"
 #include "platform/net/NetError.h"
 #include "platform/net/SocketEvent.h"
+#include "platform/time/Clock.h"
 #include "tessel/string/String.h"
 
 #include <cstring>
@@ -97,7 +98,11 @@ void CClientClientSocket::close()
 {
     CGuard guard(&m_lock);
     m_state = StateIdle;
-    m_socket.close();
+    // A handshake waiting on the socket returns at once; its thread closes the socket.
+    if (m_handshaking)
+        m_socket.shutdown();
+    else
+        m_socket.close();
     m_sendQueue.clear();
     m_proxy = ProxySettings{};
 }
@@ -293,6 +298,8 @@ void CClientClientSocket::connectAttempt()
         reportConnectFailed("WSASocket() error", err);
         return;
     }
+    // The framer reads until would-block, so one read event a burst is enough.
+    m_socket.setDrainReads(true);
     if (m_socket.setKeepAlive(true))
     {
         m_socket.close();
@@ -328,21 +335,31 @@ void CClientClientSocket::connectAttempt()
     std::uint8_t proxyAddress[4];
     if (!resolve(proxyHost, proxyAddress))
         return;
-    if ((err = m_socket.setBlocking(true)))
+
+    // The handshake may wait on the proxy for its whole time limit: it runs without the
+    // lock (the main thread's send, receive and close must not wait behind it), on
+    // copies of what it needs. close() meanwhile only shuts the socket down.
+    const ProxySettings proxy = m_proxy;
+    const std::uint16_t port = m_port;
+    const std::int32_t serial = m_connectionSerial;
+    m_handshaking = true;
+    m_lock.leave();
+    const bool shook = proxyHandshake(proxy, proxyAddress, address, port);
+    m_lock.enter();
+    m_handshaking = false;
+    if (m_state != StateConnecting || m_connectionSerial != serial)
     {
-        reportConnectFailed("ioctlsocket() error", err);
+        // Closed (or asked to connect again) while the handshake ran.
+        if (m_state == StateIdle)
+            m_socket.close();
+        LinkErrorFile::write("代理服务器握手被中止(%s:%d)", m_host, port);
         return;
     }
-    err = m_socket.connect(proxyAddress, m_proxy.port);
-    if (err && err != Platform::NetError::WouldBlock)
+    if (!shook)
     {
-        reportConnectFailed("与代理服务器连接出错", err);
+        reportConnectFailed(m_handshakeFailText, m_handshakeFailCode);
         return;
     }
-    if (m_proxy.kind == ProxySettings::KindSocks5 && !socks5Handshake(address))
-        return;
-    if (m_proxy.kind == ProxySettings::KindSocks4 && !socks4Handshake(address))
-        return;
     if ((err = m_socket.selectEvents(m_event, kSelectedEvents)))
     {
         reportConnectFailed("WSAEventSelect() error", err);
@@ -354,64 +371,152 @@ void CClientClientSocket::connectAttempt()
         m_sink->onConnected(m_linkIndex);
 }
 
+bool CClientClientSocket::proxyHandshake(const ProxySettings& proxy, const std::uint8_t proxyAddress[4],
+                                         const std::uint8_t address[4], std::uint16_t port)
+{
+    const std::int32_t limit = proxy.handshakeTimeoutMs > 0 ? proxy.handshakeTimeoutMs : 10000;
+    m_handshakeDeadline = Platform::Clock::tickMs() + limit;
+    if (int err = m_socket.setBlocking(false))
+        return handshakeFailed("ioctlsocket() error", err);
+    int err = m_socket.connect(proxyAddress, proxy.port);
+    if (err == Platform::NetError::WouldBlock)
+    {
+        if (!waitSocket(true))
+            return handshakeFailed("与代理服务器连接出错", m_handshakeFailCode);
+        err = m_socket.pendingError();
+    }
+    if (err)
+        return handshakeFailed("与代理服务器连接出错", err);
+    if (proxy.kind == ProxySettings::KindSocks5)
+        return socks5Handshake(proxy, address, port);
+    if (proxy.kind == ProxySettings::KindSocks4)
+        return socks4Handshake(address, port);
+    return true;
+}
+
+bool CClientClientSocket::handshakeFailed(const char* text, std::int32_t code)
+{
+    m_handshakeFailText = text;
+    m_handshakeFailCode = code;
+    return false;
+}
+
+bool CClientClientSocket::waitSocket(bool forWrite)
+{
+    // In short steps, so that a route asked to stop is not kept waiting.
+    for (;;)
+    {
+        const std::int64_t left = m_handshakeDeadline - Platform::Clock::tickMs();
+        if (left <= 0)
+        {
+            LinkErrorFile::write("代理服务器在规定时间内没有应答");
+            m_handshakeFailCode = Platform::NetError::TimedOut;
+            return false;
+        }
+        if (m_route && m_route->isStopRequested())
+        {
+            m_handshakeFailCode = Platform::NetError::Interrupted;
+            return false;
+        }
+        int err = m_socket.wait(forWrite, static_cast<int>(left < 100 ? left : 100));
+        if (err == 0)
+            return true;
+        if (err != Platform::NetError::TimedOut)
+        {
+            m_handshakeFailCode = err;
+            return false;
+        }
+    }
+}
+
 bool CClientClientSocket::sendExact(const void* data, int length)
 {
-    int taken = 0;
-    return m_socket.send(data, length, taken) == 0 && taken == length;
+    const auto* bytes = static_cast<const std::uint8_t*>(data);
+    int done = 0;
+    while (done < length)
+    {
+        if (!waitSocket(true))
+            return false;
+        int taken = 0;
+        int err = m_socket.send(bytes + done, length - done, taken);
+        done += taken;
+        if (err && err != Platform::NetError::WouldBlock)
+        {
+            m_handshakeFailCode = err;
+            return false;
+        }
+    }
+    return true;
 }
 
 bool CClientClientSocket::receiveExact(void* buffer, int length)
 {
-    int got = 0;
-    return m_socket.receiveAll(buffer, length, got) == 0 && got == length;
+    auto* bytes = static_cast<std::uint8_t*>(buffer);
+    int done = 0;
+    while (done < length)
+    {
+        if (!waitSocket(false))
+            return false;
+        int got = 0;
+        int err = m_socket.receive(bytes + done, length - done, got);
+        if (err == Platform::NetError::WouldBlock)
+            continue;
+        if (err || got == 0)
+        {
+            m_handshakeFailCode = err;
+            return false;
+        }
+        done += got;
+    }
+    return true;
 }
 
-bool CClientClientSocket::socks5Handshake(const std::uint8_t address[4])
+bool CClientClientSocket::socks5Handshake(const ProxySettings& proxy, const std::uint8_t address[4], std::uint16_t port)
 {
-    const std::size_t userLength = fieldLength(m_proxy.user, sizeof m_proxy.user);
-    const std::size_t passwordLength = fieldLength(m_proxy.password, sizeof m_proxy.password);
+    const std::size_t userLength = fieldLength(proxy.user, sizeof proxy.user);
+    const std::size_t passwordLength = fieldLength(proxy.password, sizeof proxy.password);
     std::uint8_t buf[300];
 
     const std::uint8_t hello[3] = {5, 1, static_cast<std::uint8_t>(userLength ? 2 : 0)};
     if (!sendExact(hello, 3))
-        return reportConnectFailed("请求代理服务器失败", 0), false;
+        return handshakeFailed("请求代理服务器失败", 0);
     if (!receiveExact(buf, 2))
-        return reportConnectFailed("接收代理服务器应答失败", 0), false;
+        return handshakeFailed("接收代理服务器应答失败", 0);
     if (buf[0] != 5)
-        return reportConnectFailed("接收代理服务器应答失败,Error 1", kProxyRefused), false;
+        return handshakeFailed("接收代理服务器应答失败,Error 1", kProxyRefused);
     if (buf[1] == 2)
     {
         std::size_t n = 0;
         buf[n++] = 1;
         buf[n++] = static_cast<std::uint8_t>(userLength);
-        std::memcpy(buf + n, m_proxy.user, userLength);
+        std::memcpy(buf + n, proxy.user, userLength);
         n += userLength;
         buf[n++] = static_cast<std::uint8_t>(passwordLength);
-        std::memcpy(buf + n, m_proxy.password, passwordLength);
+        std::memcpy(buf + n, proxy.password, passwordLength);
         n += passwordLength;
         if (!sendExact(buf, static_cast<int>(n)))
-            return reportConnectFailed("向代理服务器发送身份验证失败", 0), false;
+            return handshakeFailed("向代理服务器发送身份验证失败", 0);
         if (!receiveExact(buf, 2))
-            return reportConnectFailed("接收代理服务器身份验证应答失败", kProxyRefused), false;
+            return handshakeFailed("接收代理服务器身份验证应答失败", kProxyRefused);
         if (buf[0] != 1)
-            return reportConnectFailed("您的通往代理服务器的身份可能有错", kProxyRefused), false;
+            return handshakeFailed("您的通往代理服务器的身份可能有错", kProxyRefused);
         if (buf[1] != 0)
-            return reportConnectFailed("请重新输入您通向代理服务器的用户名和密码", kProxyRefused), false;
+            return handshakeFailed("请重新输入您通向代理服务器的用户名和密码", kProxyRefused);
     }
     else if (buf[1] != 0)
-        return reportConnectFailed("代理服务器拒绝请求", kProxyRefused), false;
+        return handshakeFailed("代理服务器拒绝请求", kProxyRefused);
 
     const std::uint8_t request[10] = {5,          1,          0,          1,
                                       address[0], address[1], address[2], address[3],
-                                      static_cast<std::uint8_t>(m_port >> 8), static_cast<std::uint8_t>(m_port)};
+                                      static_cast<std::uint8_t>(port >> 8), static_cast<std::uint8_t>(port)};
     if (!sendExact(request, 10))
-        return reportConnectFailed("请求代理服务器与远程连接失败", 0), false;
+        return handshakeFailed("请求代理服务器与远程连接失败", 0);
     if (!receiveExact(buf, 4))
-        return reportConnectFailed("接收代理服务器对于连接的应答失败", 0), false;
+        return handshakeFailed("接收代理服务器对于连接的应答失败", 0);
     if (buf[0] != 5)
-        return reportConnectFailed("接收代理服务器对于连接的应答失败,Error 1", kProxyRefused), false;
+        return handshakeFailed("接收代理服务器对于连接的应答失败,Error 1", kProxyRefused);
     if (buf[1] != 0)
-        return reportConnectFailed("代理服务器拒绝向远程连接的请求", kProxyRefused), false;
+        return handshakeFailed("代理服务器拒绝向远程连接的请求", kProxyRefused);
 
     // The bound address of the answer, read with the length of its type.
     int rest = 0;
@@ -421,31 +526,31 @@ bool CClientClientSocket::socks5Handshake(const std::uint8_t address[4])
     case 4: rest = 16 + 2; break;
     case 3:
         if (!receiveExact(buf + 4, 1))
-            return reportConnectFailed("接收代理服务器数据过程中出现异常,Error 1", 0), false;
+            return handshakeFailed("接收代理服务器数据过程中出现异常,Error 1", 0);
         rest = buf[4] + 2;
         break;
     default:
-        return reportConnectFailed("接收代理服务器数据过程中出现异常,Error 1", kProxyRefused), false;
+        return handshakeFailed("接收代理服务器数据过程中出现异常,Error 1", kProxyRefused);
     }
     if (!receiveExact(buf + 5, rest))
-        return reportConnectFailed("接收代理服务器数据过程中出现异常,Error 1", 0), false;
+        return handshakeFailed("接收代理服务器数据过程中出现异常,Error 1", 0);
     return true;
 }
 
-bool CClientClientSocket::socks4Handshake(const std::uint8_t address[4])
+bool CClientClientSocket::socks4Handshake(const std::uint8_t address[4], std::uint16_t port)
 {
-    const std::uint8_t request[9] = {4,          1,          static_cast<std::uint8_t>(m_port >> 8),
-                                     static_cast<std::uint8_t>(m_port),
+    const std::uint8_t request[9] = {4,          1,          static_cast<std::uint8_t>(port >> 8),
+                                     static_cast<std::uint8_t>(port),
                                      address[0], address[1], address[2], address[3], 0};
     if (!sendExact(request, 9))
-        return reportConnectFailed("请求代理服务器与远程连接失败", 0), false;
+        return handshakeFailed("请求代理服务器与远程连接失败", 0);
     std::uint8_t reply[8];
     if (!receiveExact(reply, 8))
-        return reportConnectFailed("接收代理服务器对于连接的应答失败", 0), false;
+        return handshakeFailed("接收代理服务器对于连接的应答失败", 0);
     if (reply[0] != 0)
-        return reportConnectFailed("接收代理服务器对于连接的应答失败", kProxyRefused), false;
+        return handshakeFailed("接收代理服务器对于连接的应答失败", kProxyRefused);
     if (reply[1] != 90)
-        return reportConnectFailed("代理服务器拒绝连接或连接失败", kProxyRefused), false;
+        return handshakeFailed("代理服务器拒绝连接或连接失败", kProxyRefused);
     return true;
 }
 

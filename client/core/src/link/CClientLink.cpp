@@ -159,13 +159,35 @@ void CClientLink::onReadable(std::int32_t index)
 {
     std::uint8_t* payload = nullptr;
     std::int32_t n;
-    while ((n = extractFrame(&payload)) > 0)
+    for (;;)
     {
+        // Frames already whole in the buffer are cut here, without a call each;
+        // extractFrame reads more and refuses bad lengths.
+        while (m_writePos - m_readPos >= 2)
+        {
+            std::uint8_t* at = m_receiveBuffer + m_readPos;
+            const std::int32_t length = at[0] | (at[1] << 8);
+            if (length <= 2 || length + 2 > m_writePos - m_readPos)
+                break;
+            m_readPos += length + 2;
+            if (m_readPos == m_writePos)
+                emptyBuffer();
+            n = length - 2;
+            payload = at + HeaderSize;
+            if (m_cipher.isEnabled())
+                m_cipher.decrypt(payload, &n);
+            if (n > 0 && m_sink)
+                m_sink->onData(index, payload, n);
+        }
+        if ((n = extractFrame(&payload)) <= 0)
+            break;
         if (m_cipher.isEnabled())
             m_cipher.decrypt(payload, &n);
         if (payload && n > 0 && m_sink)
             m_sink->onData(index, payload, n);
     }
+    if (m_sink)
+        m_sink->onDataEnd(index);
     if (n < 0)
     {
         if (m_sink)

@@ -78,9 +78,11 @@ void CThreadRoute::stop(std::uint32_t timeoutMs)
         m_stopped = 1;
         return;
     }
-    triggerCtrlEvent(CtrlStop, timeoutMs);
-    // A thread that did not answer in time is still inside a callback; it is
-    // waited for, since the route's memory must outlive it.
+    if (!triggerCtrlEvent(CtrlStop, timeoutMs))
+        LinkErrorFile::write("线程路由未在%d毫秒内结束,等待其回调返回", static_cast<int>(timeoutMs));
+    // A thread that did not answer in time is still inside a callback (whose waits are
+    // bounded and watch isStopRequested); it is waited for, since the route's memory
+    // must outlive it.
     m_thread.join();
     {
         CGuard guard(&m_eventLock);

@@ -3,9 +3,12 @@
 #include "platform/thread/ThreadId.h"
 #include "platform/time/Clock.h"
 
+#include <cerrno>
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
+#include <filesystem>
 #include <mutex>
 
 const char* const LinkErrorFile::DefaultPath = "Log/ClientErr.txt";
@@ -53,7 +56,19 @@ void LinkErrorFile::write(const char* format, ...)
     std::lock_guard<std::mutex> lock(pathMutex());
     std::FILE* f = std::fopen(pathValue().c_str(), "a");
     if (!f)
+    {
+        // A fresh client folder has no "Log" yet: the folder is made on the first line.
+        std::error_code ignored;
+        const std::filesystem::path parent = std::filesystem::path(pathValue()).parent_path();
+        if (!parent.empty())
+            std::filesystem::create_directories(parent, ignored);
+        f = std::fopen(pathValue().c_str(), "a");
+    }
+    if (!f)
+    {
+        std::fprintf(stderr, "LinkErrorFile: cannot open %s: %s\n", pathValue().c_str(), std::strerror(errno));
         return;
+    }
     std::fprintf(f, "[%s(#%u)]:%s\n", stamp, Platform::ThreadId::current(), message);
     std::fclose(f);
 }

@@ -5,6 +5,20 @@
 #include "client/core/script/ScriptResult.h"
 #include "tessel/log/LogMacros.h"
 
+#include <lua.hpp>
+
+namespace
+{
+// The host's script errors (file, line and text of the interpreter) in the trace log.
+int reportScriptError(lua_State* state)
+{
+    const char* what = lua_tostring(state, 1);
+    const char* text = lua_tostring(state, 2);
+    GLOBAL_LOG_E("[LuaModule]%s: %s", what ? what : "", text ? text : "");
+    return 0;
+}
+} // namespace
+
 CLuaScriptEngine::CLuaScriptEngine(const std::string& moduleFolder) : m_moduleFolder(moduleFolder) {}
 
 std::int32_t CLuaScriptEngine::obtainHost()
@@ -40,7 +54,14 @@ std::int32_t CLuaScriptEngine::Create()
     const std::int32_t result = obtainHost();
     if (!m_plua)
         return result;
-    return m_plua->Initialize();
+    const std::int32_t initialized = m_plua->Initialize();
+    lua_State* state = nullptr;
+    if (initialized >= 0 && m_plua->GetLuaState(&state) >= 0 && state)
+    {
+        lua_pushcfunction(state, reportScriptError);
+        lua_setfield(state, LUA_REGISTRYINDEX, LuaHostIdentity::ErrorReporterKey);
+    }
+    return initialized;
 }
 
 std::int32_t CLuaScriptEngine::Startup()

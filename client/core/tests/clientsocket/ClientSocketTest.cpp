@@ -7,6 +7,9 @@
 #include "standin/Frame.h"
 #include "standin/LoopbackListener.h"
 
+#include <chrono>
+#include <thread>
+
 using namespace LinkHarness;
 
 namespace
@@ -128,6 +131,36 @@ TEST_F(ClientSocketTest, FramesArriveAsPacketsWhateverTheWrites)
     }
     ASSERT_TRUE(pumpForPackets(1));
     EXPECT_THAT(takePackets(), ::testing::ElementsAre(message));
+}
+
+TEST_F(ClientSocketTest, ABurstOfSmallFramesIsOneReadNotificationAndKeepsItsOrder)
+{
+    ASSERT_TRUE(connectDirect(server.port()));
+    // Several receive buffers' worth, all waiting at the client before it reads.
+    std::vector<Bytes> burst;
+    for (int i = 0; i < 5000; ++i)
+        burst.push_back(Bytes{0x03, 0x01, static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(i >> 8), 7, 8});
+    ASSERT_TRUE(server.sendMessages(burst));
+    ASSERT_TRUE(server.waitForSent(5000));
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+
+    int readable = 0;
+    auto& q = Platform::MessageQueue::current();
+    auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
+    while (std::chrono::steady_clock::now() < until)
+    {
+        Platform::WindowMessage m;
+        while (q.peek(m))
+        {
+            if (m.id == CLinkProxyWnd::MsgSocketEvent && m.wParam == CLinkProxyWnd::EventReadable)
+                ++readable;
+            q.dispatch(m);
+        }
+        q.waitMessage(20);
+    }
+    EXPECT_EQ(readable, 1);
+    EXPECT_EQ(takePackets(), burst);
+    EXPECT_TRUE(client->isConnected());
 }
 
 TEST_F(ClientSocketTest, BadLengthsCloseTheConnection)

@@ -132,7 +132,7 @@ protected:
         while (queue.popReceivedPacket(p))
         {
             out.emplace_back(p.data, p.data + p.length);
-            delete[] p.data;
+            releaseReceivedPacket(p);
         }
         return out;
     }

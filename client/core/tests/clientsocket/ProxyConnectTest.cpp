@@ -2,6 +2,7 @@
 
 #include "standin/SocksProxy.h"
 
+#include <chrono>
 #include <cstring>
 
 using namespace LinkHarness;
@@ -104,4 +105,53 @@ TEST_F(ProxyConnectTest, ProxyRefusalsArePostedWithCode256)
     ASSERT_TRUE(pumpUntil([&] { return window.find(ClientSocket::MsgConnectFailed) != nullptr; }));
     EXPECT_EQ(window.find(ClientSocket::MsgConnectFailed)->text, "代理服务器拒绝向远程连接的请求");
     EXPECT_EQ(server.getAcceptedCount(), 0);
+}
+
+// A proxy that accepts and never answers ends in the connect failure of the step it
+// hangs in, once the handshake's time is up; the main thread is never held meanwhile.
+TEST_F(ProxyConnectTest, SilentProxyFailsTheConnectionWithinItsTime)
+{
+    Standin::SocksProxy::Options silent{5, "", "", 1};
+    silent.silent = true;
+    Standin::SocksProxy proxy(silent);
+    ASSERT_TRUE(proxy.start());
+    for (std::int32_t kind : {ProxySettings::KindSocks5, ProxySettings::KindSocks4})
+    {
+        SCOPED_TRACE(kind);
+        window.messages.clear();
+        ProxySettings settings = proxyTo(kind, proxy.port());
+        settings.handshakeTimeoutMs = 300;
+        const auto start = std::chrono::steady_clock::now();
+        ASSERT_EQ(client->connect("127.0.0.1", server.port(), settings), 1);
+        ASSERT_TRUE(pumpUntil([&] { return proxy.getAcceptedCount() > 0; }));
+        // The lock is free while the handshake waits.
+        EXPECT_NE(client->send(Bytes{1}.data(), 1), 1);
+        ASSERT_TRUE(pumpUntil([&] { return window.find(ClientSocket::MsgConnectFailed) != nullptr; }));
+        const auto waited = std::chrono::steady_clock::now() - start;
+        EXPECT_GE(waited, std::chrono::milliseconds(250));
+        EXPECT_LT(waited, std::chrono::milliseconds(3000));
+        EXPECT_EQ(window.find(ClientSocket::MsgConnectFailed)->text,
+                  kind == ProxySettings::KindSocks5 ? "接收代理服务器应答失败" : "接收代理服务器对于连接的应答失败");
+        EXPECT_EQ(window.find(ClientSocket::MsgConnected), nullptr);
+    }
+    EXPECT_NE(errorFile().find("代理服务器在规定时间内没有应答"), std::string::npos);
+    EXPECT_EQ(ProxySettings{}.handshakeTimeoutMs, 10000) << "the default limit";
+    proxy.stop();
+}
+
+// Quitting while the handshake waits on a silent proxy (default limit of 10 s) is quick.
+TEST_F(ProxyConnectTest, QuitWhileAProxyHandshakeWaitsEndsAtOnce)
+{
+    Standin::SocksProxy::Options silent{5, "", "", 1};
+    silent.silent = true;
+    Standin::SocksProxy proxy(silent);
+    ASSERT_TRUE(proxy.start());
+    ASSERT_EQ(client->connect("127.0.0.1", server.port(), proxyTo(ProxySettings::KindSocks5, proxy.port())), 1);
+    ASSERT_TRUE(pumpUntil([&] { return proxy.getAcceptedCount() > 0; }));
+    pumpFor(100);
+    const auto start = std::chrono::steady_clock::now();
+    client.reset();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(2000));
+    EXPECT_NE(errorFile().find("代理服务器握手被中止"), std::string::npos);
+    proxy.stop();
 }

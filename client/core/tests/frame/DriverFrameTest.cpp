@@ -6,7 +6,14 @@
 #include "tessel/handle/ObjectHandleBase.h"
 #include "tessel/msgserver/ClientMsgServerDelegateTemplate.h"
 
+#include "client/core/clientsocket/ClientSocket.h"
+#include "platform/window/NativeWindow.h"
+
 #include <gtest/gtest.h>
+#include <sys/mman.h>
+
+#include <cstdlib>
+#include <cstring>
 
 #include <filesystem>
 #include <fstream>
@@ -106,6 +113,82 @@ TEST(DriverFrame, DrainStopsAfterTwentyMillisecondsOfPackets)
     gp.getClientMsgServer()->unsubscribe(1036, &delegate);
 }
 
+// The link error's text pointer is not cut to 32 bits on its way to the subscribers.
+TEST(DriverFrame, LinkErrorTextKeepsItsFullAddress)
+{
+    const std::size_t size = 4096;
+    void* page = ::mmap(reinterpret_cast<void*>(0x6F0000000000ull), size, PROT_READ | PROT_WRITE,
+                        MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    ASSERT_NE(page, MAP_FAILED);
+    ASSERT_GT(reinterpret_cast<std::uintptr_t>(page), 0xFFFFFFFFull) << "the text must lie above 4 GiB";
+    std::strcpy(static_cast<char*>(page), "connection lost");
+
+    GlobalProvider gp;
+    CDriverFrame frame(gp);
+    gp.setRunning(true);
+    struct Handler : Tessel::ObjectHandleBase<Handler>
+    {
+        std::vector<std::pair<const void*, std::int32_t>> seen;
+        std::int32_t on(std::uint32_t, const void* data, std::int32_t len)
+        {
+            seen.emplace_back(data, len);
+            return 0;
+        }
+    } handler;
+    Tessel::ClientMsgServerDelegatePtr d1037(
+        new Tessel::ClientMsgServerDelegateTemplate<Handler>(&Handler::on, &handler));
+    gp.getClientMsgServer()->subscribe(ClientSocket::MsgLinkError, &d1037);
+    Tessel::ClientMsgServerDelegatePtr d1035(
+        new Tessel::ClientMsgServerDelegateTemplate<Handler>(&Handler::on, &handler));
+    gp.getClientMsgServer()->subscribe(ClientSocket::MsgConnectFailed, &d1035);
+
+    Platform::WindowMessage lost;
+    lost.id = ClientSocket::MsgLinkError;
+    lost.wParam = 10054;
+    lost.lParam = reinterpret_cast<std::intptr_t>(page);
+    frame.clientWindowProc(lost);
+    Platform::WindowMessage failed;
+    failed.id = ClientSocket::MsgConnectFailed;
+    failed.wParam = reinterpret_cast<std::uintptr_t>(page);
+    failed.lParam = 10061;
+    frame.clientWindowProc(failed);
+    ASSERT_EQ(handler.seen.size(), 2u);
+    for (const auto& call : handler.seen)
+    {
+        EXPECT_EQ(call.first, page);
+        EXPECT_STREQ(static_cast<const char*>(call.first), "connection lost");
+    }
+    EXPECT_EQ(handler.seen[0].second, 10054);
+    EXPECT_EQ(handler.seen[1].second, 10061);
+    gp.getClientMsgServer()->unsubscribe(ClientSocket::MsgLinkError, &d1037);
+    gp.getClientMsgServer()->unsubscribe(ClientSocket::MsgConnectFailed, &d1035);
+    gp.setRunning(false);
+    ::munmap(page, size);
+}
+
+// The title the world-entry message sets is the window system's title too.
+TEST(DriverFrame, MainWindowTitleReachesTheWindow)
+{
+    if (!std::getenv("DISPLAY"))
+        ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    TempFolder tmp("frame-title");
+    CwdIn cwd(tmp.path());
+    GlobalProvider gp;
+    {
+        CDriverFrame frame(gp);
+        WindowParams params;
+        params.title = "【Korvellin】";
+        ASSERT_TRUE(frame.createMainWindow(params)) << Platform::NativeWindow::lastError();
+        ASSERT_NE(frame.nativeWindow(), nullptr);
+        EXPECT_EQ(frame.nativeWindow()->title(), u8"【Korvellin】");
+        gp.setMainWindowTitle("【Korvellin】-阿木(游戏世界等级:12)-测试一区-1.0");
+        EXPECT_EQ(frame.nativeWindow()->title(), u8"【Korvellin】-阿木(游戏世界等级:12)-测试一区-1.0");
+        frame.nativeWindow()->destroy();
+    }
+    gp.setMainWindowTitle("after the frame"); // no window any more: only kept
+    EXPECT_EQ(std::string(gp.getMainWindowTitle().c_str()), "after the frame");
+}
+
 TEST(PathWorker, RouteBecomesAMovementMessage)
 {
     struct Case
@@ -185,4 +268,18 @@ TEST(GlobalProviderStartup, ShutdownWithoutInitIsSafe)
     GlobalProvider gp;
     gp.shutdown();
     EXPECT_FALSE(gp.isRunning());
+}
+
+// Each loop turn draws one engine frame; the registry's shutdown ends the 3D world.
+TEST(DriverFrame, EveryLoopTurnDrawsOneWorldFrame)
+{
+    GlobalProvider gp;
+    NiceMock<MockGameWorld3d> world;
+    gp.services().gameWorld3d = &world;
+    CDriverFrame frame(gp);
+    EXPECT_CALL(world, update()).Times(2);
+    EXPECT_TRUE(frame.mainLoopTurn());
+    EXPECT_TRUE(frame.mainLoopTurn());
+    EXPECT_CALL(world, shutdown());
+    gp.shutdown();
 }

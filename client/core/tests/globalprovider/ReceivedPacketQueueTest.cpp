@@ -1,3 +1,4 @@
+#include "client/core/globalprovider/ReceivedPacketBlock.h"
 #include "client/core/globalprovider/ReceivedPacketQueue.h"
 
 #include <gtest/gtest.h>
@@ -25,4 +26,185 @@ TEST(ReceivedPacketQueue, OldestFirstAcrossThreads)
     EXPECT_FALSE(q.popReceivedPacket(p));
     // Packets left behind are freed with the queue (checked by the sanitizer build).
     q.pushReceivedPacket(ReceivedPacket{new std::uint8_t[8], 8});
+}
+
+namespace
+{
+std::vector<std::uint8_t> bytesOf(std::uint32_t n, std::uint8_t seed)
+{
+    std::vector<std::uint8_t> b(n);
+    for (std::uint32_t i = 0; i < n; ++i)
+        b[i] = static_cast<std::uint8_t>(seed + i);
+    return b;
+}
+} // namespace
+
+TEST(ReceivedPacketQueue, StagedPacketsAppearWithTheirBatchInOrder)
+{
+    ReceivedPacketQueue q;
+    ReceivedPacket p;
+    const auto a = bytesOf(5, 1), b = bytesOf(16892, 2), c = bytesOf(1, 3);
+    ASSERT_TRUE(q.stageReceivedPacket(a.data(), 5));
+    ASSERT_TRUE(q.stageReceivedPacket(b.data(), 16892));
+    EXPECT_FALSE(q.popReceivedPacket(p)) << "staged packets are not published yet";
+    q.flushStaged();
+    // A packet of another producer comes after the batch published before it.
+    q.pushReceivedPacket(ReceivedPacket{new std::uint8_t[1]{9}, 1});
+    ASSERT_TRUE(q.stageReceivedPacket(c.data(), 1));
+    q.flushStaged();
+    EXPECT_EQ(q.size(), 4u);
+
+    const std::vector<std::vector<std::uint8_t>> expected = {a, b, {9}, c};
+    for (const auto& e : expected)
+    {
+        ASSERT_TRUE(q.popReceivedPacket(p));
+        EXPECT_EQ(std::vector<std::uint8_t>(p.data, p.data + p.length), e);
+        releaseReceivedPacket(p);
+        EXPECT_EQ(p.data, nullptr);
+    }
+    EXPECT_FALSE(q.popReceivedPacket(p));
+    EXPECT_EQ(q.size(), 0u);
+}
+
+TEST(ReceivedPacketQueue, BlocksGoBackToThePoolWhenTheirPacketsAreReleased)
+{
+    ReceivedPacketQueue q;
+    const auto big = bytesOf(16000, 7);
+    // Enough packets for several blocks; a large batch is published on its own.
+    const int count = 40;
+    for (int i = 0; i < count; ++i)
+        ASSERT_TRUE(q.stageReceivedPacket(big.data(), static_cast<std::uint32_t>(big.size())));
+    q.flushStaged();
+    EXPECT_EQ(q.getPool().getSpareCount(), 0u) << "blocks in use are not spare";
+    std::vector<ReceivedPacket> taken(count);
+    for (auto& p : taken)
+        ASSERT_TRUE(q.popReceivedPacket(p));
+    for (auto& p : taken)
+    {
+        ASSERT_EQ(p.length, big.size());
+        EXPECT_EQ(p.data[15999], big[15999]);
+        releaseReceivedPacket(p);
+    }
+    // Every block but the one still being filled is back.
+    const std::size_t spare = q.getPool().getSpareCount();
+    EXPECT_GE(spare, static_cast<std::size_t>(count / 4 - 1));
+    // And the next packets reuse them rather than new memory.
+    ASSERT_TRUE(q.stageReceivedPacket(big.data(), static_cast<std::uint32_t>(big.size())));
+    ASSERT_TRUE(q.stageReceivedPacket(big.data(), static_cast<std::uint32_t>(big.size())));
+    EXPECT_LE(q.getPool().getSpareCount(), spare);
+}
+
+TEST(ReceivedPacketQueue, RefusesAPacketLargerThanABlock)
+{
+    ReceivedPacketQueue q;
+    std::vector<std::uint8_t> huge(ReceivedPacketBlock::Size + 1);
+    EXPECT_FALSE(q.stageReceivedPacket(huge.data(), static_cast<std::uint32_t>(huge.size())));
+    q.flushStaged();
+    ReceivedPacket p;
+    EXPECT_FALSE(q.popReceivedPacket(p));
+}
+
+TEST(ReceivedPacketQueue, PublishesOnItsOwnWhenManyPacketsWait)
+{
+    ReceivedPacketQueue q;
+    const std::uint8_t one = 1;
+    for (std::size_t i = 0; i < ReceivedPacketQueue::MaxStaged; ++i)
+        ASSERT_TRUE(q.stageReceivedPacket(&one, 1));
+    EXPECT_EQ(q.size(), ReceivedPacketQueue::MaxStaged);
+    // Staged, published and half-taken packets are all freed with the queue (sanitizer build).
+    ReceivedPacket p;
+    ASSERT_TRUE(q.popReceivedPacket(p));
+    releaseReceivedPacket(p);
+    ASSERT_TRUE(q.stageReceivedPacket(&one, 1));
+}
+
+TEST(ReceivedPacketQueue, PacketsStagedOnOneThreadAreTakenOnAnother)
+{
+    ReceivedPacketQueue q;
+    const int count = 20000;
+    std::thread producer([&] {
+        for (int i = 0; i < count; ++i)
+        {
+            const std::uint8_t b[3] = {static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(i >> 8), 0xAB};
+            ASSERT_TRUE(q.stageReceivedPacket(b, 3));
+            if (i % 7 == 0)
+                q.flushStaged();
+        }
+        q.flushStaged();
+    });
+    int taken = 0;
+    while (taken < count)
+    {
+        ReceivedPacket p;
+        if (!q.popReceivedPacket(p))
+            continue;
+        ASSERT_EQ(p.length, 3u);
+        EXPECT_EQ(p.data[0] | (p.data[1] << 8), taken & 0xFFFF);
+        releaseReceivedPacket(p);
+        ++taken;
+    }
+    producer.join();
+}
+
+// Releases on the consumer thread are counted per block and taken off in one step;
+// releases elsewhere, and a consumer that moves to another thread, must still
+// bring every block back once all its packets are released and the queue is drained.
+TEST(ReceivedPacketQueue, BlocksComeBackWhicheverThreadReleasesOrConsumes)
+{
+    struct Case
+    {
+        const char* name;
+        bool firstHalfElsewhere; // released on another thread
+        bool firstHalfConsumedElsewhere; // popped and released by an earlier consumer thread
+    };
+    const Case cases[] = {
+        {"all on the consumer", false, false},
+        {"half released on another thread", true, false},
+        {"consumer moves to another thread", false, true},
+    };
+    const auto big = bytesOf(16000, 5);
+    const int count = 40;
+    for (const Case& c : cases)
+    {
+        ReceivedPacketQueue q;
+        for (int i = 0; i < count; ++i)
+            ASSERT_TRUE(q.stageReceivedPacket(big.data(), static_cast<std::uint32_t>(big.size())));
+        q.flushStaged();
+        // One more (staged only) opens the next block: the forty are all in sealed blocks.
+        ASSERT_TRUE(q.stageReceivedPacket(big.data(), static_cast<std::uint32_t>(big.size())));
+        std::vector<ReceivedPacket> taken(count);
+        int from = 0;
+        if (c.firstHalfConsumedElsewhere)
+        {
+            std::thread earlier([&] {
+                for (int i = 0; i < count / 2; ++i)
+                {
+                    ASSERT_TRUE(q.popReceivedPacket(taken[i]));
+                    releaseReceivedPacket(taken[i]);
+                }
+            });
+            earlier.join();
+            from = count / 2;
+        }
+        for (int i = from; i < count; ++i)
+            ASSERT_TRUE(q.popReceivedPacket(taken[i])) << c.name;
+        if (c.firstHalfElsewhere)
+        {
+            std::thread other([&] {
+                for (int i = 0; i < count / 2; ++i)
+                    releaseReceivedPacket(taken[i]);
+            });
+            other.join();
+            from = count / 2;
+        }
+        for (int i = from; i < count; ++i)
+        {
+            EXPECT_EQ(taken[i].data[15999], big[15999]) << c.name;
+            releaseReceivedPacket(taken[i]);
+        }
+        ReceivedPacket p;
+        EXPECT_FALSE(q.popReceivedPacket(p));
+        // Drained: every block of the forty is back.
+        EXPECT_GE(q.getPool().getSpareCount(), static_cast<std::size_t>(count / 4)) << c.name;
+    }
 }

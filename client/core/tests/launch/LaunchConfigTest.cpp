@@ -124,11 +124,14 @@ TEST_F(LaunchFolder, FailuresStopTheStart)
         LaunchConfig launch = config(); // no config/Game.ini
         EXPECT_FALSE(launch.load(data));
         EXPECT_TRUE(rec.saw("没有配置文件game.ini"));
+        EXPECT_FALSE(launch.isHandOverMissing());
     }
     writeConfig("Game.ini", "[userLancher]\nvalue=1\n");
     {
-        LaunchConfig launch = config(); // launcher case, no shared block
+        LaunchConfig launch = config(); // launcher case, no shared block: started by hand
         EXPECT_FALSE(launch.load(data));
+        EXPECT_TRUE(launch.isHandOverMissing());
+        EXPECT_TRUE(rec.saw("the client was not started by the launcher"));
     }
     {
         Platform::SharedMemory shm;
@@ -137,6 +140,7 @@ TEST_F(LaunchFolder, FailuresStopTheStart)
         LaunchConfig launch = config();
         EXPECT_FALSE(launch.load(data));
         EXPECT_TRUE(rec.saw("holds 100 bytes, 4761 needed"));
+        EXPECT_FALSE(launch.isHandOverMissing()) << "a block was there, only too short";
         EXPECT_EQ(block[0], 0);
     }
     EXPECT_STREQ(data.getAddress().c_str(), "kept");

@@ -92,7 +92,10 @@ public:
         packets.emplace_back(data, data + length);
         return 1;
     }
+    // The number of packets handed over when each batch ended.
+    void onDataEnd(std::int32_t) override { ends.push_back(packets.size()); }
     std::vector<Bytes> packets;
+    std::vector<std::size_t> ends;
 };
 
 class ClientLinkTest : public ::testing::Test
@@ -125,6 +128,26 @@ TEST_F(ClientLinkTest, PacketsInOneReadAllArriveInOrder)
     link->onReadable(0);
     EXPECT_THAT(sink.packets, ::testing::ElementsAre(Bytes{1, 2, 3}, Bytes{4, 5}));
     EXPECT_EQ(link->getBufferedBytes(), 0);
+}
+
+TEST_F(ClientLinkTest, EachReadableEventEndsItsBatchBeforeAnError)
+{
+    Bytes wire = frame({1, 2});
+    Bytes second = frame({3});
+    wire.insert(wire.end(), second.begin(), second.end());
+    socket.reads.push_back(wire);
+    link->onReadable(0);
+    EXPECT_EQ(sink.ends, (std::vector<std::size_t>{2}));
+
+    // A framing error still publishes what came before it, then reports.
+    ::testing::InSequence order;
+    Bytes bad = frame({4});
+    Bytes zero = frame(0, {});
+    bad.insert(bad.end(), zero.begin(), zero.end());
+    socket.reads.push_back(bad);
+    EXPECT_CALL(sink, onError(0, ::testing::_, 0)).WillOnce([&] { EXPECT_EQ(sink.ends.size(), 2u); });
+    link->onReadable(0);
+    EXPECT_EQ(sink.ends, (std::vector<std::size_t>{2, 3}));
 }
 
 TEST_F(ClientLinkTest, PacketOverSeveralReadsIsDeliveredOnceWhole)

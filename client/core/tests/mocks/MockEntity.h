@@ -122,4 +122,7 @@ public:
     MOCK_METHOD(IMinMapPanel*, getMinMapPanel, (), (override));
     MOCK_METHOD(IMapTitelPanel*, getMapTitelPanel, (), (override));
     MOCK_METHOD(IWeatherUI*, getWeatherUI, (), (override));
+    MOCK_METHOD(bool, loadAllLayouts, (), (override));
+    MOCK_METHOD(bool, initAllPanels, (), (override));
+    MOCK_METHOD(IMessageBoxMgr*, getMessageBoxMgr, (), (override));
 };

@@ -35,10 +35,20 @@ class MockGameWorld3d : public IGameWorld3d
 {
 public:
     MOCK_METHOD(std::int32_t, init, (std::uint32_t window), (override));
+    MOCK_METHOD(std::int32_t, shutdown, (), (override));
+    MOCK_METHOD(std::int32_t, update, (), (override));
     MOCK_METHOD(std::int32_t, loadScene2D, (const char* name, std::int32_t x, std::int32_t y, std::int32_t z),
                 (override));
     MOCK_METHOD(std::int32_t, focusSceneCamera,
                 (float x, float y, float z, std::uint8_t moveFlagB, std::uint8_t moveFlagA), (override));
+    MOCK_METHOD(std::int32_t, setCameraPosition, (float x, float y, float z), (override));
+    MOCK_METHOD(std::int32_t, setCameraDirection, (float x, float y, float z), (override));
+    MOCK_METHOD(std::int32_t, loadScene3D,
+                (const char* name, std::int32_t x, std::int32_t y, std::int32_t z, Ogre::IProgress* progress),
+                (override));
+    MOCK_METHOD(std::int32_t, unloadScene3D, (), (override));
+    MOCK_METHOD(Ogre::IDisplayLayer*, getDisplayLayer, (), (override));
+    MOCK_METHOD(Ogre::RenderTarget*, getRenderTarget, (), (override));
 };
 
 // A map table over the maps a test puts in it.
@@ -66,6 +76,7 @@ class MockSceneSound : public ISceneSound
 {
 public:
     MOCK_METHOD(void, play, (const char* name), (override));
+    MOCK_METHOD(bool, stop, (), (override));
 };
 
 class MockRegionData : public IRegionData

@@ -22,6 +22,8 @@ class MockLoadingUI : public ILoadingUI
 {
 public:
     MOCK_METHOD(bool, update, (double step), (override));
+    MOCK_METHOD(bool, show, (), (override));
+    MOCK_METHOD(bool, setProgress, (float percent), (override));
 };
 
 class MockMinMapPanel : public IMinMapPanel
@@ -51,6 +53,7 @@ class MockSysOperation : public ISysOperation
 {
 public:
     MOCK_METHOD(void, toggleInterface, (), (override));
+    MOCK_METHOD(bool, getResolutionIndex, (std::uint8_t & index), (override));
 };
 
 class MockWeiBo : public IWeiBo

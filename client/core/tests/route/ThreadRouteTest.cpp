@@ -119,12 +119,16 @@ TEST_F(LinkErrorFileTest, AppendsStampedLinesAndCutsLongMessages)
     EXPECT_EQ(second.substr(colon + 2), std::string(1023, 'x') + "\n");
 }
 
-TEST_F(LinkErrorFileTest, MissingFolderDropsTheLineWithoutMakingIt)
+TEST_F(LinkErrorFileTest, MissingFolderIsMadeOnTheFirstLine)
 {
     fs::path missing = m_dir / "NoLog" / "ClientErr.txt";
     LinkErrorFile::setPath(missing.string());
-    LinkErrorFile::write("lost");
-    EXPECT_FALSE(fs::exists(m_dir / "NoLog"));
+    LinkErrorFile::write("kept");
+    ASSERT_TRUE(fs::exists(missing));
+    std::ifstream in(missing);
+    std::string line;
+    std::getline(in, line);
+    EXPECT_NE(line.find("]:kept"), std::string::npos) << line;
 }
 
 TEST_F(ThreadRouteTest, SixtyThreeEventsFitAndIdsAreNeverReused)

@@ -8,6 +8,7 @@
 
 #include <cstring>
 #include <dlfcn.h>
+#include <unistd.h>
 #include <string>
 
 namespace
@@ -62,6 +63,23 @@ TEST(LuaScriptEngine, CreateObtainsTheHostOnceAndMainLuaRuns)
     EXPECT_EQ(engine.LoadFile(KORV_DATA_SOURCE_DIR "/LuaScript/script/main.lua"), ScriptResult::Ok);
     EXPECT_TRUE(rec.saw("main.lua")) << "main.lua traces through TraceAPI once it has run";
     EXPECT_FALSE(rec.saw("error!"));
+}
+
+// A script's runtime error reaches the trace log with its file, line and text.
+TEST(LuaScriptEngine, ScriptErrorsGoToTheTraceLog)
+{
+    LogLineRecorder rec;
+    CLuaScriptEngine_Client engine(KORV_LUAMODULE_DIR);
+    ASSERT_EQ(engine.Create(), ScriptResult::Ok);
+    char path[] = "/tmp/korv-lua-XXXXXX.lua";
+    const int fd = ::mkstemps(path, 4);
+    ASSERT_GE(fd, 0);
+    const char script[] = "local a = 1\nerror('broken on purpose')\n";
+    ASSERT_EQ(::write(fd, script, sizeof(script) - 1), static_cast<ssize_t>(sizeof(script) - 1));
+    ::close(fd);
+    EXPECT_EQ(engine.LoadFile(path), ScriptResult::Failed);
+    ::unlink(path);
+    EXPECT_TRUE(rec.saw(std::string("[LuaModule]") + path + ": " + path + ":2: broken on purpose"));
 }
 
 TEST(LuaScriptEngine, BrokenModulesAreRefusedWithTheirCodes)
@@ -149,6 +167,8 @@ TEST(LuaScriptEngine, ForwardsFilesFunctionsAndChunksToTheHost)
     EXPECT_FALSE(rec.saw("CallFunc error!"));
     EXPECT_EQ(engine.CallFunction("NoSuchFunction", &args, nullptr), ScriptResult::Failed);
     EXPECT_TRUE(rec.saw("[CLuaScriptEngine::CallFunction]m_plua->CallFunc error!"));
+
+    EXPECT_TRUE(rec.saw("[LuaModule]CallString: [string \"this is not lua\"]:1:")) << "the interpreter's own message";
 
     EXPECT_EQ(engine.LoadFile("/nonexistent/Login.lua"), ScriptResult::Failed);
     EXPECT_TRUE(rec.saw("[CLuaScriptEngine::LoadFile]m_plua->LoadFile:/nonexistent/Login.lua error!"));

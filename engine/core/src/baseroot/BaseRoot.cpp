@@ -4,6 +4,7 @@
 #include "engine/core/archive/BaseResourceGroupManager.h"
 #include "engine/core/archive/FileSystemArchiveFactory.h"
 #include "engine/core/archive/IndexArchiveFactory.h"
+#include "engine/core/archive/ResourceGroupsBridge.h"
 #include "engine/core/codec/FalmoreCodec.h"
 #include "engine/core/dynobject/DynamicObjectManager.h"
 #include "engine/core/log/EngineLog.h"
@@ -17,6 +18,7 @@
 #include "engine/core/settings/ConfigFile.h"
 #include "engine/core/thread/RunnableAdapter.h"
 #include "engine/core/thread/Thread.h"
+#include "tessel/filestream/ResourceInputStream.h"
 
 #include <OgreArchiveManager.h>
 #include <OgreException.h>
@@ -87,6 +89,9 @@ void BaseRoot::initialise(const std::string& logFileName)
     mNetArchiveFactory.reset(new NetArchiveFactory);
     mArchiveManager->addArchiveFactory(mNetArchiveFactory.get());
     mResourceGroupManager.reset(new BaseResourceGroupManager);
+    // Tables and settings files of the base library read packages from now on.
+    mResourceGroupsBridge.reset(new ResourceGroupsBridge(*mResourceGroupManager));
+    Tessel::ResourceInputStream::setResourceGroups(mResourceGroupsBridge.get());
     mNodeGraphRegistry.reset(new NodeGraphRegistry);
     mNetFileSystem.reset(new NetFileSystem);
     registerComputeNodes();
@@ -108,6 +113,9 @@ void BaseRoot::shutdown()
     mNetFileSystem.reset();
     unregisterComputeNodes();
     mRunnable.reset();
+    if (Tessel::ResourceInputStream::resourceGroups() == mResourceGroupsBridge.get())
+        Tessel::ResourceInputStream::setResourceGroups(nullptr);
+    mResourceGroupsBridge.reset();
     mResourceGroupManager.reset();
     mArchiveManager.reset();
     mFilePackageFactory.reset();
@@ -130,13 +138,9 @@ void BaseRoot::attachToOgre(const std::string& group)
         engineLog(ENGINE_LOG_ERROR, "BaseRoot::attachToOgre: OGRE's resource managers do not exist yet");
         return;
     }
-    // OGRE's manager keeps the first factory of a type; one registration is enough.
-    static bool factoryAdded = false;
-    if (!factoryAdded)
-    {
-        archives->addArchiveFactory(&indexArchiveFactory());
-        factoryAdded = true;
-    }
+    // OGRE's manager keeps the first factory of a type, so adding it again is harmless;
+    // a later OGRE root has a new archive manager that needs it once more.
+    archives->addArchiveFactory(&indexArchiveFactory());
     // OGRE indexes a location's names when it is added: adding it again brings OGRE's
     // group up to date with the engine's index.
     if (groups->resourceLocationExists(INDEX_ARCHIVE_TYPE, group))

@@ -1,5 +1,7 @@
 #include "engine/core/codec/FalmoreCodec.h"
 
+#include "engine/core/log/EngineLog.h"
+
 #include "codec/DataStreamSink.h"
 #include "engine/core/memory/EngineMemory.h"
 #include "engine/core/stream/MemoryDataStream.h"
@@ -11,6 +13,7 @@
 #include <cassert>
 #include <cstring>
 #include <limits>
+#include <string>
 #include <vector>
 
 namespace Ogre
@@ -96,7 +99,7 @@ bool writeAll(const Ext::DataStreamPtr& destination, const void* bytes, std::siz
 // Runs a coder over the whole source in 64 KiB blocks each way until its stream ends;
 // false when the coder fails or the destination takes fewer bytes than offered.
 bool pump(lzma_stream& stream, const Ext::DataStreamPtr& source, const Ext::DataStreamPtr& destination,
-          std::uint64_t* consumed)
+          std::uint64_t* consumed, lzma_ret* last = nullptr)
 {
     std::vector<std::uint8_t> input(LZMA_BLOCK);
     std::vector<std::uint8_t> output(LZMA_BLOCK);
@@ -118,6 +121,8 @@ bool pump(lzma_stream& stream, const Ext::DataStreamPtr& source, const Ext::Data
                 action = LZMA_FINISH;
         }
         const lzma_ret result = lzma_code(&stream, action);
+        if (last)
+            *last = result;
         if (stream.avail_out == 0 || result == LZMA_STREAM_END)
         {
             if (!writeAll(destination, output.data(), output.size() - stream.avail_out))
@@ -145,6 +150,7 @@ struct FalmoreCodec::LzmaEncoder
 };
 
 FalmoreCodec::FalmoreCodec(const PackageCodecSettings& settings)
+    : mLzmaMemoryLimit(static_cast<std::uint64_t>(settings.lzmaMemoryLimitMb) * 1024 * 1024)
 {
     assert(!s_singleton);
     s_singleton = this;
@@ -212,10 +218,15 @@ Ext::DataStreamPtr FalmoreCodec::lzmaUncompressDataStream(const Ext::DataStreamP
     stream.allocator = &s_lzmaAllocator;
     // The alone decoder reads the 13-byte header itself and refuses unsupported
     // properties; with a stored size it stops there, without one at the end marker.
-    if (lzma_alone_decoder(&stream, UINT64_MAX) != LZMA_OK)
+    if (lzma_alone_decoder(&stream, mLzmaMemoryLimit) != LZMA_OK)
         return Ext::DataStreamPtr();
 
-    const bool succeeded = pump(stream, source, destination, nullptr);
+    lzma_ret last = LZMA_OK;
+    const bool succeeded = pump(stream, source, destination, nullptr, &last);
+    if (last == LZMA_MEMLIMIT_ERROR)
+        engineLog(ENGINE_LOG_ERROR, "FalmoreCodec: an LZMA entry needs " + std::to_string(lzma_memusage(&stream)) +
+                                        " bytes to decode, more than the limit of " +
+                                        std::to_string(mLzmaMemoryLimit) + ": refused");
     lzma_end(&stream);
     return succeeded ? destination : Ext::DataStreamPtr();
 }

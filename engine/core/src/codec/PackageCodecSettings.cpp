@@ -36,6 +36,7 @@ PackageCodecSettings PackageCodecSettings::fromConfig(const Ext::ConfigFile& con
     readSetting(config, "package_seed", 0xFFFFFFFFull, settings.seed);
     readSetting(config, "package_magic0", 0xFFull, settings.magicXor0);
     readSetting(config, "package_magic1", 0xFFull, settings.magicXor1);
+    readSetting(config, "lzma_memory_limit_mb", 0xFFFFFFFFull, settings.lzmaMemoryLimitMb);
     return settings;
 }
 

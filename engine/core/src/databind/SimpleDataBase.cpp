@@ -16,8 +16,11 @@ void SimpleDataBase::compute(Plug* plug)
 Plug* SimpleDataBase::bind(SimpleDataBase* source)
 {
     Plug* target = getInPlug();
-    if (source)
-        target->setSource(source->getOutPlug());
+    if (!target)
+        return nullptr; // logged by getInPlug
+    Plug* sourcePlug = source ? source->getOutPlug() : nullptr;
+    if (sourcePlug)
+        target->setSource(sourcePlug);
     else
         target->setDirty(true);
     return getOutPlug();

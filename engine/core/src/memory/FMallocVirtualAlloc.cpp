@@ -1,5 +1,7 @@
 #include "engine/core/memory/FMallocVirtualAlloc.h"
 
+#include "memory/LeakCheckRegions.h"
+
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -29,6 +31,7 @@ void* FMallocVirtualAlloc::alloc(std::size_t size)
     // Pages refused: the caller sees null, like the C heap's refusal.
     if (base == MAP_FAILED)
         return nullptr;
+    LeakCheckRegions::add(base, mappedBytes(size));
     void* block = static_cast<char*>(base) + HEADER_SIZE;
     storedSize(block) = size;
     return block;
@@ -53,6 +56,9 @@ void FMallocVirtualAlloc::free(void* block)
 {
     if (!block)
         return;
-    munmap(static_cast<char*>(block) - HEADER_SIZE, mappedBytes(storedSize(block)));
+    char* base = static_cast<char*>(block) - HEADER_SIZE;
+    const std::size_t bytes = mappedBytes(storedSize(block));
+    LeakCheckRegions::remove(base, bytes);
+    munmap(base, bytes);
 }
 } // namespace Ogre

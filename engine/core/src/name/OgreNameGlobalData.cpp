@@ -108,7 +108,8 @@ std::uint32_t OgreNameGlobalData::hashText(const char* text, std::size_t length)
 
 std::size_t OgreNameGlobalData::maxTextLength()
 {
-    return POOL_BLOCK_SIZE - ENTRY_HEADER - 1;
+    static_assert((ENTRY_HEADER + MAX_TEXT_LENGTH + 1 + 7) / 8 * 8 <= POOL_BLOCK_SIZE, "the longest name fits a block");
+    return MAX_TEXT_LENGTH;
 }
 
 OgreNameGlobalData& OgreNameGlobalData::getSingleton()

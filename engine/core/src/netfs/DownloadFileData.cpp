@@ -39,6 +39,20 @@ std::size_t DownloadFileData::getWaitEventCount() const
     return mWaitEvents.size();
 }
 
+bool DownloadFileData::removeWaitEvent(const std::shared_ptr<Event>& event)
+{
+    std::lock_guard<std::mutex> guard(mEventLock);
+    for (auto it = mWaitEvents.begin(); it != mWaitEvents.end(); ++it)
+    {
+        if (*it == event)
+        {
+            mWaitEvents.erase(it);
+            return true;
+        }
+    }
+    return false;
+}
+
 void DownloadFileData::signalWaiters()
 {
     std::lock_guard<std::mutex> guard(mEventLock);

@@ -307,6 +307,12 @@ Ext::DataStreamPtr NetFileSystem::_syncOpenFile(const std::shared_ptr<NetFileInf
     {
         engineLog(ENGINE_LOG_ERROR, "_syncOpenFile等待下载超时(" + std::to_string(mSyncOpenTimeout) + "ms)，" +
                                         localPath);
+        // Detach from the stalled download: when nobody else waits on it, the file's
+        // next open asks for it anew instead of waiting on this one again.
+        std::lock_guard<std::mutex> guard(entry->lock);
+        const std::shared_ptr<DownloadFileData> download = entry->download;
+        if (download && download->removeWaitEvent(waitEvent) && download->getWaitEventCount() == 0)
+            entry->download.reset();
         return Ext::DataStreamPtr();
     }
     if (Ext::DataStreamPtr stream = _tryOpenFile(archive, *entry, &localPath))

@@ -59,7 +59,8 @@ Plug* ComputeNode::getPlug(Property* property)
 {
     Plug* plug = new Plug(PropertyPath::fullName(property), this);
     for (Property* dependency : property->getDependencies())
-        plug->addDependency(createPlug(dependency));
+        if (Plug* input = createPlug(dependency))
+            plug->addDependency(input);
     return plug;
 }
 
@@ -73,6 +74,11 @@ Plug* ComputeNode::findPlug(const Property* property) const
 
 Plug* ComputeNode::createPlug(Property* property)
 {
+    if (!property)
+    {
+        engineLog(ENGINE_LOG_ERROR, "ComputeNode::createPlug " + getName().toString() + ": no property");
+        return nullptr;
+    }
     if (Plug* plug = findPlug(property))
         return plug;
     Plug* plug = getPlug(property);

@@ -31,12 +31,20 @@ struct NodeClass
     const ClassInfo* record;
     ObjectFactory* (*makeFactory)();
     void (*registerProperties)();
+    void (*unregisterProperties)(); // classes that keep pointers to their properties
 };
 
 template <class T> NodeClass nodeClass()
 {
     return {T::getStaticClassInfo(), [] { return static_cast<ObjectFactory*>(new TComputeNodeFactory<T>); },
-            &T::registerProperties};
+            &T::registerProperties, nullptr};
+}
+
+template <class T> NodeClass dataClass()
+{
+    NodeClass c = nodeClass<T>();
+    c.unregisterProperties = &T::unregisterProperties;
+    return c;
 }
 
 const NodeClass* nodeClasses(std::size_t& count)
@@ -50,10 +58,10 @@ const NodeClass* nodeClasses(std::size_t& count)
         nodeClass<RelayNode>(),         nodeClass<VectorAddNode>(),      nodeClass<VectorMultiplyNode>(),
         nodeClass<VectorLengthNode>(),  nodeClass<DotProductNode>(),     nodeClass<ReverseVectorNode>(),
         nodeClass<InterpolationVectorNode>(),
-        nodeClass<IntData>(),           nodeClass<BoolData>(),           nodeClass<CharData>(),
-        nodeClass<ShortData>(),         nodeClass<RealData>(),           nodeClass<StringData>(),
-        nodeClass<Vector2Data>(),       nodeClass<Vector3Data>(),        nodeClass<Vector4Data>(),
-        nodeClass<ColourValueData>(),   nodeClass<QuaternionData>(),
+        dataClass<IntData>(),           dataClass<BoolData>(),           dataClass<CharData>(),
+        dataClass<ShortData>(),         dataClass<RealData>(),           dataClass<StringData>(),
+        dataClass<Vector2Data>(),       dataClass<Vector3Data>(),        dataClass<Vector4Data>(),
+        dataClass<ColourValueData>(),   dataClass<QuaternionData>(),
     };
     count = sizeof(classes) / sizeof(classes[0]);
     return classes;
@@ -76,6 +84,11 @@ void unregisterComputeNodes()
     std::size_t count = 0;
     const NodeClass* classes = nodeClasses(count);
     for (std::size_t i = 0; i < count; ++i)
+    {
         OgreObject::destroyFactory(classes[i].record);
+        // The property system goes next: no class may keep pointing into it.
+        if (classes[i].unregisterProperties)
+            classes[i].unregisterProperties();
+    }
 }
 } // namespace Ogre

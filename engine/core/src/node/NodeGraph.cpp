@@ -106,11 +106,14 @@ ComputeNode* NodeGraph::createNode(const TOgreName& className, const TOgreName& 
 
 void NodeGraph::destroyThroughFactory(ComputeNode* node)
 {
-    ObjectFactory* factory = OgreObject::getFactory(node->getClassInfo()->getName());
-    if (factory)
-        factory->destroyInstance(node);
-    else
-        delete node;
+    // Never throws: graphs are destroyed from destructors, also after the node
+    // factories were unregistered.
+    if (OgreObject::destroyObject(node))
+        return;
+    engineLog(ENGINE_LOG_ERROR, "NodeGraph: no factory for class " +
+                                    node->getClassInfo()->getName().toString() + ", node " +
+                                    node->getName().toString() + " destroyed through its destructor");
+    delete node;
 }
 
 bool NodeGraph::destroyNode(const TOgreName& name)

@@ -82,10 +82,12 @@ Plug::Plug(const std::string& path, ComputeNode* node) : mConverter(PlugDataConv
                       "can't find property, wrong property path. ", "Plug::Plug");
     mProperty = property;
     mValueAddress = address;
+    mOutput = (property->getFlags() & Property::PF_OUTPUT) != 0;
 }
 
 Plug::Plug(ComputeNode* node, Property* property, void* valueAddress)
-    : mConverter(PlugDataConverter::getDefault()), mNode(node), mProperty(property), mValueAddress(valueAddress)
+    : mConverter(PlugDataConverter::getDefault()), mNode(node), mProperty(property), mValueAddress(valueAddress),
+      mOutput(property && (property->getFlags() & Property::PF_OUTPUT))
 {
 }
 
@@ -93,11 +95,6 @@ Plug::~Plug()
 {
     disconnect();
     delete mDestinations;
-}
-
-bool Plug::isOutput() const
-{
-    return mProperty && (mProperty->getFlags() & Property::PF_OUTPUT);
 }
 
 void* Plug::getValueAddress() const

@@ -33,6 +33,11 @@ OgreObject* ObjectFactory::createAndLoad(Stream& stream)
     return nullptr;
 }
 
+bool ObjectFactory::loadEntry(Stream&)
+{
+    return false;
+}
+
 void ObjectFactory::destroyInstance(OgreObject* object)
 {
     delete object;

@@ -194,7 +194,7 @@ OgreObject* OgreObject::clone()
         loading.destroyLoadedObjects();
         throw;
     }
-    OgreObject* result = loaded ? loading.getBagObject(0) : nullptr;
+    OgreObject* result = loaded ? loading.getRootObject() : nullptr;
     if (!result)
     {
         loading.destroyLoadedObjects();
@@ -325,6 +325,8 @@ OgreObject* OgreObject::createObject(const TOgreName& className, const TOgreName
 
 bool OgreObject::destroyObject(OgreObject* object)
 {
+    if (!object)
+        return false; // nothing to destroy
     ObjectFactory* factory = nullptr;
     {
         FactoryRegistry& registry = factoryRegistry();

@@ -138,6 +138,11 @@ OgreObject* ObjectProperty::loadGraph(Stream& stream)
         stream.destroyLoadedObjects();
         return nullptr;
     }
-    return stream.getBagObject(0);
+    OgreObject* root = stream.getRootObject();
+    // Once their references are resolved the objects may own each other: destroying them
+    // one by one could free one twice, so a rootless (damaged) graph is only reported.
+    if (!root && !stream.getBag().empty())
+        engineLog(ENGINE_LOG_ERROR, "ObjectProperty::loadGraph: the graph has no root object");
+    return root;
 }
 } // namespace Ogre

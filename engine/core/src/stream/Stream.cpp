@@ -197,6 +197,7 @@ void Stream::loadResourceLoaders()
         return;
     mSerialiser->readChunkBegin();
     static const TOgreName loaderClass("ResourceLoaderObject");
+    checkAllowed(loaderClass.toString());
     OgreObject* loader = OgreObject::createObject(loaderClass, TOgreName());
     if (!loader)
     {
@@ -260,7 +261,16 @@ bool Stream::load(bool shared)
         readRecordPrefix(expected, version);
         std::string className;
         mSerialiser->read(&className);
+        checkAllowed(className);
         ObjectFactory* factory = findFactoryForLoading(className);
+        const std::size_t entryStart = mSerialiser->getOffsetFromChunkStart();
+        if (factory->loadEntry(*this))
+        {
+            // An entry that reads nothing would never reach the chunk's end.
+            if (mSerialiser->getOffsetFromChunkStart() <= entryStart)
+                mSerialiser->throwCorruptChunk();
+            continue;
+        }
         std::size_t entries = mBag.size();
         OgreObject* object = factory->createAndLoad(*this);
         if (object && (mBag.size() <= entries || mBag.back().object != object))
@@ -310,6 +320,8 @@ void Stream::registerObject(std::uint32_t key, Linker* linker)
     entry.shared = mLoadingShared;
     entry.include = mCurrentFlag;
     mBag.push_back(entry);
+    if (key == 1)
+        mRootObject = entry.object;
 }
 
 OgreObject* Stream::getObject(std::uint32_t key) const
@@ -352,6 +364,8 @@ void Stream::clearLinkers()
 
 bool Stream::discardObject(OgreObject* object, Linker* linker)
 {
+    if (object == mRootObject)
+        mRootObject = nullptr;
     mBag.erase(std::remove_if(mBag.begin(), mBag.end(), [object](const ObjectBag& e) { return e.object == object; }),
                mBag.end());
     for (auto it = mLinkers.begin(); it != mLinkers.end();)
@@ -381,6 +395,22 @@ void Stream::destroyLoadedObjects()
     }
     clearBag();
     clearLinkers();
+    mRootObject = nullptr;
+}
+
+void Stream::checkAllowed(const std::string& className) const
+{
+    if (mAllowedClasses.empty())
+        return;
+    const TOgreName name(className.data(), className.size(), TOgreName::NO_NUMBER, FNAME_Find, true);
+    const ClassInfo* record = name.isNone() ? nullptr : ClassInfo::findByName(name);
+    bool allowed = false;
+    for (const ClassInfo* base : mAllowedClasses)
+        allowed = allowed || (record && record->isDerivedFrom(base));
+    if (!allowed)
+        ENGINE_EXCEPT(InvalidStateException, ENGINE_ERR_INVALID_STATE,
+                      "Stream不接受的类！StreamName[" + dataStreamName() + "] ClassName[" + className + "]",
+                      "Stream::load");
 }
 
 std::string Stream::dataStreamName() const

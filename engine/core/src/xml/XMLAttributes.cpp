@@ -88,8 +88,8 @@ bool XMLAttributes::getValueAsBool(const std::u16string& name, bool defaultValue
     if (value == u"false" || value == u"0")
         return false;
     ENGINE_EXCEPT(InvalidParametersException, ENGINE_ERR_INVALIDPARAMS,
-                  "XMLAttributes::getValueAsBool - the value '" + Ext::StringUtil::toNarrow(value) +
-                      "' of the attribute '" + Ext::StringUtil::toNarrow(name) + "' is no boolean",
+                  "XMLAttributes::getValueAsInteger - failed to convert attribute '" + Ext::StringUtil::toNarrow(name) +
+                      "' with value '" + Ext::StringUtil::toNarrow(value) + "' to bool.",
                   "XMLAttributes::getValue");
 }
 

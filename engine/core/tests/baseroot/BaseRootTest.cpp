@@ -4,12 +4,17 @@
 #include "engine/core/archive/BaseResourceGroupManager.h"
 #include "engine/core/baseroot/BaseRoot.h"
 #include "engine/core/codec/FalmoreCodec.h"
+#include "engine/core/databind/OgreBaseSimpleData.h"
+#include "engine/core/node/ComputeNode.h"
 #include "engine/core/dynobject/DynamicObjectManager.h"
 #include "engine/core/netfs/NetFileSystem.h"
 #include "engine/core/node/NodeGraph.h"
 #include "engine/core/node/NodeGraphRegistry.h"
 #include "engine/core/property/PropertySystem.h"
 #include "packer/PackageWriter.h"
+#include "tessel/cfgreader/Csv.h"
+#include "tessel/cfgreader/IniConfig.h"
+#include "tessel/filestream/ResourceInputStream.h"
 
 #include <OgreException.h>
 #include <OgreResourceGroupManager.h>
@@ -169,6 +174,69 @@ TEST_F(RootWithLog, ResourceFilesAddLocationsByKeyOrder)
     EXPECT_TRUE(BaseResourceGroupManager::getSingleton().hasResourceLocation("e"));
     EXPECT_FALSE(BaseResourceGroupManager::getSingleton().hasResourceLocation("never"));
     EXPECT_THROW(root.parseResourceFile("missing.cfg"), Ogre::FileNotFoundException);
+}
+
+// Data values and graphs may be made before the engine starts and go after it stopped:
+// they touch no property that is not there (yet or any more) and never throw.
+TEST_F(RootWithLog, NodesAndValuesOutliveTheEngine)
+{
+    root.shutdown();
+    {
+        Ogre::DataBinding::IntData early;
+        EXPECT_EQ(early.getInPlug(), nullptr);
+        EXPECT_EQ(early.getOutPlug(), nullptr);
+        EXPECT_EQ(early.bind(nullptr), nullptr);
+        EXPECT_TRUE(PackageTest::logged(log, "IntData: the class's properties are not registered"));
+    }
+    root.initialise("unused.log");
+    auto* source = new Ogre::DataBinding::IntData;
+    auto* bound = new Ogre::DataBinding::IntData;
+    ASSERT_NE(bound->bind(source), nullptr);
+    source->setValue(5);
+    EXPECT_EQ(bound->getValue(), 5);
+    auto* graph = new Ogre::NodeGraph(Ogre::TOgreName("outliving"));
+    Ogre::ComputeNode* first = graph->createNode(Ogre::TOgreName("AbsNode"), Ogre::TOgreName("first"));
+    Ogre::ComputeNode* second = graph->createNode(Ogre::TOgreName("AbsNode"), Ogre::TOgreName("second"));
+    ASSERT_TRUE(first && second);
+    second->connectByPath("in", "out", first);
+    ASSERT_TRUE(Ogre::ComputeNode::isConnected(second, "in", "out", first));
+
+    root.shutdown();
+    EXPECT_NO_THROW(delete graph);
+    EXPECT_TRUE(PackageTest::logged(log, "no factory for class AbsNode, node first destroyed through its destructor"));
+    delete source; // before the value bound to it
+    delete bound;
+    Ogre::DataBinding::IntData late;
+    EXPECT_EQ(late.getInPlug(), nullptr);
+    root.initialise("unused.log");
+}
+
+// Tables and settings files of the base library see the files of a package.
+TEST_F(RootWithLog, TablesAndSettingsReadFromAPackage)
+{
+    makeFolder("pk");
+    const std::string table = "id,name\nint,string\n7,seven\n";
+    const std::string ini = "[Sec]\nkey=42\n";
+    Korv::PackageWriter writer;
+    ASSERT_TRUE(writer.add("packed.csv", table.data(), table.size(), Korv::PackageWriter::LZMA));
+    ASSERT_TRUE(writer.add("packed.ini", ini.data(), ini.size(), Korv::PackageWriter::PLAIN));
+    ASSERT_TRUE(writer.writePK("pk/data.pk"));
+    writeFile("resources_pack.cfg", "FilePackage=pk/data.pk\n");
+    root.parseResourceFile("resources_pack.cfg");
+
+    Tessel::Csv csv(',');
+    ASSERT_TRUE(csv.open("GameConfig/csv/packed.csv"));
+    EXPECT_EQ(7, csv.getInt(0, 0, 0));
+    EXPECT_EQ("seven", csv.getString(0, 1, ""));
+    Tessel::IniConfig cfg;
+    ASSERT_TRUE(cfg.load("config/packed.ini"));
+    EXPECT_EQ(42, cfg.getInt("Sec", "key", 0));
+    EXPECT_FALSE(cfg.save()) << "a packaged file is not written back";
+
+    root.shutdown();
+    EXPECT_EQ(Tessel::ResourceInputStream::resourceGroups(), nullptr);
+    Tessel::Csv gone(',');
+    EXPECT_FALSE(gone.open("GameConfig/csv/packed.csv"));
 }
 
 class FinishedListener : public BaseRoot::Listener

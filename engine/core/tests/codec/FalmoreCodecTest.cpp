@@ -83,16 +83,18 @@ TEST(FalmoreCodec, SettingsAreReadFromTheArchiveOptions)
     EngineTest::ScopedWorkDir folder;
     EngineTest::CapturedEngineLog log;
     PackageTest::writeFile("vfs.cfg", "[VFS]\nuse_pack=1\npackage_seed = 0x1234\npackage_magic0 = 7\n"
-                                      "package_magic1 = 300\n");
+                                      "package_magic1 = 300\nlzma_memory_limit_mb = 64\n");
     const Ogre::PackageCodecSettings settings = Ogre::PackageCodecSettings::fromFile("vfs.cfg");
     EXPECT_EQ(settings.seed, 0x1234u);
     EXPECT_EQ(settings.magicXor0, 7);
     // Out of range: logged, the default stays.
     EXPECT_EQ(settings.magicXor1, Ogre::PackageCodecSettings::DEFAULT_MAGIC_XOR1);
     EXPECT_TRUE(PackageTest::logged(log, "package_magic1 = 300"));
+    EXPECT_EQ(settings.lzmaMemoryLimitMb, 64u);
 
     const Ogre::PackageCodecSettings absent = Ogre::PackageCodecSettings::fromFile("none.cfg");
     EXPECT_EQ(absent.seed, Ogre::PackageCodecSettings::DEFAULT_SEED);
+    EXPECT_EQ(absent.lzmaMemoryLimitMb, 256u);
 }
 
 TEST(FalmoreCodec, UnscrambleIsItsOwnInverseAndMagicNeedsBothBytes)
@@ -174,6 +176,29 @@ TEST(FalmoreCodec, BrokenLzmaGivesNull)
     // A destination that takes fewer bytes than the data holds.
     const DataStreamPtr small(new Ogre::Ext::MemoryDataStream(100));
     EXPECT_FALSE(codec.lzmaUncompressDataStream(memoryOf(packed), small));
+}
+
+// The header chooses the dictionary: one that needs more than the limit is refused
+// before the decoder takes the memory.
+TEST(FalmoreCodec, LzmaHeaderAskingForTooMuchMemoryIsRefused)
+{
+    EngineTest::CapturedEngineLog log;
+    // Properties 0x5D, a 1 GiB dictionary, unknown size, then a few data bytes.
+    const std::vector<std::uint8_t> hostile = {0x5D, 0x00, 0x00, 0x00, 0x40, 0xFF, 0xFF, 0xFF, 0xFF,
+                                               0xFF, 0xFF, 0xFF, 0xFF, 0x00, 0x11, 0x22, 0x33, 0x44};
+    {
+        FalmoreCodec codec;
+        EXPECT_FALSE(codec.lzmaUncompressDataStream(memoryOf(hostile), growable()));
+        EXPECT_TRUE(PackageTest::logged(log, "more than the limit of 268435456: refused"));
+    }
+
+    // A small limit from the settings refuses an entry an ordinary dictionary decodes.
+    Ogre::PackageCodecSettings tight;
+    tight.lzmaMemoryLimitMb = 1;
+    FalmoreCodec small(tight);
+    const std::vector<std::uint8_t> packed = lzmaOf(small, sampleBytes(1000, 6));
+    EXPECT_FALSE(small.lzmaUncompressDataStream(memoryOf(packed), growable()));
+    EXPECT_TRUE(PackageTest::logged(log, "more than the limit of 1048576: refused"));
 }
 
 TEST(FalmoreCodec, SnappyDecodesIntoTheBufferItWasGiven)

@@ -6,14 +6,24 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <condition_variable>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <mutex>
+#include <new>
 #include <random>
 #include <string>
 #include <sys/stat.h>
 #include <thread>
 #include <vector>
+
+#include "../../src/memory/LeakCheckRegions.h"
+#ifdef KORV_LEAK_CHECKED
+#include <sanitizer/lsan_interface.h>
+#endif
 
 using Ogre::FMallocWindows;
 
@@ -64,6 +74,7 @@ TEST_F(PooledAllocator, RequestSizesMapToTheirBlockSize)
         heap.free(block);
     }
     EXPECT_EQ(heap.getStats().usedCurrent, 0u);
+    heap.releaseThreadCache();
     EXPECT_EQ(heap.getStats().osCurrent, 0u);
 }
 
@@ -84,8 +95,11 @@ TEST_F(PooledAllocator, FreeingThePoolsLastBlockReturnsItsPages)
     void* second = heap.alloc(64);
     EXPECT_EQ(heap.getStats().osCurrent, pageRounded(1024 * 64));
     heap.free(first);
-    EXPECT_EQ(heap.getStats().osCurrent, pageRounded(1024 * 64));
     heap.free(second);
+    // Both are free, but wait in the thread's cache until it gives them back.
+    EXPECT_EQ(heap.getStats().usedCurrent, 0u);
+    EXPECT_EQ(heap.getStats().osCurrent, pageRounded(1024 * 64));
+    heap.releaseThreadCache();
     EXPECT_EQ(heap.getStats().osCurrent, 0u);
     EXPECT_EQ(heap.getStats().osPeak, pageRounded(1024 * 64));
     EXPECT_EQ(heap.getStats().totalAllocs, 2u);
@@ -133,6 +147,7 @@ TEST_F(PooledAllocator, BlocksAreDistinctAcrossPoolsAndSurviveAnyFreeOrder)
         if (i % 500 == 0)
             heap.heapCheck();
     }
+    heap.releaseThreadCache();
     const auto stats = heap.getStats();
     EXPECT_EQ(stats.currentAllocs, 0u);
     EXPECT_EQ(stats.usedCurrent, 0u);
@@ -216,6 +231,147 @@ TEST_F(PooledAllocator, MisuseRaisesInternalError)
     heap.init();
 }
 
+TEST_F(PooledAllocator, FreeingABlockTwiceRaisesInternalErrorAndKeepsItsPool)
+{
+    // The second free finds the block in the thread's cache, back in its pool, or is
+    // not the start of a block at all; the pool and its live block stay either way.
+    enum class Where
+    {
+        InCache,
+        InPool,
+        Interior
+    };
+    for (Where where : {Where::InCache, Where::InPool, Where::Interior})
+    {
+        char* live = static_cast<char*>(heap.alloc(48));
+        char* victim = static_cast<char*>(heap.alloc(48));
+        std::memset(live, 0x3C, 48);
+        if (where == Where::Interior)
+        {
+            EXPECT_THROW(heap.free(victim + 8), Ogre::InternalErrorException);
+            heap.free(victim);
+        }
+        else
+        {
+            heap.free(victim);
+            if (where == Where::InPool)
+                heap.releaseThreadCache();
+            EXPECT_THROW(heap.free(victim), Ogre::InternalErrorException) << int(where);
+            EXPECT_THROW(heap.realloc(victim, 100), Ogre::InternalErrorException) << int(where);
+        }
+        heap.releaseThreadCache();
+        EXPECT_EQ(heap.getStats().osCurrent, pageRounded(1365 * 48)) << int(where);
+        EXPECT_EQ(heap.getStats().currentAllocs, 1u) << int(where);
+        heap.heapCheck();
+        EXPECT_EQ(live[47], 0x3C);
+        heap.free(live);
+        heap.releaseThreadCache();
+        EXPECT_EQ(heap.getStats().osCurrent, 0u);
+    }
+}
+
+TEST_F(PooledAllocator, CountsAreExactWhileBlocksWaitInThreadCaches)
+{
+    // Blocks allocated on one thread and freed on another: every thread's counts add up.
+    std::vector<void*> blocks;
+    std::thread([&]
+                {
+                    for (int i = 0; i < 500; ++i)
+                        blocks.push_back(heap.alloc(100 + i % 3000));
+                })
+        .join();
+    auto stats = heap.getStats();
+    EXPECT_EQ(stats.currentAllocs, 500u);
+    EXPECT_EQ(stats.totalAllocs, 500u);
+    std::uint64_t used = 0;
+    for (int i = 0; i < 500; ++i)
+        used += heap.getBlockSizeFor(100 + i % 3000);
+    EXPECT_EQ(stats.usedCurrent, used);
+    EXPECT_EQ(stats.usedPeak, used);
+
+    for (std::size_t i = 0; i < blocks.size(); i += 2)
+        heap.free(blocks[i]);
+    stats = heap.getStats();
+    EXPECT_EQ(stats.currentAllocs, 250u);
+    EXPECT_EQ(stats.totalAllocs, 500u);
+    for (std::size_t i = 1; i < blocks.size(); i += 2)
+        heap.free(blocks[i]);
+    stats = heap.getStats();
+    EXPECT_EQ(stats.currentAllocs, 0u);
+    EXPECT_EQ(stats.usedCurrent, 0u);
+    EXPECT_EQ(stats.usedPeak, used);
+    heap.releaseThreadCache();
+    heap.heapCheck();
+    EXPECT_EQ(heap.getStats().osCurrent, 0u);
+}
+
+TEST(PooledAllocatorThreads, AThreadOutlivingItsAllocatorStartsAfreshWithTheNext)
+{
+    // A worker keeps caches of two allocators built one after another at one address;
+    // the first one's cache must not serve the second.
+    alignas(FMallocWindows) static unsigned char storage[sizeof(FMallocWindows)];
+    std::mutex m;
+    std::condition_variable cv;
+    int step = 0;
+    FMallocWindows* heap = nullptr;
+    auto waitFor = [&](int s)
+    {
+        std::unique_lock<std::mutex> lock(m);
+        cv.wait(lock, [&] { return step == s; });
+    };
+    auto advance = [&]
+    {
+        std::lock_guard<std::mutex> lock(m);
+        ++step;
+        cv.notify_all();
+    };
+    std::thread worker(
+        [&]
+        {
+            for (int round = 0; round < 2; ++round)
+            {
+                waitFor(2 * round + 1);
+                std::vector<void*> blocks;
+                for (int i = 0; i < 200; ++i)
+                    blocks.push_back(heap->alloc(64));
+                for (void* block : blocks)
+                    heap->free(block);
+                advance();
+            }
+        });
+    for (int round = 0; round < 2; ++round)
+    {
+        heap = new (storage) FMallocWindows;
+        heap->init();
+        advance();
+        waitFor(2 * round + 2);
+        const auto stats = heap->getStats();
+        EXPECT_EQ(stats.totalAllocs, 200u) << round;
+        EXPECT_EQ(stats.currentAllocs, 0u) << round;
+        heap->~FMallocWindows();
+    }
+    worker.join();
+}
+
+TEST_F(PooledAllocator, AnEndingThreadGivesItsCacheBack)
+{
+    std::thread([this]
+                {
+                    std::vector<void*> blocks;
+                    for (std::size_t size : {8u, 16u, 200u, 4096u, 32768u})
+                        for (int i = 0; i < 100; ++i)
+                            blocks.push_back(heap.alloc(size));
+                    for (void* block : blocks)
+                        heap.free(block);
+                })
+        .join();
+    const auto stats = heap.getStats();
+    EXPECT_EQ(stats.osCurrent, 0u);
+    EXPECT_EQ(stats.currentAllocs, 0u);
+    EXPECT_EQ(stats.totalAllocs, 500u);
+    heap.heapCheck();
+}
+
 std::vector<std::string> readLines(const char* path)
 {
     std::ifstream in(path);
@@ -255,6 +411,93 @@ TEST_F(PooledAllocator, DumpWithoutLogFolderWritesNothing)
     EngineTest::ScopedWorkDir dir;
     heap.dumpAllocations();
     EXPECT_FALSE(std::ifstream("log/MemoryState.log").good());
+}
+
+TEST_F(PooledAllocator, StatisticsStayWholeWhileThreadsEnd)
+{
+    // An ending thread moves its cache's counts into the allocator's own; a reader
+    // between the two must see them on one side or the other, never on neither.
+    // Workers run in batches, so that several end at once, each making MADE 64-byte
+    // blocks and keeping KEPT of them, until the reader has read a few hundred times
+    // and 512 threads have ended (within a bound).
+    constexpr std::uint64_t MADE = 50;
+    constexpr std::uint64_t KEPT = 5;
+    constexpr int READS = 300;
+    constexpr std::uint64_t MIN_BATCHES = 64;
+    constexpr std::uint64_t MAX_BATCHES = 4000;
+    constexpr int BATCH = 8;
+    // Counts read while a worker allocates and frees may be torn, as for any thread at
+    // work; read while workers only start or end, they must be exact.
+    std::atomic<std::uint64_t> started{0};
+    std::atomic<std::uint64_t> finished{0};
+    std::atomic<bool> done{false};
+    std::atomic<int> faults{0};
+    std::atomic<int> reads{0};
+    std::atomic<int> quietReads{0};
+    std::thread reader(
+        [&]
+        {
+            std::uint64_t lastTotal = 0;
+            while (!done.load() && faults < 5)
+            {
+                const std::uint64_t before = finished.load();
+                const bool quietBefore = started.load() == before;
+                const auto stats = heap.getStats();
+                ++reads;
+                // Totals only grow, whatever the workers do.
+                if (stats.totalAllocs < lastTotal)
+                {
+                    ADD_FAILURE() << "total " << stats.totalAllocs << " after " << lastTotal;
+                    ++faults;
+                }
+                lastTotal = stats.totalAllocs;
+                if (!quietBefore || started.load() != before || finished.load() != before)
+                    continue;
+                ++quietReads;
+                if (stats.totalAllocs != before * MADE || stats.currentAllocs != before * KEPT ||
+                    stats.usedCurrent != before * KEPT * 64)
+                {
+                    ADD_FAILURE() << "after " << before << " workers: total " << stats.totalAllocs << ", current "
+                                  << stats.currentAllocs << ", used " << stats.usedCurrent;
+                    ++faults;
+                }
+            }
+        });
+    std::vector<void*> kept[BATCH];
+    for (std::uint64_t b = 0; b < MAX_BATCHES && (b < MIN_BATCHES || reads < READS) && faults < 5; ++b)
+    {
+        std::thread workers[BATCH];
+        for (int w = 0; w < BATCH; ++w)
+        {
+            workers[w] = std::thread(
+                [&, w]
+                {
+                    ++started;
+                    std::vector<void*> blocks;
+                    for (std::uint64_t i = 0; i < MADE; ++i)
+                        blocks.push_back(heap.alloc(64));
+                    for (std::uint64_t i = KEPT; i < MADE; ++i)
+                        heap.free(blocks[i]);
+                    kept[w].insert(kept[w].end(), blocks.begin(), blocks.begin() + KEPT);
+                    ++finished;
+                });
+        }
+        for (std::thread& worker : workers)
+            worker.join();
+    }
+    done = true;
+    reader.join();
+    EXPECT_GT(quietReads.load(), 0);
+    const auto stats = heap.getStats();
+    EXPECT_EQ(stats.totalAllocs, finished * MADE);
+    EXPECT_EQ(stats.currentAllocs, finished * KEPT);
+    for (const auto& blocks : kept)
+        for (void* block : blocks)
+            heap.free(block);
+    heap.releaseThreadCache();
+    EXPECT_EQ(heap.getStats().currentAllocs, 0u);
+    EXPECT_EQ(heap.getStats().usedCurrent, 0u);
+    heap.heapCheck();
 }
 
 TEST_F(PooledAllocator, ThreadsShareTheTablesSafely)
@@ -317,5 +560,29 @@ TEST_F(PooledAllocator, OppositeResizesOnTwoThreadsDoNotDeadlock)
     heap.free(small);
     heap.free(large);
     EXPECT_EQ(heap.getStats().currentAllocs, 0u);
+}
+} // namespace
+
+namespace
+{
+TEST_F(PooledAllocator, HeapBlocksReferencedOnlyFromItsBlocksAreNoLeaks)
+{
+#ifndef KORV_LEAK_CHECKED
+    GTEST_SKIP() << "no leak checker in this build";
+#else
+    // A pool block and a large block each hold the only pointer to a heap block. They
+    // are filled on a thread that has ended, so no stack or register still holds it.
+    void** small = static_cast<void**>(heap.alloc(64));
+    void** large = static_cast<void**>(heap.alloc(1 << 20));
+    std::thread([&] {
+        *small = std::malloc(40);
+        *large = std::malloc(40);
+    }).join();
+    EXPECT_EQ(__lsan_do_recoverable_leak_check(), 0);
+    std::free(*small);
+    std::free(*large);
+    heap.free(small);
+    heap.free(large);
+#endif
 }
 } // namespace

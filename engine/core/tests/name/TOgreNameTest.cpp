@@ -140,6 +140,7 @@ TEST(NamePool, ComparesWithTextWithoutInterning)
 TEST(NamePool, TooLongTextIsRefused)
 {
     const std::size_t longest = OgreNameGlobalData::maxTextLength();
+    EXPECT_EQ(longest, 65527u) << "the same limit on 64-bit";
     const std::string fits(longest, 'q');
     EXPECT_EQ(TOgreName(fits).toString(), fits);
 

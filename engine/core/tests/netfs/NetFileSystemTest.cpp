@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <thread>
 
 namespace
@@ -155,6 +156,29 @@ TEST_F(NetFiles, ASynchronousOpenGivesUpAtItsTimeLimit)
     // The download goes on; when it ends a later open finds the file.
     finish(loader->download(0), true);
     EXPECT_EQ(readAll(*netFiles._syncOpenFile(entry("b.bin"), *archive)), text(bytes));
+}
+
+// A stalled download is not waited on twice: the next open asks for the file anew.
+TEST_F(NetFiles, AnOpenThatTimedOutLeavesItsStalledDownload)
+{
+    installLoader();
+    netFiles.setSyncOpenTimeout(1000);
+    EXPECT_FALSE(netFiles._syncOpenFile(entry("b.bin"), *archive));
+    const std::shared_ptr<Ogre::DownloadFileData> stalled = loader->download(0);
+    EXPECT_EQ(stalled->getWaitEventCount(), 0u) << "the waiter took its event back";
+
+    Ogre::Ext::DataStreamPtr result;
+    const auto start = std::chrono::steady_clock::now();
+    std::thread opener([&] { result = netFiles._syncOpenFile(entry("b.bin"), *archive); });
+    const bool asked = loader->waitFor(2, 0);
+    if (asked)
+        finish(loader->download(1), true);
+    opener.join();
+    ASSERT_TRUE(asked) << "the second open joined the stalled download";
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1000));
+    ASSERT_TRUE(result);
+    EXPECT_EQ(readAll(*result), text(bytes));
+    finish(stalled, true); // ends late; nobody waits on it any more
 }
 
 TEST_F(NetFiles, UnloadingTheArchiveWakesItsWaiters)

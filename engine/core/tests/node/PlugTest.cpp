@@ -1,8 +1,15 @@
 #include "NodeTestSupport.h"
 
+#include "../EngineTestSupport.h"
 #include "engine/core/node/PlugDataConverter.h"
+#include "engine/core/proptype/EularAnglesProperty.h"
+#include "engine/core/proptype/ObjectPtrProperty.h"
+#include "engine/core/proptype/StringProperty.h"
+#include "engine/core/proptype/Vector3Property.h"
+#include "engine/core/proptype/WideStringProperty.h"
 
 #include <OgreException.h>
+#include <OgreQuaternion.h>
 #include <OgreVector.h>
 
 #include <cstdint>
@@ -98,6 +105,67 @@ TEST(Plug, ConversionsBetweenTypes)
     EXPECT_TRUE(converter->canConvert(integer, real));
     converter->convert(integer, real);
     EXPECT_FLOAT_EQ(real->getValueAsReal(), -12.0f);
+}
+
+// A type code alone never lets raw bytes of one C++ type into a field of another.
+TEST(Plug, EqualTypeCodesOfDifferentValueTypesAreNotConnected)
+{
+    const TOgreName none;
+    StringProperty narrow(0, sizeof(std::string), 0, TOgreName("narrow"), "", none);
+    WideStringProperty wide(0, sizeof(std::u16string), 0, TOgreName("wide"), "", none);
+    ObjectProperty raw(0, sizeof(OgreObject*), 0, TOgreName("raw"), "", none);
+    ObjectPtrProperty shared(0, sizeof(OgreObjectPtr), 0, TOgreName("shared"), "", none);
+    Vector3Property position(0, sizeof(Vector3), 0, TOgreName("position"), "", none);
+    EularAnglesProperty rotation(0, sizeof(Quaternion), 0, TOgreName("rotation"), "", none);
+    StringProperty otherNarrow(0, sizeof(std::string), 0, TOgreName("otherNarrow"), "", none);
+
+    std::string narrowValue = "text";
+    std::string otherNarrowValue;
+    std::u16string wideValue = u"wide";
+    OgreObject* rawValue = nullptr;
+    OgreObjectPtr sharedValue;
+    Vector3 positionValue(1, 2, 3);
+    Quaternion rotationValue = Quaternion::IDENTITY;
+    struct Pair
+    {
+        Property* a;
+        void* aValue;
+        Property* b;
+        void* bValue;
+    } refused[] = {
+        {&narrow, &narrowValue, &wide, &wideValue},
+        {&raw, &rawValue, &shared, &sharedValue},
+        {&position, &positionValue, &rotation, &rotationValue},
+    };
+    EngineTest::CapturedEngineLog log;
+    for (const Pair& pair : refused)
+    {
+        for (bool forward : {true, false})
+        {
+            Plug a(nullptr, forward ? pair.a : pair.b, forward ? pair.aValue : pair.bValue);
+            Plug b(nullptr, forward ? pair.b : pair.a, forward ? pair.bValue : pair.aValue);
+            EXPECT_FALSE(PlugDataConverter::getDefault()->canConvert(&a, &b)) << pair.a->getName().toString();
+            EXPECT_FALSE(b.trySetSource(&a));
+            PlugDataConverter::getDefault()->convert(&a, &b); // a direct call copies nothing either
+        }
+    }
+    EXPECT_EQ(narrowValue, "text");
+    EXPECT_TRUE(wideValue == u"wide");
+    EXPECT_EQ(rawValue, nullptr);
+    EXPECT_TRUE(sharedValue.isNull());
+    EXPECT_EQ(positionValue, Vector3(1, 2, 3));
+    EXPECT_EQ(rotationValue, Quaternion::IDENTITY);
+    int lines = 0;
+    for (const EngineTest::LoggedLine& line : log.lines())
+        lines += line.text.find("share a type code but not a value type") != std::string::npos ? 1 : 0;
+    EXPECT_EQ(lines, 12);
+
+    // The same value type still copies.
+    Plug from(nullptr, &narrow, &narrowValue);
+    Plug to(nullptr, &otherNarrow, &otherNarrowValue);
+    ASSERT_TRUE(to.trySetSource(&from));
+    to.update();
+    EXPECT_EQ(otherNarrowValue, "text");
 }
 
 TEST(Plug, NumbersAreStoredAsThePropertyTypeTakesThem)

@@ -163,6 +163,7 @@ TEST(ObjectFactoryRegistry, MissingFactories)
 
     Cat cat;
     EXPECT_FALSE(OgreObject::destroyObject(&cat));
+    EXPECT_FALSE(OgreObject::destroyObject(nullptr)) << "nothing to destroy, nothing touched";
 
     try
     {

@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -122,7 +123,61 @@ struct Embedded : OgreObject
     }
 };
 
+// An item saved among the shared objects of a graph.
+struct SharedItem : Item
+{
+    OGRE_DECLARE_CLASS(SharedItem)
+    using Item::Item;
+    bool addToStream(Stream& stream, std::uint8_t include) override
+    {
+        if (!stream.addObject(this, true, include))
+            return false;
+        if (child)
+            child->addToStream(stream, 0);
+        return true;
+    }
+};
+
+// Holds a shared object through the stream's handle.
+struct Holder : Item
+{
+    OGRE_DECLARE_CLASS(Holder)
+    using Item::Item;
+    OgreObjectPtr held;
+    bool addToStream(Stream& stream, std::uint8_t include) override
+    {
+        if (!Item::addToStream(stream, include))
+            return false;
+        if (!held.isNull())
+            held->addToStream(stream, 0);
+        return true;
+    }
+    bool save(Stream& stream) override
+    {
+        Item::save(stream);
+        std::uint32_t key = stream.getObjectKey(held.get());
+        stream.getSerialiser().write(&key);
+        return true;
+    }
+    bool load(Stream& stream, Linker* linker) override
+    {
+        Item::load(stream, linker);
+        std::uint32_t key = 0;
+        stream.getSerialiser().read(&key);
+        linker->addReference(key);
+        return true;
+    }
+    bool postLoad(Stream& stream, Linker* linker) override
+    {
+        Item::postLoad(stream, linker);
+        held = stream.getSharedObject(linker->nextReference());
+        return true;
+    }
+};
+
 OGRE_IMPLEMENT_CLASS(Item, "ObjPropTestItem", &OgreObject::msClassInfo);
+OGRE_IMPLEMENT_CLASS(SharedItem, "ObjPropTestSharedItem", &Item::msClassInfo);
+OGRE_IMPLEMENT_CLASS(Holder, "ObjPropTestHolder", &Item::msClassInfo);
 OGRE_IMPLEMENT_CLASS(Embedded, "ObjPropTestEmbedded", &OgreObject::msClassInfo);
 } // namespace ObjectPropertyTypes
 
@@ -146,11 +201,15 @@ protected:
         system.registerPropertySet(items);
         OgreObject::registerOgreFactory(Item::getStaticClassInfo(), new TObjectFactory<Item>);
         OgreObject::registerOgreFactory(Embedded::getStaticClassInfo(), new TObjectFactory<Embedded>);
+        OgreObject::registerOgreFactory(SharedItem::getStaticClassInfo(), new TObjectFactory<SharedItem>);
+        OgreObject::registerOgreFactory(Holder::getStaticClassInfo(), new TObjectFactory<Holder>);
     }
     void TearDown() override
     {
         OgreObject::destroyFactory(Item::getStaticClassInfo());
         OgreObject::destroyFactory(Embedded::getStaticClassInfo());
+        OgreObject::destroyFactory(SharedItem::getStaticClassInfo());
+        OgreObject::destroyFactory(Holder::getStaticClassInfo());
     }
 
     PropertySystem system;
@@ -244,6 +303,42 @@ TEST_F(ObjectProperties, AnObjectTravelsWithWhatItOwns)
     EXPECT_EQ(copy->child->getName(), TOgreName("child"));
     delete copy;
     delete parent;
+}
+
+// Shared objects load before the root: the caller still gets the root, and owns it alone.
+TEST_F(ObjectProperties, GraphsWithSharedObjectsHandOutTheirRoot)
+{
+    for (bool throughHandle : {false, true})
+    {
+        MemorySerialiser stream;
+        {
+            Holder root(TOgreName("root"));
+            OgreObjectPtr shared(new SharedItem(TOgreName("s")));
+            if (throughHandle)
+                root.held = shared;
+            else
+                root.child = new SharedItem(TOgreName("s"));
+            OgreObject* field = &root;
+            pointer.save(&field, stream.writer());
+        }
+        g_events.clear();
+        OgreObject* loaded = nullptr;
+        pointer.load(&loaded, stream.reader());
+        Holder* root = Holder::castFrom(loaded);
+        ASSERT_NE(root, nullptr) << throughHandle;
+        EXPECT_EQ(root->getName(), TOgreName("root"));
+        OgreObject* s = throughHandle ? root->held.get() : root->child;
+        ASSERT_NE(s, nullptr);
+        EXPECT_EQ(s->getName(), TOgreName("s"));
+        if (throughHandle)
+        {
+            EXPECT_EQ(root->held.getUseCount(), 1) << "the stream's own handle went with it";
+        }
+        // Everything the caller owns goes; each object once.
+        OgreObject::destroyObject(loaded);
+        std::sort(g_events.begin(), g_events.end());
+        EXPECT_EQ(g_events, (std::vector<std::string>{"postLoad root", "postLoad s", "~root", "~s"})) << throughHandle;
+    }
 }
 
 TEST_F(ObjectProperties, EmbeddedObjectsResolveBeforeTheGraph)

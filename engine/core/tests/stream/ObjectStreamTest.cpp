@@ -344,6 +344,34 @@ TEST_F(ObjectStream, WrongFirstChunkAndUnknownClassesAreRefused)
     }
 }
 
+TEST_F(ObjectStream, OnlyClassesUnderAnAllowedRootAreMade)
+{
+    struct Case
+    {
+        const char* className;
+        bool loads;
+    };
+    // Shared lies under the second root; Plain (Shared's parent) and Failing under none, so
+    // they are refused before their factory runs (Failing's load would raise another exception).
+    const Case cases[] = {{"GraphTestShared", true}, {"GraphTestPlain", false}, {"GraphTestFailing", false}};
+    for (const Case& c : cases)
+    {
+        Stream loading(graphFile({{Ogre::ChunkId::BKOS, 3, nullptr, 0, "", 0},
+                                  {Ogre::ChunkId::OBJS, 4, c.className, 1, "x", 0}}));
+        loading.setAllowedClasses({Node::getStaticClassInfo(), Shared::getStaticClassInfo()});
+        if (c.loads)
+        {
+            EXPECT_TRUE(loading.loadAll()) << c.className;
+            loading.destroyLoadedObjects();
+        }
+        else
+        {
+            EXPECT_THROW(loading.loadAll(), Ogre::InvalidStateException) << c.className;
+            EXPECT_TRUE(loading.getBag().empty()) << c.className;
+        }
+    }
+}
+
 TEST_F(ObjectStream, FailedLoadsAndRepeatedKeysLeaveNothingBehind)
 {
     {

@@ -27,6 +27,9 @@ struct NetworkEvents
 // SocketEvent it reports its events edge-like, as the client expects: a read
 // event once until the next receive, a write event once after a send could
 // not take everything, a connect event once, a close event once.
+// By default every receive re-arms the read event; a reader that always reads
+// until WouldBlock sets drain mode, where only a receive that empties the
+// socket re-arms it: one read event per burst instead of one per receive.
 class TcpSocket
 {
 public:
@@ -43,6 +46,7 @@ public:
     int setKeepAlive(bool on);
     int setSendBuffer(int bytes);
     int setBlocking(bool blocking);
+    void setDrainReads(bool on);
 
     // 0 when connected at once; WouldBlock when a non-blocking connect is under way.
     int connect(const std::uint8_t address[4], std::uint16_t port);
@@ -52,6 +56,14 @@ public:
     int receive(void* buffer, int length, int& got);
     // Blocking sockets: waits for all `length` bytes (fewer only at close or failure).
     int receiveAll(void* buffer, int length, int& got);
+    // Waits at most timeoutMs until the socket can be read (or written, forWrite):
+    // 0 when it can, NetError::TimedOut when the time ran out, another code on failure.
+    int wait(bool forWrite, int timeoutMs);
+    // The outcome of a non-blocking connect that has become writable (0: connected).
+    int pendingError();
+    // Ends both directions but keeps the descriptor: a thread waiting on it returns.
+    // Safe from any thread.
+    void shutdown();
 
     // Selects `mask` (NetEventBits) onto the event and makes the socket non-blocking.
     int selectEvents(SocketEvent* event, long mask);
@@ -71,6 +83,7 @@ private:
     long m_selected = 0;
     long m_armed = 0;
     bool m_connectPending = false;
+    bool m_drainReads = false;
     int m_lostError = 0; // a reset seen by send or receive, for the close event
 };
 } // namespace Platform

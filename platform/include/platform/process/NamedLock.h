@@ -25,7 +25,8 @@ public:
     void close();
     bool isHeld() const { return m_fd >= 0; }
 
-    // $XDG_RUNTIME_DIR, or /tmp when it is not set.
+    // $XDG_RUNTIME_DIR, or when it is not set the user's own "/tmp/korvellin-<uid>"
+    // (made owner-only); empty when that folder is not safely ours.
     static std::string runtimeDir();
 
 private:

@@ -28,7 +28,10 @@ public:
 
     // The target while it lives, else null.
     T* target() const { return m_handle->object() ? m_target : nullptr; }
+    // The target as bound, for a caller that has seen it alive.
+    T* boundTarget() const { return m_target; }
     Method method() const { return m_method; }
+    const ObjectHandle* record() const { return m_handle; }
     DelegateKey key() const { return DelegateKey::make(m_method, m_handle->object()); }
 
 private:

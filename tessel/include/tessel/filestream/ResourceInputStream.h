@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <string>
 
 namespace Tessel
 {
@@ -21,6 +22,8 @@ public:
     // The engine's resource-group manager, or null before the engine starts.
     static void setResourceGroups(IResourceGroups* groups);
     static IResourceGroups* resourceGroups();
+    // A stream over bytes already read (a file of a package, say).
+    static IResourceInputStream* fromMemory(std::string bytes);
 
     ~ResourceInputStream() override;
     ResourceInputStream(const ResourceInputStream&) = delete;
@@ -38,9 +41,13 @@ private:
     static constexpr std::size_t BufferSize = 64 * 1024;
 
     ResourceInputStream(std::FILE* file, std::size_t size);
+    explicit ResourceInputStream(std::string bytes);
     bool fill();
+    bool isOpen() const { return m_file || m_inMemory; }
 
     std::FILE* m_file;
+    std::string m_bytes;   // the whole content of a memory stream
+    bool m_inMemory = false;
     std::size_t m_size;
     std::unique_ptr<char[]> m_buffer;
     std::size_t m_bufferPos = 0;

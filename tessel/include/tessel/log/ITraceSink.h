@@ -9,6 +9,7 @@ class ITraceSink
 {
 public:
     virtual ~ITraceSink() = default;
+    // text is the line; item.text holds it only for lines that were queued.
     virtual void write(const TraceItem& item, const char* text) = 0;
     virtual void onModule(int moduleId, const char* name) = 0;
 };

@@ -30,6 +30,9 @@ public:
     std::size_t queued();
 
 private:
+    // Room for a source's longest line, its line feed and the terminator.
+    static constexpr std::size_t LineBufferSize = 4096 + 2;
+
     std::deque<TraceItem> m_queue;
     Platform::CriticalSection m_lock;
     std::vector<ITraceSink*> m_sinks;

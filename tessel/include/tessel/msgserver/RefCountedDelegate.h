@@ -1,5 +1,6 @@
 #pragma once
 #include "tessel/event/DelegateKey.h"
+#include "tessel/event/DelegateTarget.h"
 
 #include <cstdint>
 
@@ -7,7 +8,7 @@ namespace Tessel
 {
 // Common half of the message-server delegates: a key and a plain
 // (main-thread) reference count shared by the server and fire snapshots.
-class RefCountedDelegate
+class RefCountedDelegate : public DelegateTarget
 {
 public:
     virtual ~RefCountedDelegate() = default;

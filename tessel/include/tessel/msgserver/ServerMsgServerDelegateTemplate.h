@@ -11,7 +11,10 @@ public:
     using Method = std::int32_t (T::*)(std::uint32_t connection, std::uint32_t msgId, const void* data,
                                        std::int32_t len);
 
-    ServerMsgServerDelegateTemplate(Method method, T* target) : m_binding(method, target) {}
+    ServerMsgServerDelegateTemplate(Method method, T* target) : m_binding(method, target)
+    {
+        bindTarget(m_binding.record());
+    }
 
     std::int32_t invoke(std::uint32_t connection, std::uint32_t msgId, const void* data,
                         std::int32_t len) override

@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace Tessel
 {
@@ -58,4 +59,9 @@ std::size_t wideToMultiByte(char* dst, const char16_t* src, std::size_t dstSize,
 // Copy only when the whole source fits; otherwise copy nothing.
 void safeMemcpy(void* dst, std::size_t dstSize, const void* src, std::size_t srcSize);
 void safeStrcpy(char* dst, std::size_t dstSize, const char* src);
+// Appends the piece before every separator (empty pieces too), then the rest
+// when it is not empty; the number of pieces appended. An empty text or
+// separator appends nothing.
+int splitString(const std::string& text, const std::string& separator, std::vector<String>& out);
+
 } // namespace Tessel

@@ -17,6 +17,9 @@ using TickSource = std::function<std::uint32_t()>;
 // in the slot of its due step; visits before it is due leave it alone, so
 // intervals longer than the wheel's turn work too. Tick arithmetic is
 // unsigned 32-bit and wraps.
+// With slots wider than 1 ms, the timers of the step under way are spread over
+// one sub-slot per millisecond when the step is reached, so the updates within
+// the step meet only the timers due by then, not the whole slot again each time.
 class TimerWheel
 {
 public:
@@ -52,6 +55,10 @@ private:
     {
         std::uint32_t head = None;
         std::uint32_t tail = None;
+        // No timer of the slot is due before this tick, unless `unbounded` (an
+        // interval too long to compare ticks by): a visit before it has nothing to do.
+        std::uint32_t earliestDue = 0;
+        bool unbounded = false;
     };
     // The index's key: the id and the sink's address when the timer was set.
     struct IndexKey
@@ -76,12 +83,22 @@ private:
     void unlink(std::uint32_t entry);
     void destroy(std::uint32_t entry);
     void walkSlot(std::uint32_t slot, const TickSource& tick);
+    // Takes the entry's due tick into its slot's earliest.
+    void noteDue(Slot& slot, const Entry& e);
+    // Spreads the timers of `step` due within it over the sub-slots.
+    void cascade(std::uint32_t step);
+    // Walks every sub-slot, then puts what is left back into the slots.
+    void finishCascade(const TickSource& tick);
+    void walkSubSlots(std::uint32_t from, std::uint32_t to, const TickSource& tick);
 
     const std::uint32_t m_slotCount;
     const std::uint32_t m_shift;
     const std::uint32_t m_span;
     const std::uint32_t m_base;
+    const std::uint32_t m_subCount; // sub-slots behind the slots; 0 for 1 ms slots
     std::uint32_t m_cursor;
+    bool m_cascaded = false;
+    std::uint32_t m_cascadedStep = 0;
     std::vector<Slot> m_slots;
     std::vector<Entry> m_entries;
     std::vector<std::uint32_t> m_freeEntries;

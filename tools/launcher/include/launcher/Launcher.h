@@ -22,13 +22,23 @@ public:
     int runClient(const LaunchRequest& request);
     // Removes the shared block (the client has taken its copy by then).
     void removeHandOver();
+    // Leaves config/Game.ini as writeHandOver found it (its exact bytes, or no file at
+    // all), so a client started by hand later uses its own server again. True when
+    // nothing was changed or the file is back; false with error() otherwise.
+    bool restoreLaunchSetting();
 
     const std::string& error() const { return m_error; }
 
 private:
     bool markLauncherStart(const std::string& clientDir);
+    void rememberGameIni(const std::string& path, bool existed, std::string before);
 
     Platform::SharedMemory m_block;
     std::string m_mappingName;
     std::string m_error;
+    // What writeHandOver changed in Game.ini.
+    bool m_gameIniChanged = false;
+    bool m_gameIniExisted = false;
+    std::string m_gameIniPath;
+    std::string m_gameIniBefore;
 };

@@ -51,7 +51,8 @@ protected:
 
 TEST_F(LauncherTest, ClientTakesTheHandOverInItsFolder)
 {
-    std::ofstream(m_dir + "/config/Game.ini") << "; area\n[userLancher]\nvalue=0\n[华东电信一区]\nip=1.1.1.1\n";
+    const std::string original = "; area\n[userLancher]\nvalue=0\n[华东电信一区]\nip=1.1.1.1\n";
+    std::ofstream(m_dir + "/config/Game.ini") << original;
     const std::string out = m_dir + "/out.txt";
     m_request.clientArgs = {KORV_LAUNCHER_TESTCLIENT, m_request.mappingName, "7"};
 
@@ -90,6 +91,21 @@ TEST_F(LauncherTest, ClientTakesTheHandOverInItsFolder)
 
     launcher.removeHandOver();
     EXPECT_FALSE(block.open(m_request.mappingName.c_str()));
+    // Once the client has ended the folder is as the launcher found it.
+    EXPECT_TRUE(launcher.restoreLaunchSetting()) << launcher.error();
+    EXPECT_EQ(read(m_dir + "/config/Game.ini"), original);
+}
+
+// A folder already set for the launcher is never written, nor restored.
+TEST_F(LauncherTest, AFolderSetForTheLauncherIsLeftAlone)
+{
+    const std::string original = "[userLancher]\n value = 1 \n";
+    std::ofstream(m_dir + "/config/Game.ini") << original;
+    Launcher launcher;
+    ASSERT_TRUE(launcher.writeHandOver(m_request)) << launcher.error();
+    EXPECT_TRUE(launcher.restoreLaunchSetting());
+    EXPECT_EQ(read(m_dir + "/config/Game.ini"), original);
+    launcher.removeHandOver();
 }
 
 TEST_F(LauncherTest, MissingGameIniIsCreatedAndBadStartsAreReported)
@@ -97,6 +113,8 @@ TEST_F(LauncherTest, MissingGameIniIsCreatedAndBadStartsAreReported)
     Launcher launcher;
     ASSERT_TRUE(launcher.writeHandOver(m_request)) << launcher.error();
     EXPECT_EQ(read(m_dir + "/config/Game.ini"), "[userLancher]\nvalue=1\n");
+    EXPECT_TRUE(launcher.restoreLaunchSetting());
+    EXPECT_FALSE(fs::exists(m_dir + "/config/Game.ini")) << "a file the launcher made goes again";
 
     m_request.clientArgs = {m_dir + "/no-such-client"};
     EXPECT_EQ(launcher.runClient(m_request), -1);

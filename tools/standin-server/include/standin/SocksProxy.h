@@ -24,6 +24,8 @@ public:
         std::string password;
         // SOCKS 5: address type of the bound address in the reply (1 IPv4, 3 name, 4 IPv6).
         std::uint8_t replyAddressType = 1;
+        // Accepts and never answers (until stopped): a proxy that hangs.
+        bool silent = false;
     };
 
     explicit SocksProxy(Options options);
@@ -39,6 +41,8 @@ public:
     int getRelayCount() const { return m_relays; }
     // Handshakes the proxy refused or that broke off.
     int getRefusedCount() const { return m_refused; }
+    // Connections accepted.
+    int getAcceptedCount() const { return m_accepted; }
 
 private:
     void acceptLoop();
@@ -56,5 +60,6 @@ private:
     std::set<int> m_open; // descriptors to shut down on stop
     std::atomic<int> m_relays{0};
     std::atomic<int> m_refused{0};
+    std::atomic<int> m_accepted{0};
 };
 } // namespace Standin

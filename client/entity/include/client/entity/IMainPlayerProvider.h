@@ -1,6 +1,7 @@
 #pragma once
 
 class ILoadingUI;
+class IMessageBoxMgr;
 class IMainPlayerItemRelatedUI;
 class IMapTitelPanel;
 class IMinMapPanel;
@@ -15,6 +16,11 @@ public:
     virtual IMinMapPanel* getMinMapPanel() = 0;
     virtual IMapTitelPanel* getMapTitelPanel() = 0;
     virtual IWeatherUI* getWeatherUI() = 0;
+    // Not built yet: false or null until the in-game interface lands; callers log.
+    // Loads every game window layout; at its end the character page learns it.
+    virtual bool loadAllLayouts() { return false; }
+    virtual bool initAllPanels() { return false; }
+    virtual IMessageBoxMgr* getMessageBoxMgr() { return nullptr; }
 
 protected:
     ~IMainPlayerProvider() = default;

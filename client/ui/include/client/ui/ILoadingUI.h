@@ -6,6 +6,9 @@ class ILoadingUI
 public:
     // Advances the progress bar by step; false while the screen is hidden.
     virtual bool update(double step) = 0;
+    // Not built yet: false until the loading screen lands; callers log.
+    virtual bool show() { return false; }
+    virtual bool setProgress(float percent) { (void)percent; return false; }
 
 protected:
     ~ILoadingUI() = default;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 
 // The player's system settings.
 class ISysOperation
@@ -6,6 +7,9 @@ class ISysOperation
 public:
     // Hides the whole interface, or shows what it hid.
     virtual void toggleInterface() = 0;
+    // The resolution index (0 to 2), the camera scheme of the log-in scenes; false
+    // while the settings do not know it (scheme 0 then).
+    virtual bool getResolutionIndex(std::uint8_t& index) { (void)index; return false; }
 
 protected:
     ~ISysOperation() = default;

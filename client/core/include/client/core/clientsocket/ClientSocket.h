@@ -37,7 +37,9 @@ public:
 
     void onConnectFailed(std::int32_t index, const char* text, std::int32_t code) override;
     void onConnected(std::int32_t index) override;
+    // Copies the packet into the queue's pool; onDataEnd publishes the batch.
     int onData(std::int32_t index, const std::uint8_t* data, std::int32_t length) override;
+    void onDataEnd(std::int32_t index) override;
     void onError(std::int32_t index, const char* text, std::int32_t code) override;
     void release() override;
     // Closes the link and releases the factory's proxy window; called at shutdown,

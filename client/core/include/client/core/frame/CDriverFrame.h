@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 
+class DisplayHostWindow;
 class GlobalProvider;
 namespace Platform
 {
@@ -43,6 +44,7 @@ public:
     std::intptr_t clientWindowProc(const Platform::WindowMessage& msg);
 
     Platform::WindowHandle mainWindowHandle() const { return m_mainWindow; }
+    Platform::NativeWindow* nativeWindow() const { return m_window.get(); }
     void setTickSource(TickSource tick) { m_tick = std::move(tick); }
     bool hasTraceFile() const { return m_hasTraceFile; }
     bool hasTraceWindow() const { return m_hasTraceWindow; }
@@ -56,5 +58,7 @@ private:
     bool m_hasTraceWindow = false;
     Platform::WindowHandle m_mainWindow = 0;
     std::unique_ptr<Platform::NativeWindow> m_window;
+    // Goes before the window it sizes.
+    std::unique_ptr<DisplayHostWindow> m_hostWindow;
     TickSource m_tick;
 };

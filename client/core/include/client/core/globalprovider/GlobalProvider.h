@@ -29,7 +29,9 @@
 // handlers); the services of the other subsystems are plugged into
 // services() as they start. Start-up brings the pieces up in order through
 // the operations below.
+class CGameVc;
 class CLuaScriptEngine_Client;
+class IGuiInput;
 class GlobalCfg;
 class ScriptApiHost;
 namespace Tessel
@@ -60,6 +62,7 @@ public:
 
     // The launcher's hand-over; false ends the process before any window exists.
     bool loadLaunchConfig();
+    const LaunchConfig& getLaunchConfig() const { return *m_launch; }
     // Brings the client subsystems up in their fixed order; false at the first
     // failing step (what was started stays).
     bool init(Platform::WindowHandle window);
@@ -90,10 +93,13 @@ public:
     void setTickSource(TickSource source) { m_tickSource = std::move(source); }
 
     // Starts the 3D game world in the window; false when it does not start.
-    bool startWorld3d(Platform::WindowHandle window);
+    // Starts the 3D world in the window of that X11 id.
+    bool startWorld3d(std::uint32_t window);
 
     bool isRunning() override { return m_running; }
     CUiMainProc* getUiMainProc() override { return m_services.uiMainProc; }
+    // Null until start-up has brought the GUI up.
+    CGameVc* getGameVc() { return m_gameVc.get(); }
     IGameWorld3d* getGameWorld3d() override { return m_services.gameWorld3d; }
     Duzo3V* getDuzo3V() override { return m_services.duzo3V; }
     IMapManager* getMapManager() override { return m_services.mapManager; }
@@ -206,7 +212,14 @@ public:
     bool isMainPlayerAbove20() override;
     void hideShopTipWindows() override;
     IGuiWindows* getGuiWindows() override { return m_services.guiWindows; }
-    void setMainWindowTitle(const char* title) override { m_mainWindowTitle = title ? title : ""; }
+    void setMainWindowTitle(const char* title) override
+    {
+        m_mainWindowTitle = title ? title : "";
+        if (m_titleSink)
+            m_titleSink(m_mainWindowTitle.c_str());
+    }
+    // Where a new main window title (GBK) goes: the frame's native window.
+    void setTitleSink(std::function<void(const char*)> sink) { m_titleSink = std::move(sink); }
     Tessel::String getMainWindowTitle() override { return m_mainWindowTitle; }
 
 private:
@@ -215,6 +228,11 @@ private:
     void startPathWorker();
     void stopPathWorker();
 
+    // The GUI: its input, its start, the window procedure's part and the hot keys.
+    std::unique_ptr<IGuiInput> m_guiInput;
+    std::unique_ptr<CGameVc> m_gameVc;
+    std::unique_ptr<CUiMainProc> m_uiMainProc;
+    std::unique_ptr<Duzo3V> m_duzo3V;
     std::unique_ptr<Tessel::TimeAxisCore> m_timeAxis;
     std::unique_ptr<CLuaScriptEngine_Client> m_scriptEngine;
     std::unique_ptr<ScriptApiHost> m_scriptHost;
@@ -261,5 +279,6 @@ private:
     std::int32_t m_screenWidth = 0;
     std::int32_t m_screenHeight = 0;
     Tessel::String m_mainWindowTitle;
+    std::function<void(const char*)> m_titleSink;
     TickSource m_tickSource;
 };

@@ -1,6 +1,8 @@
 #pragma once
 #include "client/core/globalprovider/IGlobalProvider.h"
 
+class IClientWidgets;
+
 // The services the registry hands out but does not build itself. Start-up
 // fills each slot as its subsystem comes up (a test fills them with its
 // doubles); a slot left null is a service not started, and its getter
@@ -10,6 +12,8 @@ struct GlobalServices
     IGameWorld3d* gameWorld3d = nullptr;
     CUiMainProc* uiMainProc = nullptr;
     Duzo3V* duzo3V = nullptr;
+    // The client UI framework's widget types; none until it lands.
+    IClientWidgets* clientWidgets = nullptr;
     IMapManager* mapManager = nullptr;
     IGameScene* gameScene = nullptr;
     // Replaces the registry's own client socket when set.

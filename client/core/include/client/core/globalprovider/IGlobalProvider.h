@@ -142,7 +142,7 @@ public:
     virtual ILogicObjCfgManager* getLogicObjCfgManager() = 0;
     // Any thread; the queue takes ownership of packet.data.
     virtual void pushReceivedPacket(const ReceivedPacket& packet) = 0;
-    // The oldest packet; the caller frees its data with delete[].
+    // The oldest packet; the caller hands it back with releaseReceivedPacket.
     virtual bool popReceivedPacket(ReceivedPacket& out) = 0;
     // The newest request replaces any that is waiting.
     virtual void pushPathRequest(const PathRequest& request) = 0;

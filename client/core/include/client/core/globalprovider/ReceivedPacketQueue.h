@@ -1,29 +1,117 @@
 #pragma once
 #include "client/core/globalprovider/ReceivedPacket.h"
+#include "client/core/globalprovider/ReceivedPacketBlock.h"
+#include "client/core/globalprovider/ReceivedPacketPool.h"
 
+#include <atomic>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <deque>
 #include <mutex>
 
-// The registry's queue of received packets, oldest first, under its own lock.
-// Producers: the client socket and the path worker; consumer: the main loop.
+// The registry's queue of received packets, oldest first.
+// Producers: the client socket, which copies each packet into a block of the
+// queue's pool and publishes them a run at a time under one lock, and the path
+// worker, which pushes packets of its own. Consumer: the main loop (one thread),
+// which takes a published run under one lock and then serves it lock-free,
+// walking the block the packets were copied into.
 class ReceivedPacketQueue
 {
 public:
+    // Staged packets are published at the latest when this many wait (or when
+    // the block they lie in is full).
+    static constexpr std::size_t MaxStaged = 1024;
+
     ReceivedPacketQueue() = default;
-    // Frees the packets nobody took.
+    // Frees the packets nobody took. Packets taken must have been released before.
     virtual ~ReceivedPacketQueue();
     ReceivedPacketQueue(const ReceivedPacketQueue&) = delete;
     ReceivedPacketQueue& operator=(const ReceivedPacketQueue&) = delete;
 
-    // Appends; the queue takes ownership of packet.data.
+    // Appends at once; the queue takes ownership of packet.data.
     void pushReceivedPacket(const ReceivedPacket& packet);
-    // The oldest packet, removed; false when empty. The caller frees its data.
-    bool popReceivedPacket(ReceivedPacket& out);
+    // Copies a packet into the pool and stages it (one producer thread stages at a
+    // time); false when no memory was left. Staged packets are not poppable yet.
+    bool stageReceivedPacket(const std::uint8_t* data, std::uint32_t length)
+    {
+        std::uint8_t* at = m_block ? m_block->take(length) : nullptr;
+        if (!at)
+            return stageInNewBlock(data, length);
+        copyPacket(at, data, length);
+        if (++m_stagedCount >= MaxStaged)
+            return flushStaged();
+        return true;
+    }
+    // Publishes every staged packet under one lock; false when no memory was
+    // left to publish them (they are dropped).
+    bool flushStaged();
 
+    // The oldest packet, removed; false when empty. The caller hands it back
+    // with releaseReceivedPacket. One consumer thread at a time.
+    bool popReceivedPacket(ReceivedPacket& out)
+    {
+        if (m_taking.count == 0 && !takeRun())
+            return false;
+        if (m_taking.block)
+        {
+            out.data = m_taking.block->packetAt(m_taking.at, out.length);
+            out.block = m_taking.block;
+        }
+        else
+            out = m_taking.packet;
+        --m_taking.count;
+        m_takingLeft.store(m_taking.count, std::memory_order_relaxed);
+        return true;
+    }
+
+    // Packets published and not yet taken.
     std::size_t size() const;
+    const ReceivedPacketPool& getPool() const { return m_pool; }
 
 private:
+    // Packets published together: a run recorded one after another in a pool
+    // block, or (block null) one packet pushed whole.
+    struct Run
+    {
+        ReceivedPacketBlock* block = nullptr;
+        std::uint32_t at = 0;    // record of the next packet in the block
+        std::uint32_t count = 0; // packets left
+        ReceivedPacket packet;
+    };
+
+    static void releaseRun(Run& run);
+
+    // Most packets are a few bytes: fixed-size copies instead of a library call.
+    static void copyPacket(std::uint8_t* to, const std::uint8_t* from, std::uint32_t length)
+    {
+        if (length >= 8 && length <= 16)
+        {
+            std::memcpy(to, from, 8);
+            std::memcpy(to + length - 8, from + length - 8, 8);
+        }
+        else if (length >= 4 && length < 8)
+        {
+            std::memcpy(to, from, 4);
+            std::memcpy(to + length - 4, from + length - 4, 4);
+        }
+        else
+            std::memcpy(to, from, length);
+    }
+    // The block is full (or there is none yet): stages the packet in a new one.
+    bool stageInNewBlock(const std::uint8_t* data, std::uint32_t length);
+    // The next published run into m_taking; false when there is none.
+    bool takeRun();
+
+    ReceivedPacketPool m_pool;
+    // Producer side (the stager): the block being filled and its staged run.
+    ReceivedPacketBlock* m_block = nullptr;
+    std::uint32_t m_stagedAt = 0;
+    std::uint32_t m_stagedCount = 0;
+    // Published runs, oldest first; under the lock.
     mutable std::mutex m_mutex;
-    std::deque<ReceivedPacket> m_packets;
+    std::deque<Run> m_published;
+    // Consumer side: the run being served.
+    Run m_taking;
+    std::atomic<std::size_t> m_takingLeft{0};
 };

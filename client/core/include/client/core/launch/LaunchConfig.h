@@ -23,6 +23,9 @@ public:
     bool load(LaunchBlock& launchData);
 
     const Tessel::String& getServerName() const { return m_serverName; }
+    // After a failed load: "config/Game.ini" asks for the launcher but it handed
+    // nothing over (the client was started by hand).
+    bool isHandOverMissing() const { return m_handOverMissing; }
     std::int32_t getClientType() const { return m_clientType; }
 
 private:
@@ -32,6 +35,7 @@ private:
     std::string m_mappingName;
     Tessel::String m_serverName;
     std::int32_t m_clientType = 0;
+    bool m_handOverMissing = false;
     // Kept open after the copy, as the launcher expects.
     Platform::SharedMemory m_mapping;
 };

@@ -65,8 +65,14 @@ private:
 
     void connectAttempt();
     bool resolve(const char* name, std::uint8_t out[4]);
-    bool socks5Handshake(const std::uint8_t address[4]);
-    bool socks4Handshake(const std::uint8_t address[4]);
+    // The proxy path of connectAttempt; runs without the lock, m_socket is its own.
+    bool proxyHandshake(const ProxySettings& proxy, const std::uint8_t proxyAddress[4],
+                        const std::uint8_t address[4], std::uint16_t port);
+    bool socks5Handshake(const ProxySettings& proxy, const std::uint8_t address[4], std::uint16_t port);
+    bool socks4Handshake(const std::uint8_t address[4], std::uint16_t port);
+    bool handshakeFailed(const char* text, std::int32_t code);
+    // Waits for the socket within the handshake's time; false (and the code) when it runs out.
+    bool waitSocket(bool forWrite);
     bool sendExact(const void* data, int length);
     bool receiveExact(void* buffer, int length);
     bool queueChunk(const std::uint8_t* data, std::uint32_t length);
@@ -89,4 +95,11 @@ private:
     std::deque<Chunk> m_sendQueue;
     ProxySettings m_proxy;
     std::int32_t m_connectionSerial = 0;
+    // A proxy handshake is under way on the route's thread without the lock: close()
+    // only shuts the socket down then, the route's thread closes it.
+    bool m_handshaking = false;
+    // The route's thread only.
+    std::int64_t m_handshakeDeadline = 0;
+    const char* m_handshakeFailText = nullptr;
+    std::int32_t m_handshakeFailCode = 0;
 };

@@ -17,4 +17,7 @@ struct ProxySettings
     std::uint16_t port = 0;
     char user[32] = {};
     char password[32] = {};
+    // The whole proxy handshake (connect, greeting, authentication, request) must end
+    // within this time; a silent proxy fails the connection like a refusing one.
+    std::int32_t handshakeTimeoutMs = 10000;
 };

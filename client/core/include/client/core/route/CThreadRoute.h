@@ -28,6 +28,7 @@ public:
     int start() override;
     void stop(std::uint32_t timeoutMs) override;
     bool isRunning() const override { return threadAlive(); }
+    bool isStopRequested() const override { return (m_ctrlFlags.load() & CtrlStop) != 0; }
     int addEvent(Tessel::IEventSink* sink, std::int32_t* outId) override;
     Platform::SocketEvent* getEventHandle(std::int32_t id) override;
     int removeEvent(std::int32_t id) override;

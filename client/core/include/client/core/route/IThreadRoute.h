@@ -20,6 +20,8 @@ public:
     virtual int start() = 0;
     virtual void stop(std::uint32_t timeoutMs) = 0;
     virtual bool isRunning() const = 0;
+    // Whether stop was asked for: a callback that waits checks it to end early.
+    virtual bool isStopRequested() const { return false; }
     // Registers a new auto-reset event whose signal calls sink->onEvent(id) on
     // the route's thread. 1 with *outId set, or 0 (*outId 0).
     virtual int addEvent(Tessel::IEventSink* sink, std::int32_t* outId) = 0;

@@ -14,6 +14,7 @@ class FalmoreCodec;
 class NetFileSystem;
 class NodeGraphRegistry;
 class PropertySystem;
+class ResourceGroupsBridge;
 class Thread;
 class Timer;
 template <class C>
@@ -96,6 +97,7 @@ private:
     std::unique_ptr<ArchiveFactory> mNetArchiveFactory;
     std::unique_ptr<ArchiveFactory> mFileSystemFactory;
     std::unique_ptr<BaseResourceGroupManager> mResourceGroupManager;
+    std::unique_ptr<ResourceGroupsBridge> mResourceGroupsBridge;
     std::unique_ptr<Timer> mTimer;
     bool mInitialised = false;
     std::thread::id mMainThreadId;

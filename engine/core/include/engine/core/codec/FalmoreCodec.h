@@ -38,7 +38,8 @@ public:
     static void unscramble(void* buffer, std::size_t length);
 
     // Decodes one LZMA-alone stream (13-byte header, then the data) read from the
-    // source into the destination.
+    // source into the destination. A header whose decoder needs more memory than the
+    // settings' limit is refused with a log line.
     Ext::DataStreamPtr lzmaUncompressDataStream(const Ext::DataStreamPtr& source,
                                                 const Ext::DataStreamPtr& destination);
     // Encodes the rest of the source as one LZMA-alone stream, level 5, with its size
@@ -58,5 +59,6 @@ public:
 private:
     struct LzmaEncoder;
     ThreadLocal<std::shared_ptr<LzmaEncoder>> mEncoders;
+    std::uint64_t mLzmaMemoryLimit;
 };
 } // namespace Ogre

@@ -2,6 +2,7 @@
 #include "engine/core/databind/OgreBaseDataTraits.h"
 #include "engine/core/databind/SimpleDataBase.h"
 #include "engine/core/databind/SimpleDataComputer.h"
+#include "engine/core/log/EngineLog.h"
 #include "engine/core/node/NodePropertySetBuilder.h"
 #include "engine/core/node/Plug.h"
 #include "engine/core/property/PropertySystem.h"
@@ -64,11 +65,15 @@ public:
 
     bool saveInputs(Ext::StreamSerialiser& serialiser) override
     {
+        if (!registered())
+            return false;
         msInProperty->save(&mValue, serialiser);
         return true;
     }
     bool loadInputs(Ext::StreamSerialiser& serialiser) override
     {
+        if (!registered())
+            return false;
         msInProperty->load(&mValue, serialiser);
         return true;
     }
@@ -110,10 +115,20 @@ public:
     }
 
 private:
+    // False with a log line before registerComputeNodes or after the engine shut down.
+    static bool registered()
+    {
+        if (msInProperty && msOutProperty)
+            return true;
+        engineLog(ENGINE_LOG_ERROR, msClassInfo.getName().toString() + ": the class's properties are not registered");
+        return false;
+    }
     Plug* cachedPlug(Plug*& cached, Property* property)
     {
         if (!cached)
         {
+            if (!registered() || !property)
+                return nullptr;
             cached = createPlug(property);
             if (mComputer)
                 cached->setConverter(mComputer);

@@ -26,6 +26,15 @@ namespace Ogre
 // released pool gives its pages back to the system (MADV_DONTNEED) and its slot to the
 // arena: a map and an unmap for every pool cost far more than that release.
 // Large blocks map and unmap pages of their own.
+//
+// Each thread keeps a small cache of free blocks per size class, taken from and given
+// back to the pools in batches under the table's lock, so threads allocating at once do
+// not queue on one lock a block. A block in a cache is free: the statistics and the
+// report count it as free (the counters of the caches are summed when read), and freeing
+// it again is caught, as every pool block carries a byte that says whether a caller holds
+// it. A cache goes back to the pools when its thread ends (or releaseThreadCache), and a
+// pool's pages go back to the system once its last block is back in the pool.
+// The used-bytes peak is raised whenever a cache trades a batch and on every read.
 class FMallocWindows : public FMalloc
 {
 public:
@@ -57,13 +66,18 @@ public:
     void exit() override;
 
     Stats getStats() const;
+    // Gives the calling thread's cached blocks back to their pools.
+    void releaseThreadCache();
     // Block size of the pool table that serves a request (0 above the pooled range).
     std::size_t getBlockSizeFor(std::size_t size) const;
     // Block size of table i, 0 to 42.
     static std::size_t getTableBlockSize(std::size_t i);
 
+    struct ThreadCache;
+
 private:
     struct PoolTable;
+    friend struct ThreadCacheReaper;
 
     // A run of free blocks, kept in the first block of the run. The next run is an
     // offset inside the same pool, so a run fits the smallest (8-byte) block.
@@ -83,6 +97,7 @@ private:
         FreeRun* firstRun;
         PoolInfo* next;
         PoolInfo** prevLink;
+        std::atomic<std::uint8_t>* held; // pool: one byte a block, 1 while a caller holds it
     };
 
     struct PoolTable
@@ -94,6 +109,12 @@ private:
         // Distance between blocks: the block size, or 16 for the 10- and 12-byte classes,
         // whose blocks would otherwise be only 2- and 4-byte aligned.
         std::uint32_t stride = 0;
+        // ceil(2^32 / stride): offset x reciprocal >> 32 is offset / stride for any
+        // offset inside a 64 KB pool.
+        std::uint64_t reciprocal = 0;
+        // Blocks a thread's cache keeps of this table.
+        std::uint32_t cacheCapacity = 0;
+        std::uint32_t index = 0; // in m_tables
     };
 
     static constexpr std::size_t LEVEL1_BITS = 11;
@@ -105,6 +126,20 @@ private:
     };
 
     PoolInfo* findPoolInfo(const void* address) const;
+    std::atomic<std::uint8_t>& heldFlag(PoolInfo* pool, const void* block) const;
+    void* allocSlow(std::size_t size);
+    void freeSlow(PoolInfo* pool, void* block, std::atomic<std::uint8_t>& held);
+    void* takeBlock(PoolTable& table, std::atomic<std::uint8_t>** held);
+    void giveBlock(PoolTable& table, PoolInfo* pool, void* block);
+    ThreadCache* threadCache();
+    ThreadCache* threadCacheSlow();
+    void refill(ThreadCache& cache, std::size_t index);
+    void flush(ThreadCache& cache, std::size_t index, std::uint32_t count);
+    void publishUsed(ThreadCache& cache, std::size_t index);
+    void returnCache(ThreadCache& cache);
+    void foldCounters(ThreadCache& cache);
+    void detachCaches();
+    static void releaseThreadCaches();
     PoolInfo* poolInfoFor(const void* address);
     PoolInfo* recordRegion(char* base, std::size_t bytes, std::size_t osBytes, PoolTable& table);
     PoolInfo* createPool(PoolTable& table);
@@ -137,8 +172,14 @@ private:
     std::atomic<std::uint64_t> m_osCurrent{0};
     std::atomic<std::uint64_t> m_osPeak{0};
     std::atomic<std::uint64_t> m_usedCurrent{0};
-    std::atomic<std::uint64_t> m_usedPeak{0};
+    mutable std::atomic<std::uint64_t> m_usedPeak{0};
     std::atomic<std::uint64_t> m_currentAllocs{0};
     std::atomic<std::uint64_t> m_totalAllocs{0};
+    // Used bytes of the live caches as of their last batch, for the peak.
+    std::atomic<std::uint64_t> m_usedPublished{0};
+
+    // Tells this allocator's thread caches from those of one destroyed before it.
+    const std::uint64_t m_serial;
+    ThreadCache* m_caches = nullptr; // guarded by the process-wide cache registry lock
 };
 } // namespace Ogre

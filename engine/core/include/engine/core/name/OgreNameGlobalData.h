@@ -34,7 +34,10 @@ public:
     };
 
     static constexpr std::size_t BUCKET_COUNT = 65536;
-    static constexpr std::size_t POOL_BLOCK_SIZE = 65536;
+    // The longest name: what a 64 KB block held after the 32-bit entry header.
+    static constexpr std::size_t MAX_TEXT_LENGTH = 65527;
+    // Blocks grow by what the wider header costs, so the longest name still fits one.
+    static constexpr std::size_t POOL_BLOCK_SIZE = 65536 + (offsetof(NameEntry, text) - 8);
     static constexpr std::int32_t PREDEFINED_COUNT = 42;
 
     // The pool, created with its predefined names on first use.

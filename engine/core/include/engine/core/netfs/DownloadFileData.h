@@ -37,6 +37,8 @@ public:
     // waits on it. Raises std::runtime_error("cannot create event") when none can be made.
     std::shared_ptr<Event> createWaitEvent();
     std::size_t getWaitEventCount() const;
+    // Takes a waiter's event back (it gave up); false when the download does not hold it.
+    bool removeWaitEvent(const std::shared_ptr<Event>& event);
 
     // When a download ends (success, failure or cancellation): under the entry's lock
     // clears the task number, signals every wait event once and detaches the record

@@ -88,7 +88,9 @@ public:
     PlugDataConverter* getConverter() const { return mConverter; }
     void setConverter(PlugDataConverter* converter) { mConverter = converter; }
     std::int32_t getState() const { return mState; }
-    bool isOutput() const;
+    // Taken from the property's flags when the plug is made: a plug may outlive its
+    // property (nodes destroyed after the engine shut down) and is still taken apart.
+    bool isOutput() const { return mOutput; }
 
 private:
     bool isUpstreamOf(const Plug* plug, std::vector<const Plug*>& visited) const;
@@ -101,5 +103,6 @@ private:
     Plug* mSource = nullptr;
     PlugVector* mDestinations = nullptr;
     std::int32_t mState = DIRTY;
+    bool mOutput = false;
 };
 } // namespace Ogre

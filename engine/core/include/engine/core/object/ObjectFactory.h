@@ -19,6 +19,10 @@ public:
     // A nameless object loaded from an object-graph stream; null (and nothing left
     // behind) when its load fails.
     virtual OgreObject* createAndLoad(Stream& stream);
+    // For classes whose stream entries yield no object (resource loaders): reads one
+    // entry and leaves nothing behind; true when it did. False by default, reading
+    // nothing, and the stream then loads the entry through createAndLoad.
+    virtual bool loadEntry(Stream& stream);
     // Deletes the object through its virtual destructor; null is ignored.
     virtual void destroyInstance(OgreObject* object);
 };

@@ -52,7 +52,8 @@ protected:
     // True when the serialiser is at the end of the data it may read (nothing saved).
     static bool nothingSaved(Ext::StreamSerialiser& serialiser);
     // Runs loadAll on the stream; the objects it made are destroyed again when it fails.
-    // The first loaded object, or null.
+    // The graph's root (the object saved first, never a shared object that merely
+    // loaded before it), or null.
     static OgreObject* loadGraph(Stream& stream);
 
 private:

@@ -16,6 +16,12 @@ public:
     OgreObject* getTarget() const { return mTarget; }
     void setTarget(OgreObject* target) { mTarget = target; }
 
+    // Copies every property value onto the destination.
+    virtual void transferTo(OgreObject* destination) const;
+    // The object header, then the property values; the target is not stored.
+    bool save(Stream& stream) override;
+    bool load(Stream& stream, Linker* linker) override;
+
 private:
     OgreObject* mTarget = nullptr;
 };

@@ -9,11 +9,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <vector>
 
 namespace Ogre
 {
+class ClassInfo;
 class Linker;
 class OgreObject;
 
@@ -61,6 +63,16 @@ public:
     Ext::StreamSerialiser& getSerialiser() { return *mSerialiser; }
     void setListener(Listener* listener) { mListener = listener; }
     Listener* getListener() const { return mListener; }
+    // Loading creates only objects of this class and its subclasses (any class when
+    // null); an entry of another class refuses the stream before it is created.
+    void setAllowedClass(const ClassInfo* base)
+    {
+        mAllowedClasses.clear();
+        if (base)
+            mAllowedClasses.push_back(base);
+    }
+    // The same with several roots: a class under any of them is accepted.
+    void setAllowedClasses(std::initializer_list<const ClassInfo*> bases) { mAllowedClasses.assign(bases); }
     void setUserObject(const TOgreName& name, void* object);
     void* getUserObject(const TOgreName& name) const;
 
@@ -89,6 +101,9 @@ public:
     // and appends its bag entry. A key read twice is a damaged file and is refused.
     void registerObject(std::uint32_t key, Linker* linker);
     OgreObject* getObject(std::uint32_t key) const;
+    // The graph's root after a load: the object saved under key 1 (the first one the
+    // saving side added). Not the bag's first entry: shared objects load before it.
+    OgreObject* getRootObject() const { return mRootObject; }
     // One handle per key, made on the first request and kept until the stream goes;
     // the handle then owns the object. Empty for a key with no loaded object.
     OgreObjectPtr getSharedObject(std::uint32_t key);
@@ -119,15 +134,19 @@ private:
     void readRecordPrefix(std::uint32_t chunkId, std::uint16_t version);
     void clearBag();
     std::string dataStreamName() const;
+    // Raises when an allowed class is set and the named class is not under it.
+    void checkAllowed(const std::string& className) const;
 
     Ext::StreamSerialiser* mSerialiser;
     Listener* mListener = nullptr;
+    std::vector<const ClassInfo*> mAllowedClasses;
     bool mOwnsSerialiser;
     Bag mBag;
     IndexMap mObjectIndices;
     LinkerMap mLinkers;
     UserObjectMap mUserObjects;
     SharedObjectMap mSharedObjects;
+    OgreObject* mRootObject = nullptr;
     bool mLoadingShared = false;
     std::uint8_t mCurrentFlag = 0;
 };

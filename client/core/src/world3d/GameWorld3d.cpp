@@ -1,0 +1,90 @@
+#include "client/core/world3d/GameWorld3d.h"
+
+#include "client/core/log/Client.h"
+#include "engine/display/facade/DisplayLayerStart.h"
+#include "engine/display/facade/IDisplayLayer.h"
+#include "engine/display/renderer/IRenderer.h"
+
+#include <OgreViewport.h>
+
+GameWorld3d::GameWorld3d() = default;
+
+GameWorld3d::~GameWorld3d()
+{
+    shutdown();
+}
+
+std::int32_t GameWorld3d::init(std::uint32_t window)
+{
+    if (m_displayLayer)
+        return 0;
+    m_initRecord = std::make_unique<InitRecord>();
+    const Ogre::DisplayLayerStartInfo info = {window, DISPLAY_FLAGS};
+    Ogre::IDisplayLayer* layer = nullptr;
+    if (!Ogre::createDisplayLayer(Ogre::DISPLAY_LAYER_VERSION, &info, &layer, nullptr) || !layer)
+    {
+        CLIENT_LOG_E("[GameWorld3d::init]the display layer did not start in window %u", window);
+        return E_FAIL_RESULT;
+    }
+    m_displayLayer = layer;
+    // The path-finding grid lines come with the route planners.
+    return 0;
+}
+
+std::int32_t GameWorld3d::shutdown()
+{
+    if (!m_initRecord)
+        return 0;
+    if (m_displayLayer)
+        Ogre::destroyDisplayLayer(m_displayLayer);
+    m_displayLayer = nullptr;
+    m_initRecord.reset();
+    return 0;
+}
+
+std::int32_t GameWorld3d::update()
+{
+    if (!m_displayLayer || !m_displayLayer->getRenderer())
+        return E_FAIL_RESULT;
+    m_displayLayer->getRenderer()->renderOneFrame();
+    return 0;
+}
+
+std::int32_t GameWorld3d::loadScene2D(const char*, std::int32_t, std::int32_t, std::int32_t)
+{
+    // The 2D scene operator comes with the 2D scene system.
+    return m_displayLayer && m_displayLayer->getScene2DOperator() ? 0 : E_FAIL_RESULT;
+}
+
+std::int32_t GameWorld3d::focusSceneCamera(float, float, float, std::uint8_t, std::uint8_t)
+{
+    return m_displayLayer && m_displayLayer->getScene2DOperator() ? 0 : E_FAIL_RESULT;
+}
+
+std::int32_t GameWorld3d::setCameraPosition(float, float, float)
+{
+    // The camera wrapper comes with the camera controllers.
+    return m_displayLayer && m_displayLayer->getCameraWrapper() ? 0 : E_FAIL_RESULT;
+}
+
+std::int32_t GameWorld3d::setCameraDirection(float, float, float)
+{
+    return m_displayLayer && m_displayLayer->getCameraWrapper() ? 0 : E_FAIL_RESULT;
+}
+
+std::int32_t GameWorld3d::loadScene3D(const char*, std::int32_t, std::int32_t, std::int32_t, Ogre::IProgress*)
+{
+    // The 3D scene operator comes with the scene systems.
+    return m_displayLayer && m_displayLayer->getOperator(1) ? 0 : E_FAIL_RESULT;
+}
+
+std::int32_t GameWorld3d::unloadScene3D()
+{
+    return 0;
+}
+
+Ogre::RenderTarget* GameWorld3d::getRenderTarget()
+{
+    Ogre::Viewport* viewport = m_displayLayer ? m_displayLayer->getViewport() : nullptr;
+    return viewport ? viewport->getTarget() : nullptr;
+}

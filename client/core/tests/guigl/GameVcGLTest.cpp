@@ -1,0 +1,89 @@
+// The GUI start on a real GL window: a GUI that cannot come up leaves nothing behind and
+// no exception; a GUI error inside an injection is logged and counts as not consumed.
+#include "glroot/GLRootFixture.h"
+
+#include "client/core/gui/CGameVc.h"
+#include "client/core/gui/CUiMainProc.h"
+#include "client/core/gui/SystemRootInput.h"
+#include "client/scene/IGameWorld3d.h"
+#include "gui/bridge/TargetRoot.h"
+#include "gui/system/OgreRenderer.h"
+#include "platform/window/NativeWindow.h"
+
+#include <CEGUI/CEGUI.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace
+{
+// A world that only has the render target.
+class TargetWorld : public IGameWorld3d
+{
+public:
+    explicit TargetWorld(Ogre::RenderTarget* target) : m_target(target) {}
+    std::int32_t init(std::uint32_t) override { return 0; }
+    std::int32_t shutdown() override { return 0; }
+    std::int32_t update() override { return 0; }
+    std::int32_t loadScene2D(const char*, std::int32_t, std::int32_t, std::int32_t) override { return 0; }
+    std::int32_t focusSceneCamera(float, float, float, std::uint8_t, std::uint8_t) override { return 0; }
+    std::int32_t setCameraPosition(float, float, float) override { return 0; }
+    std::int32_t setCameraDirection(float, float, float) override { return 0; }
+    std::int32_t loadScene3D(const char*, std::int32_t, std::int32_t, std::int32_t, Ogre::IProgress*) override
+    {
+        return 0;
+    }
+    std::int32_t unloadScene3D() override { return 0; }
+    Ogre::IDisplayLayer* getDisplayLayer() override { return nullptr; }
+    Ogre::RenderTarget* getRenderTarget() override { return m_target; }
+
+private:
+    Ogre::RenderTarget* m_target;
+};
+
+class GameVcGL : public RenderTest::GLWindowTest
+{
+protected:
+    void SetUp() override
+    {
+        RenderTest::GLWindowTest::SetUp();
+        std::filesystem::create_directory("log");
+    }
+    SystemRootInput input;
+};
+
+TEST_F(GameVcGL, AMissingSchemeIsAFailureThatLeavesNoGuiBehind)
+{
+    TargetWorld world(m_gl.renderWindow);
+    CGameVc vc(nullptr, nullptr, input);
+    // The window has no UI files: the scheme cannot be read.
+    EXPECT_EQ(vc.init(1, &world), CGameVc::E_FAIL_RESULT);
+    EXPECT_FALSE(vc.isStarted());
+    EXPECT_EQ(CEGUI::System::getSingletonPtr(), nullptr);
+    EXPECT_EQ(CEGUI::TargetRoot::getSystemRoot(), nullptr);
+    EXPECT_TRUE(std::filesystem::exists("log/cegui.log"));
+    // Without a GUI every injection answers "not consumed".
+    EXPECT_FALSE(input.injectMouseButtonDown(0));
+    EXPECT_FALSE(input.injectTimePulse(0.1f));
+}
+
+TEST_F(GameVcGL, CopiedTextKeepsCharactersThatGbkLacks)
+{
+    // 测试, a sharp s and an emoji (a surrogate pair): GBK has none of the last two.
+    const std::u16string text = u"\u6D4B\u8BD5 \u1E9E \U0001F600";
+    ASSERT_TRUE(CUiMainProc::copyTextToClipboard(text));
+    EXPECT_EQ(Platform::NativeWindow::clipboardText(), "\xE6\xB5\x8B\xE8\xAF\x95 \xE1\xBA\x9E \xF0\x9F\x98\x80");
+    // The narrow helpers are GBK both ways.
+    EXPECT_EQ(CUiMainProc::ansiToWide(CUiMainProc::wideToAnsi(u"\u6D4B\u8BD5")), u"\u6D4B\u8BD5");
+    EXPECT_EQ(CUiMainProc::wideToAnsi(u""), "");
+}
+
+TEST_F(GameVcGL, AGuiErrorInAnInjectionIsLoggedAndNotConsumed)
+{
+    CEGUI::Ext::OgreRenderer::bootstrapSystem(*m_gl.renderWindow);
+    // Button 7 does not exist: the root refuses it with an exception.
+    EXPECT_FALSE(input.injectMouseButtonDown(7));
+    CEGUI::Ext::OgreRenderer::destroySystem();
+}
+}  // namespace

@@ -1,0 +1,202 @@
+// The game table readers against arbitrary bytes: the first byte picks the
+// reader, the rest is its file (tables of several files read it for each). Every reader loads twice (a second load adds
+// to the first) and answers a few lookups.
+#include "../../../tessel/fuzz/FuzzFiles.h"
+#include "client/skill/CommonSkillCfg.h"
+#include "client/skill/MenPaiSkill.h"
+#include "client/skill/SkillAutoLearnCfg.h"
+#include "client/skill/SkillCfg.h"
+#include "client/skill/SkillPerformanceCfg.h"
+#include "client/skill/SkillProficientCfg.h"
+#include "client/skill/SkillUpgradeCfg.h"
+#include "client/skill/WoundedStateActionCfg.h"
+#include "client/skill/menPaiDes.h"
+#include "client/tables/ActiveSystemCfg.h"
+#include "client/tables/ArenaCfg.h"
+#include "client/tables/BattleDeathPunishCfg.h"
+#include "client/tables/BattleHelpCfg.h"
+#include "client/tables/BattleSceneRandomEventCfg.h"
+#include "client/tables/CNewGuildCfg.h"
+#include "client/tables/CardCollectionCfg.h"
+#include "client/tables/DiscoveringTreasureAwardCfg.h"
+#include "client/tables/DiscoveringTreasureCfg.h"
+#include "client/tables/FirstPunchCfg.h"
+#include "client/tables/FormulaCfg.h"
+#include "client/tables/JijiRulvLingCfg.h"
+#include "client/tables/LifeSkillCfg.h"
+#include "client/tables/LifeSkillExpCfg.h"
+#include "client/tables/MediaGiftCfg.h"
+#include "client/tables/MonsterJoinAttack.h"
+#include "client/tables/MountCfg.h"
+#include "client/tables/MouseInfoCfg.h"
+#include "client/tables/PVPHuoDongCfg.h"
+#include "client/tables/PayCfg.h"
+#include "client/tables/QTECfg.h"
+#include "client/tables/ReliveCfg.h"
+#include "client/tables/ReturnToCityCfg.h"
+#include "client/tables/ShopSystemCfg.h"
+#include "client/tables/TargetAwardCfg.h"
+#include "client/tables/UnionQiangDaoCfg.h"
+#include "client/tables/UnionSkillLearnCfg.h"
+#include "client/tables/VipCfg.h"
+#include "client/tables/WorldMapCfg.h"
+#include "client/tables/XiuLianCfg.h"
+#include "client/tables/CameraPosInfoCfg.h"
+#include "client/tables/CareerInfoWhenCreateCfg.h"
+#include "client/tables/CreateeActorMovementCfg.h"
+#include "client/tables/DifferentWeaponCfg.h"
+#include "client/tables/EntityPropertyCfg.h"
+#include "client/tables/LineDataCfg.h"
+#include "client/tables/LoadingCfg.h"
+#include "client/tables/RaceCfg.h"
+#include "client/tables/UIEffectCfg.h"
+
+#include <functional>
+
+namespace
+{
+template <class Table, class Load, class Probe> void twice(Load load, Probe probe)
+{
+    Table table;
+    for (int i = 0; i < 2; ++i)
+    {
+        load(table);
+        probe(table);
+    }
+}
+
+using Reader = std::function<void(const char*)>;
+
+const Reader kReaders[] = {
+    [](const char* p) { twice<RaceCfg>([&](RaceCfg& t) { t.create(p); }, [](RaceCfg& t) { t.findRace(1); }); },
+    [](const char* p) {
+        twice<CareerInfoWhenCreateCfg>([&](auto& t) { t.loadFrom(p); }, [](auto& t) { t.findCareer(1); });
+    },
+    [](const char* p) { twice<DifferentWeaponCfg>([&](auto& t) { t.loadFrom(p); }, [](auto& t) { t.findRace(1); }); },
+    [](const char* p) { twice<CameraPosInfoCfg>([&](auto& t) { t.loadFrom(p); }, [](auto& t) { t.findScheme(0); }); },
+    [](const char* p) {
+        twice<CreateeActorMovementCfg>([&](auto& t) { t.loadFrom(p); }, [](auto& t) { t.getAllMovements(); });
+    },
+    [](const char* p) { twice<UIEffectCfg>([&](auto& t) { t.loadFrom(p); }, [](auto& t) { t.findEffect(1); }); },
+    [](const char* p) {
+        twice<EntityPropertyCfg>([&](auto& t) { t.create(p); },
+                                 [](auto& t) { t.getPropertyText(t.getKeyByName("HP")); t.isEditable(-7); });
+    },
+    [](const char* p) { twice<LineDataCfg>([&](auto& t) { t.createFrom(p, nullptr); }, [](auto& t) { t.findLine(1); }); },
+    [](const char* p) { twice<LoadingCfg>([&](auto& t) { t.createFrom(p); }, [](auto& t) { t.pickEntry(1); }); },
+    [](const char* p) { twice<SkillCfg>([&](auto& t) { t.create(p); }, [](auto& t) { t.getSkillCfgItem(1); }); },
+    [](const char* p) {
+        twice<SkillUpgradeCfg>([&](auto& t) { t.create(p); }, [](auto& t) { t.getSkillUpgradeCfgItem(1, 1); });
+    },
+    [](const char* p) {
+        twice<SkillProficientCfg>([&](auto& t) { t.create(p); },
+                                  [](auto& t) { t.getSkillProficientCfgItem(t.getMaxId(), 1); });
+    },
+    [](const char* p) {
+        twice<SkillPerformanceCfg>([&](auto& t) { t.create(p); }, [](auto& t) { t.getSkillPerformanceCfgItem(1); });
+    },
+    [](const char* p) {
+        twice<MenPaiSkill>([&](auto& t) { t.create(p); }, [](auto& t) { t.getSectSkillRecord(1, 1, 1); });
+    },
+    [](const char* p) { twice<menPaiDes>([&](auto& t) { t.create(p); }, [](auto& t) { t.getSectDescription(1, 1); }); },
+    [](const char* p) { twice<CommonSkillCfg>([&](auto& t) { t.create(p); }, [](auto& t) { t.getGroups(); }); },
+    [](const char* p) {
+        twice<SkillAutoLearnCfg>([&](auto& t) { t.create(p); },
+                                 [](auto& t) {
+                                     ISkillAutoLearnCfg::ItemList out;
+                                     t.getFollowUps(4, 1, 0, 0, out);
+                                 });
+    },
+    [](const char* p) {
+        twice<WoundedStateActionCfg>([&](auto& t) { t.create(p); }, [](auto& t) { t.getWoundedStateAction(1); });
+    },
+    [](const char* p) {
+        twice<DiscoveringTreasureCfg>([&](auto& t) { t.create(p); }, [](auto& t) { t.findFirstByFlag(true); });
+    },
+    [](const char* p) {
+        twice<DiscoveringTreasureAwardCfg>([&](auto& t) { t.create(p); }, [](auto& t) { t.findByLevel(1); });
+    },
+    [](const char* p) { twice<ActiveSystemCfg>([&](auto& t) { t.loadFrom(p); }, [](auto& t) { t.findById(1); }); },
+    [](const char* p) { twice<MouseInfoCfg>([&](auto& t) { t.create(p); }, [](auto& t) { t.getByStateType(35); }); },
+    [](const char* p) {
+        twice<BattleSceneRandomEventCfg>([&](auto& t) { t.create(p); }, [](auto& t) { t.findById(1); });
+    },
+    [](const char* p) { twice<PayCfg>([&](auto& t) { t.create(p); }, [](auto& t) { t.getPayCfgItem(8); }); },
+    [](const char* p) {
+        twice<FormulaCfg>([&](auto& t) { t.create(p); }, [](auto& t) { t.getFormulasOfSkill(0); });
+    },
+    [](const char* p) { twice<LifeSkillExpCfg>([&](auto& t) { t.create(p); }, [](auto& t) { t.findExp(1); }); },
+    [](const char* p) { twice<LifeSkillCfg>([&](auto& t) { t.create(p); }, [](auto& t) { t.findLifeSkill(1); }); },
+    [](const char* p) { twice<XiuLianCfg>([&](auto& t) { t.create(p); }, [](auto& t) { t.findLevel(1); }); },
+    [](const char* p) { twice<UnionSkillLearnCfg>([&](auto& t) { t.createFrom(p); }, [](auto& t) { t.getSkills(); }); },
+    [](const char* p) { twice<WorldMapCfg>([&](auto& t) { t.create(p); }, [](auto& t) { t.findEntry(1); }); },
+    [](const char* p) {
+        twice<ReturnToCityCfg>([&](auto& t) { t.createFrom(p); }, [](auto& t) { t.isOpen(10, 1); });
+    },
+    [](const char* p) { twice<MountCfg>([&](auto& t) { t.create(p); }, [](auto& t) { t.findMount(1); }); },
+    [](const char* p) {
+        twice<CardCollectionCfg>([&](auto& t) { t.loadFrom(p); }, [](auto& t) { t.findCollection(1); });
+    },
+    [](const char* p) {
+        twice<ShopSystemCfg>([&](auto& t) { t.createFrom(p, p, p, nullptr); }, [](auto& t) { t.findShopItem(1); });
+    },
+    [](const char* p) { twice<VipCfg>([&](auto& t) { t.createFrom(p, nullptr); }, [](auto& t) { t.getVipAt(1); }); },
+    [](const char* p) {
+        twice<FirstPunchCfg>([&](auto& t) { t.createFrom(p, nullptr); }, [](auto& t) { t.findPackage(1); });
+    },
+    [](const char* p) {
+        twice<MediaGiftCfg>([&](auto& t) { t.createFrom(p, p, nullptr); }, [](auto& t) { t.findPrivilegeGift(1); });
+    },
+    [](const char* p) {
+        twice<TargetAwardCfg>([&](auto& t) { t.createFrom(p, nullptr); }, [](auto& t) { t.findTarget(1); });
+    },
+    [](const char* p) {
+        twice<CNewGuildCfg>([&](auto& t) { t.loadFrom(p); },
+                            [](auto& t) {
+                                std::int32_t x = 0, y = 0;
+                                t.getNodePosition(1, &x, &y);
+                            });
+    },
+    [](const char* p) {
+        twice<BattleHelpCfg>([&](auto& t) { t.createFrom(p, nullptr); }, [](auto& t) { t.findEntry(1, 1); });
+    },
+    [](const char* p) {
+        twice<PVPHuoDongCfg>([&](auto& t) { t.loadFrom(p, p); }, [](auto& t) { t.findAward(1); });
+    },
+    [](const char* p) { twice<QTECfg>([&](auto& t) { t.create(p); }, [](auto& t) { t.getValue(1); }); },
+    [](const char* p) {
+        twice<BattleDeathPunishCfg>([&](auto& t) { t.loadFrom(p); }, [](auto& t) { t.getPunish(1); });
+    },
+    [](const char* p) { twice<MonsterJoinAttack>([&](auto& t) { t.create(p); }, [](auto& t) { t.findEntry(1); }); },
+    [](const char* p) {
+        twice<JijiRulvLingCfg>([&](auto& t) { t.createFrom(p, p); }, [](auto& t) { t.findReward(1); });
+    },
+    [](const char* p) {
+        twice<UnionQiangDaoCfg>([&](auto& t) { t.createFrom(p, p); }, [](auto& t) { t.findBattleRange(1); });
+    },
+    [](const char* p) { twice<ReliveCfg>([&](auto& t) { t.create(p); }, [](auto& t) { t.findRelive(1); }); },
+    // The arena's six loaders all read the one file.
+    [](const char* p) {
+        twice<ArenaCfg>(
+            [&](auto& t) {
+                t.loadArenaLevelCfg(p);
+                t.loadArenaExpCfg(p);
+                t.loadArenaRuleCfg(p);
+                t.loadArenaActorCfg(p);
+                t.loadArenaPetCfg(p);
+                t.loadArenaRobotCfg(p);
+            },
+            [](auto& t) { t.findRobot(1); });
+    },
+};
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    if (size == 0)
+        return 0;
+    const std::size_t which = data[0] % (sizeof kReaders / sizeof kReaders[0]);
+    const std::string path = FuzzFiles::write("table", data + 1, size - 1);
+    kReaders[which](path.c_str());
+    return 0;
+}

@@ -1,0 +1,1 @@
+-- The character page's script: run each time the page is entered.

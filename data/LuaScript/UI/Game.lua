@@ -1,0 +1,1 @@
+-- The game page's script: run once when the pages are built.

@@ -1,0 +1,1 @@
+-- The log-in page's script: run once when the pages are built.

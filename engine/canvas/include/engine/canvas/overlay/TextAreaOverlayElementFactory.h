@@ -1,0 +1,14 @@
+#pragma once
+#include "engine/canvas/overlay/OverlayElementFactory.h"
+
+namespace Ogre
+{
+// Type "TextArea".
+class TextAreaOverlayElementFactory : public OverlayElementFactory
+{
+public:
+    OverlayElement* createElement(const TOgreName& name) override;
+    const TOgreName& getTypeName() const override;
+    const ClassInfo* getElementClassInfo() const override;
+};
+} // namespace Ogre

@@ -1,0 +1,90 @@
+#pragma once
+#include "engine/display/facade/IDisplayLayer.h"
+
+#include <OgrePrerequisites.h>
+
+#include <map>
+#include <memory>
+#include <string>
+
+namespace Ogre
+{
+class ICollisionWorld;
+class IDecal;
+class ManualObject;
+class ProcessMonitor;
+class RaySceneQuery;
+class Scene2DOperator;
+class Scene3DOperator;
+class SceneNode;
+
+
+// The display layer: built by its plug-in when the rendering core initialises the
+// plug-ins, started by createDisplayLayer. Wrappers and operators of systems that are not
+// built yet stay null.
+class DisplayLayer : public IDisplayLayer
+{
+public:
+    DisplayLayer();
+    virtual ~DisplayLayer();
+    static DisplayLayer* getSingletonPtr();
+
+    bool postInitialise(int flags) override;
+    void shutdown() override;
+    void setSceneManager(SceneManager* sceneManager) override;
+    void setCamera(Camera* camera) override;
+    void setRenderWindow(RenderWindow* window) override;
+    void notifyWindowResized(bool resize) override;
+    IRenderer* getRenderer() override;
+    IDisplaySetting* getDisplaySetting() override;
+    ISoundSetting* getSoundSetting() override { return nullptr; }
+    ISceneOperator* getOperator(unsigned index) override;
+    bool showDecal(int type, float size, int screenX, int screenY) override;
+    void hideDecal() override;
+    RayHit castRay(const Ray& ray, float maxDistance) override;
+    IModelViewManagerWrapper* getModelViewManagerWrapper() override { return nullptr; }
+    ICameraWrapper* getCameraWrapper() override { return nullptr; }
+    IMainRoleWrapper* getMainRoleWrapper() override { return nullptr; }
+    IRTTWrapper* getRTTWrapper() override { return nullptr; }
+    IEffectManagerWrapper* getEffectManagerWrapper() override { return nullptr; }
+    ISoundManagerWrapper* getSoundManagerWrapper() override { return nullptr; }
+    IAutomationManagerWrapper* getAutomationManagerWrapper() override { return nullptr; }
+    ICombineEffectGroupResourceManagerWrapper* getCombineEffectGroupResourceManagerWrapper() override
+    {
+        return nullptr;
+    }
+    void setMainCameraFlag(bool flag) override { mMainCameraFlag = flag; }
+    Viewport* getViewport() override;
+    Camera* getCamera() override;
+    int getDeviceCapabilityReport(std::string& text) override;
+    Overlay* getMainOverlay() override;
+    bool executeCommand(const Tessel::WString& command, Tessel::WString* result) override;
+
+    int getFlags() const { return mFlags; }
+    // Members the plug-in builds (owned from then on).
+    void setProcessMonitor(ProcessMonitor* monitor);
+    void setDisplaySetting(IDisplaySetting* settings);
+    ICollisionWorld* getCollisionWorld() const { return mCollisionWorld; }
+    bool getMainCameraFlag() const { return mMainCameraFlag; }
+
+private:
+    void loadUIAnimations(SceneManager* sceneManager);
+
+    int mFlags = 0;
+    std::unique_ptr<IDisplaySetting> mDisplaySetting;
+    std::unique_ptr<Scene2DOperator> mScene2DOperator;
+    std::unique_ptr<Scene3DOperator> mScene3DOperator;
+    IDecal* mCursorDecal = nullptr;
+    SceneNode* mDecalNode = nullptr;
+    ManualObject* mWaterPlane = nullptr;
+    std::map<int, std::string> mUnused;
+    RaySceneQuery* mRayQuery = nullptr;
+    ICollisionWorld* mCollisionWorld = nullptr;
+    std::unique_ptr<ProcessMonitor> mProcessMonitor;
+    bool mMainCameraFlag = false;
+};
+
+// The world point under a screen position on the collision world: (x, y, z, distance);
+// (0, 0, 0, -1) and false on a miss.
+bool pickWorldPoint(int screenX, int screenY, Vector4& out, float maxDistance, bool& onWater);
+} // namespace Ogre

@@ -1,0 +1,390 @@
+#include "engine/display/modelview/ModelViewInstanceController.h"
+
+#include "engine/animation/helper/EntityHelper.h"
+#include "engine/core/exception/EngineException.h"
+#include "engine/core/log/EngineLog.h"
+
+#include <OgreEntity.h>
+#include <OgreSceneManager.h>
+#include <OgreSceneNode.h>
+#include <OgreSkeletonInstance.h>
+#include <OgreSubEntity.h>
+
+#include <cmath>
+
+namespace Ogre
+{
+namespace
+{
+const int kMainRolePriority = 11;
+const int kNormalPriority = 60;
+const std::uint32_t kPlaceholderFlags = 0x800014;
+
+bool rescaled(const Vector3& scale)
+{
+    for (int i = 0; i < 3; ++i)
+        if (scale[i] >= 1.06f || scale[i] <= 0.94f)
+            return true;
+    return false;
+}
+} // namespace
+
+ModelViewInstanceController::ModelViewInstanceController(IModelView* modelView) : mModelView(modelView)
+{
+}
+
+ModelViewInstanceController::~ModelViewInstanceController()
+{
+    if (mInstance)
+        mInstance->removeListener(this);
+    destroyPlaceholder();
+    mEquips.clear();
+    mSharedIterator.reset();
+}
+
+TOgreName ModelViewInstanceController::getTypeName() const
+{
+    static const TOgreName name("ModelViewInstanceController");
+    return name;
+}
+
+bool ModelViewInstanceController::activate()
+{
+    mActive = true;
+    return true;
+}
+
+bool ModelViewInstanceController::deactivate()
+{
+    if (mActive)
+    {
+        unload();
+        mActive = false;
+    }
+    return true;
+}
+
+void ModelViewInstanceController::update(float)
+{
+    std::set<Listener*> doomed;
+    doomed.swap(mListenersToDelete);
+    for (Listener* listener : doomed)
+    {
+        mListeners.erase(listener);
+        mPendingRemovals.erase(listener);
+        delete listener;
+    }
+}
+
+void ModelViewInstanceController::setVisible(bool visible)
+{
+    if (SceneNode* node = mModelView->getSceneNode())
+        node->setVisible(visible, true);
+}
+
+void ModelViewInstanceController::addListener(Listener* listener, const std::string& name)
+{
+    if (mPendingRemovals.erase(listener))
+        return;
+    mListeners.emplace(listener, name);
+}
+
+void ModelViewInstanceController::removeListener(Listener* listener)
+{
+    mPendingRemovals.insert(listener);
+}
+
+void ModelViewInstanceController::removeAllListeners()
+{
+    mPendingRemovals.clear();
+    for (auto& entry : mListeners)
+        mPendingRemovals.insert(entry.first);
+}
+
+void ModelViewInstanceController::flush()
+{
+    if (mSharedIterator && mSharedIterator.use_count() > 1)
+        ENGINE_EXCEPT(ItemIdentityException, ENGINE_ERR_DUPLICATE_ITEM,
+                      "不能多次调用ModelViewInstanceController::getListenerIterator",
+                      "ModelViewInstanceController::getListenerIterator");
+    mSharedIterator.reset();
+    update(0.0f);
+    for (Listener* listener : mPendingRemovals)
+        mListeners.erase(listener);
+    mPendingRemovals.clear();
+}
+
+std::shared_ptr<IModelViewInstanceController::ListenerIterator> ModelViewInstanceController::getListenerIterator()
+{
+    flush();
+    mSharedIterator = std::make_shared<ListenerIterator>(ListenerIterator{mListeners.begin(), mListeners.end()});
+    return mSharedIterator;
+}
+
+template <class F> void ModelViewInstanceController::notify(F&& call)
+{
+    flush();
+    // Removals during the walk wait for the next flush, so the map does not change here.
+    for (auto& entry : mListeners)
+        if (!mPendingRemovals.count(entry.first))
+            call(entry.first);
+}
+
+int ModelViewInstanceController::releasePriority() const
+{
+    return mModelView->getController(MVC_MAIN_ROLE) ? kMainRolePriority : kNormalPriority;
+}
+
+bool ModelViewInstanceController::load(const std::string& resourceName, bool async)
+{
+    mResourceName = resourceName;
+    IEObjectLoader* loader = IEObjectLoader::getSingletonPtr();
+    IEObject* object = loader ? loader->createEntityObject(resourceName) : nullptr;
+    if (!object)
+    {
+        engineLog(ENGINE_LOG_NORMAL, "载入资源" + resourceName + "失败");
+        return false;
+    }
+    if (mInstance)
+        unload();
+    mResourceName = resourceName;
+    mInstance = object;
+    hookInstance();
+    createPlaceholder();
+    if ((mInstance->getStateBits() & IEObject::STATE_RELEASING) ||
+        (mInstance->getRoot()->getStateBits() & IEObject::STATE_ROOT_RELEASING))
+        return true;
+    mLoading = true;
+    if (async)
+    {
+        if (!mInstance->getRoot()->isQueued())
+            loader->queueLoad(mInstance->getRoot(), kNormalPriority);
+    }
+    else
+        loader->loadNow(mInstance);
+    return true;
+}
+
+void ModelViewInstanceController::hookInstance()
+{
+    mInstance->addListener(this);
+    notify([this](Listener* l) { l->onInstanceCreated(this); });
+}
+
+void ModelViewInstanceController::unhookInstance()
+{
+    mInstance->removeListener(this);
+    notify([this](Listener* l) { l->onInstanceReleased(this); });
+    mGroundAligned = false;
+}
+
+void ModelViewInstanceController::createPlaceholder()
+{
+    SceneManager* scene = mModelView->getSceneManager();
+    SceneNode* parent = mModelView->getSceneNode();
+    if (mPlaceholderNode || !scene || !parent)
+        return;
+    const std::string suffix = std::to_string(reinterpret_cast<std::uintptr_t>(this));
+    mPlaceholderNode = parent->createChildSceneNode("simpleModelNode" + suffix);
+    mPlaceholder = scene->createEntity("simpleModel" + suffix, SceneManager::PT_CUBE);
+    for (unsigned i = 0; i < mPlaceholder->getNumSubEntities(); ++i)
+        mPlaceholder->getSubEntity(i)->setMaterialName("SubSelector");
+    mPlaceholder->getUserObjectBindings().setUserAny(Any(mModelView));
+    mPlaceholder->setQueryFlags(kPlaceholderFlags);
+    mPlaceholderNode->attachObject(mPlaceholder);
+    mPlaceholderNode->setPosition(Vector3(0, 1, 0));
+    mPlaceholderNode->setScale(Vector3(0.01f, 0.02f, 0.01f));
+}
+
+void ModelViewInstanceController::destroyPlaceholder()
+{
+    if (!mPlaceholderNode)
+        return;
+    SceneManager* scene = mModelView->getSceneManager();
+    if (scene)
+    {
+        scene->destroyEntity(mPlaceholder);
+        scene->destroySceneNode(mPlaceholderNode);
+    }
+    mPlaceholder = nullptr;
+    mPlaceholderNode = nullptr;
+}
+
+void ModelViewInstanceController::onProcessResponse(IEObject*)
+{
+    mLoading = false;
+    if (!mInstance || !mInstance->getEntity())
+    {
+        // A failed load stays unloaded rather than throwing on the main thread.
+        engineLog(ENGINE_LOG_ERROR, "[3D] 载入模型失败:" + mResourceName);
+        return;
+    }
+    if (mLoaded)
+    {
+        notify([this](Listener* l) { l->onReloaded(this); });
+        return;
+    }
+    applyLoadedModel();
+    mLoaded = true;
+    notify([this](Listener* l) { l->onLoaded(this); });
+    mModelView->forEachListener([](IModelView::Listener* l) { l->onModelLoaded(); });
+}
+
+void ModelViewInstanceController::applyLoadedModel()
+{
+    destroyPlaceholder();
+    Entity* entity = mInstance->getEntity();
+    SceneNode* node = mModelView->getSceneNode();
+    if (node)
+    {
+        if (!entity->isAttached())
+            node->attachObject(entity);
+        node->setPosition(mInstance->getPosition());
+        const Vector3 angles = mInstance->getAngles();
+        Matrix3 rotation;
+        rotation.FromEulerAnglesXYZ(Degree(angles.x), Degree(angles.y), Degree(angles.z));
+        node->setOrientation(Quaternion(rotation));
+        node->setScale(mInstance->getScale());
+        node->_update(true, false);
+    }
+    SkeletonInstance* skeleton = entity->hasSkeleton() ? entity->getSkeleton() : nullptr;
+    mGroundAligned = skeleton && skeleton->hasBone("RunPoint_3");
+    EntityHelper::getEntityHelper(entity)->setSkeletonDisabled(isSkeletonDisabled());
+    entity->setVisible(mModelView->isVisible());
+    entity->setVisibilityFlags(mVisibilityFlags);
+}
+
+bool ModelViewInstanceController::unload()
+{
+    if (!mInstance)
+        return false;
+    unhookInstance();
+    mResourceName.clear();
+    mLoading = false;
+    if (IEObjectLoader* loader = IEObjectLoader::getSingletonPtr())
+        loader->release(mInstance, releasePriority());
+    mInstance = nullptr;
+    return true;
+}
+
+void ModelViewInstanceController::onObjectDestroyed(IEObject* object)
+{
+    if (object != mInstance)
+        return;
+    mInstance = nullptr;
+    reset();
+    mLoaded = false;
+    notify([this](Listener* l) { l->onInstanceDestroyed(this); });
+}
+
+void ModelViewInstanceController::reset()
+{
+    update(0.0f);
+    mLoaded = false;
+    mLoading = false;
+    mExplicitNormal = false;
+    mGroundNormal = Vector3::UNIT_Y;
+}
+
+void ModelViewInstanceController::queueInstanceLoad()
+{
+    IEObjectLoader* loader = IEObjectLoader::getSingletonPtr();
+    if (!loader || !mInstance)
+        return;
+    IEObject* root = mInstance->getRoot();
+    if ((mInstance->getStateBits() & IEObject::STATE_RELEASING) ||
+        (root->getStateBits() & IEObject::STATE_ROOT_RELEASING) || root->isQueued())
+        return;
+    loader->queueLoad(root, releasePriority());
+}
+
+EquipInfo* ModelViewInstanceController::findEquip(const std::string& name)
+{
+    auto it = mEquips.find(name);
+    return it == mEquips.end() ? nullptr : &it->second;
+}
+
+EquipInfo* ModelViewInstanceController::loadEquip(const EquipInfo& info)
+{
+    if (findEquip(info.name))
+    {
+        engineLog(ENGINE_LOG_ERROR, "[3D] ModelViewInstanceController::loadEquip: 装备名字已存在" + info.name + "!");
+        return nullptr;
+    }
+    IEObjectLoader* loader = IEObjectLoader::getSingletonPtr();
+    IEObject* object = loader && mInstance ? loader->createEntityObject(info.resourceName) : nullptr;
+    if (!object)
+    {
+        engineLog(ENGINE_LOG_ERROR,
+                  "[3D] ModelViewInstanceController::loadEquip: 装备资源不存在" + info.resourceName + "!");
+        return nullptr;
+    }
+    mInstance->addChild(object);
+    EquipInfo& stored = mEquips[info.name];
+    stored = info;
+    stored.object = object;
+    queueInstanceLoad();
+    notify([this, &stored](Listener* l) { l->onEquipLoaded(this, stored); });
+    return &stored;
+}
+
+bool ModelViewInstanceController::unloadEquip(const std::string& name)
+{
+    auto it = mEquips.find(name);
+    if (it == mEquips.end())
+        return false;
+    notify([this, &it](Listener* l) { l->onEquipUnloaded(this, it->second); });
+    IEObject* object = it->second.object;
+    IEObject* parent = object ? object->getParent() : nullptr;
+    if (object)
+    {
+        if (IEObjectLoader* loader = IEObjectLoader::getSingletonPtr())
+            loader->release(object, releasePriority());
+        if (parent)
+            parent->removeChild(object);
+    }
+    queueInstanceLoad();
+    mEquips.erase(it);
+    return true;
+}
+
+void ModelViewInstanceController::setSkeletonDisabled(bool disabled)
+{
+    mSkeletonDisabled = disabled;
+    if (Entity* entity = getEntity())
+        EntityHelper::getEntityHelper(entity)->setSkeletonDisabled(disabled);
+}
+
+void ModelViewInstanceController::setGroundNormal(const Vector3& normal)
+{
+    mExplicitNormal = true;
+    mGroundNormal = normal;
+}
+
+void ModelViewInstanceController::setVisibilityFlags(std::uint32_t flags)
+{
+    mVisibilityFlags = flags;
+    if (Entity* entity = getEntity())
+        entity->setVisibilityFlags(flags);
+}
+
+const std::string& ModelViewInstanceController::getAttachedBoneName() const
+{
+    static const std::string none;
+    return none;
+}
+
+Entity* ModelViewInstanceController::getEntity() const
+{
+    return mLoaded && mInstance ? mInstance->getEntity() : nullptr;
+}
+
+bool ModelViewInstanceController::notifyRenderScale(Entity* entity, bool contextSeen)
+{
+    if (contextSeen)
+        return true;
+    if (entity && entity->getParentNode() && rescaled(entity->getParentNode()->_getDerivedScale()))
+        EntityHelper::getEntityHelper(entity)->setNormaliseNormals(true);
+    return true;
+}
+} // namespace Ogre

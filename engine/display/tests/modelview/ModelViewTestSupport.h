@@ -1,0 +1,109 @@
+#pragma once
+// OGRE's root without a render system and the captured engine log, for model-view tests.
+#include "EngineTestSupport.h"
+
+#include "engine/display/modelview/ModelViewManager.h"
+#include "engine/display/modelview/ModelView.h"
+
+#include <OgreDefaultHardwareBufferManager.h>
+#include <OgreMaterialManager.h>
+#include <OgreMeshManager.h>
+#include <OgreRoot.h>
+#include <OgreSceneManager.h>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+namespace ModelViewTest
+{
+inline EngineTest::CapturedEngineLog*& capturedLog()
+{
+    static EngineTest::CapturedEngineLog* log = nullptr;
+    return log;
+}
+
+// How many captured lines contain the text.
+inline int loggedCount(const std::string& text)
+{
+    int count = 0;
+    for (const EngineTest::LoggedLine& line : capturedLog()->lines())
+        if (line.text.find(text) != std::string::npos)
+            ++count;
+    return count;
+}
+
+class Environment : public ::testing::Environment
+{
+public:
+    void SetUp() override
+    {
+        m_log.reset(new EngineTest::CapturedEngineLog);
+        capturedLog() = m_log.get();
+        m_root.reset(new Ogre::Root("", "", ""));
+        // Cameras need a buffer manager; no render system makes one here.
+        m_buffers.reset(new Ogre::DefaultHardwareBufferManager);
+        Ogre::MaterialManager::getSingleton().initialise();
+        // The cube and sphere prefabs, as a started root makes them.
+        Ogre::MeshManager::getSingleton()._initialise();
+    }
+    void TearDown() override
+    {
+        // Meshes free their buffers as the root goes.
+        m_root.reset();
+        m_buffers.reset();
+        capturedLog() = nullptr;
+        m_log.reset();
+    }
+
+private:
+    std::unique_ptr<EngineTest::CapturedEngineLog> m_log;
+    std::unique_ptr<Ogre::Root> m_root;
+    std::unique_ptr<Ogre::DefaultHardwareBufferManager> m_buffers;
+};
+
+// A model-view manager over a scene manager of its own.
+struct SceneOwner : Ogre::ModelViewManager
+{
+    SceneOwner() : scene(Ogre::Root::getSingleton().createSceneManager())
+    {
+        setSceneManager(scene);
+        initialise();
+    }
+    ~SceneOwner() override
+    {
+        shutdown();
+        Ogre::Root::getSingleton().destroySceneManager(scene);
+    }
+    Ogre::SceneManager* scene;
+};
+
+class MockController : public Ogre::IModelViewController
+{
+public:
+    MOCK_METHOD(Ogre::TOgreName, getTypeName, (), (const, override));
+    MOCK_METHOD(int, getType, (), (const, override));
+    MOCK_METHOD(bool, activate, (), (override));
+    MOCK_METHOD(bool, deactivate, (), (override));
+    MOCK_METHOD(bool, isActive, (), (const, override));
+    MOCK_METHOD(void, update, (float), (override));
+    MOCK_METHOD(Ogre::IModelView*, getModelView, (), (const, override));
+    MOCK_METHOD(void, setVisible, (bool), (override));
+};
+
+class MockListener : public Ogre::IModelView::Listener
+{
+public:
+    MOCK_METHOD(void, onCreated, (), (override));
+    MOCK_METHOD(void, onModelViewDestroy, (Ogre::IModelView*), (override));
+    MOCK_METHOD(void, onOrientationChanged, (), (override));
+    MOCK_METHOD(void, onScaleChanged, (), (override));
+    MOCK_METHOD(void, onPositionChanged, (), (override));
+    MOCK_METHOD(void, onSceneNodeChanged, (Ogre::SceneNode*, bool), (override));
+    MOCK_METHOD(bool, onRegisterController, (Ogre::IModelViewController*), (override));
+    MOCK_METHOD(void, onUnregisterController, (Ogre::IModelViewController*), (override));
+};
+} // namespace ModelViewTest

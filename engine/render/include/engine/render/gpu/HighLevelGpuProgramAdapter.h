@@ -1,0 +1,19 @@
+#pragma once
+#include "engine/render/gpu/GpuProgramAdapter.h"
+
+namespace Ogre
+{
+namespace Ext
+{
+// The reflected form of an OGRE high-level GPU program ("HighLevelGpuProgram", under
+// "GpuProgram"): no properties of its own, so that lookups reach its base.
+class HighLevelGpuProgramAdapter : public GpuProgramAdapter
+{
+    OGRE_DECLARE_CLASS(HighLevelGpuProgramAdapter)
+
+public:
+    using GpuProgramAdapter::GpuProgramAdapter;
+    static void createPropertySet();
+};
+} // namespace Ext
+} // namespace Ogre

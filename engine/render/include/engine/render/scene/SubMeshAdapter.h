@@ -1,0 +1,24 @@
+#pragma once
+#include "engine/render/reflect/RenderObjectAdapter.h"
+
+namespace Ogre
+{
+class SubMesh;
+
+namespace Ext
+{
+// The record of an OGRE sub-mesh ("SubMesh"); its properties come with the sub-mesh
+// reflection. Filed under its mesh.
+class SubMeshAdapter : public RenderObjectAdapter
+{
+    OGRE_DECLARE_CLASS(SubMeshAdapter)
+
+public:
+    explicit SubMeshAdapter(SubMesh* subMesh) : RenderObjectAdapter(subMesh) {}
+
+    static SubMeshAdapter* of(SubMesh* subMesh);
+
+    SubMesh& getSubMesh() const { return *static_cast<SubMesh*>(mTarget); }
+};
+} // namespace Ext
+} // namespace Ogre

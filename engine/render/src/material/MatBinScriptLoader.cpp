@@ -1,0 +1,86 @@
+#include "engine/render/material/MatBinScriptLoader.h"
+
+#include "engine/core/log/EngineLog.h"
+#include "engine/core/stream/Stream.h"
+#include "engine/render/material/MaterialAdapter.h"
+#include "engine/render/material/MaterialStaging.h"
+
+#include <OgreException.h>
+#include <OgreResourceGroupManager.h>
+
+#include <vector>
+
+namespace Ogre
+{
+namespace Ext
+{
+MatBinScriptLoader::MatBinScriptLoader() : mPatterns{"*.matbin"}
+{
+}
+
+MatBinScriptLoader::~MatBinScriptLoader()
+{
+    uninstall();
+}
+
+void MatBinScriptLoader::install()
+{
+    if (mInstalled)
+        return;
+    ResourceGroupManager::getSingleton()._registerScriptLoader(this);
+    mInstalled = true;
+}
+
+void MatBinScriptLoader::uninstall()
+{
+    if (!mInstalled)
+        return;
+    if (ResourceGroupManager* groups = ResourceGroupManager::getSingletonPtr())
+        groups->_unregisterScriptLoader(this);
+    mInstalled = false;
+}
+
+void MatBinScriptLoader::parseScript(Ogre::DataStreamPtr& stream, const String&)
+{
+    load(stream);
+}
+
+std::size_t MatBinScriptLoader::load(const Ogre::DataStreamPtr& stream)
+{
+    if (!stream)
+        return 0;
+    Stream graph(stream);
+    bool loaded = false;
+    try
+    {
+        loaded = graph.loadAll();
+    }
+    catch (const Ogre::Exception& e)
+    {
+        engineLog(ENGINE_LOG_ERROR, "读取材质文件失败：[" + stream->getName() + "]，" + e.getDescription());
+    }
+    if (!loaded)
+    {
+        graph.destroyLoadedObjects();
+        return 0;
+    }
+    std::size_t added = 0;
+    std::vector<OgreObject*> discarded;
+    for (const ObjectBag& entry : graph.getBag())
+    {
+        if (!entry.object || graph.isHandleOwned(entry.object))
+            continue;
+        auto* material = MaterialAdapter::castFrom(entry.object);
+        // A loaded material took its name and joined the manager; one still staged had
+        // a name in use (or none) and goes again, quietly.
+        if (material && entry.include && !MaterialStaging::isStaging(&material->getMaterial()))
+            ++added;
+        else
+            discarded.push_back(entry.object);
+    }
+    for (OgreObject* object : discarded)
+        OgreObject::destroyObject(object);
+    return added;
+}
+} // namespace Ext
+} // namespace Ogre

@@ -1,0 +1,33 @@
+#include "engine/render/material/MaterialManagerSettings.h"
+
+#include <OgreMaterialManager.h>
+
+#include <atomic>
+
+namespace Ogre
+{
+namespace Ext
+{
+namespace
+{
+std::atomic<float> s_mipmapBias{MaterialManagerSettings::DEFAULT_MIPMAP_BIAS};
+}
+
+void MaterialManagerSettings::apply(MaterialManager& manager)
+{
+    manager.setDefaultTextureFiltering(FO_LINEAR, FO_LINEAR, FO_POINT);
+    manager.setDefaultAnisotropy(1);
+    s_mipmapBias.store(DEFAULT_MIPMAP_BIAS);
+}
+
+float MaterialManagerSettings::getDefaultMipmapBias()
+{
+    return s_mipmapBias.load();
+}
+
+void MaterialManagerSettings::setDefaultMipmapBias(float bias)
+{
+    s_mipmapBias.store(bias);
+}
+} // namespace Ext
+} // namespace Ogre

@@ -1,0 +1,269 @@
+// The GUI on CEGUI's OGRE renderer in the engine's GL window: start and stop, the
+// client's scheme with engine-font fonts, pixels of a form, the plug-in's messages.
+#include "glroot/GLRootFixture.h"
+
+#include "gui/bridge/TargetRoot.h"
+#include "gui/system/CEGUIOgrePlugin.h"
+#include "gui/system/FontSystemFactory.h"
+#include "gui/system/FontSystemFont.h"
+#include "gui/system/GuiTextureFiles.h"
+#include "gui/system/TextureLoaderManager.h"
+#include "gui/system/MM.h"
+#include "gui/system/OgreRenderer.h"
+#include "engine/canvas/font/CanvasTextSteps.h"
+#include "engine/canvas/font/FontManager.h"
+#include "engine/canvas/font/IFontSystem.h"
+#include "engine/core/archive/BaseResourceGroupManager.h"
+#include "engine/core/baseroot/BaseRoot.h"
+#include "engine/render/resource/ResourceManagerHelper.h"
+#include "engine/core/property/PropertySystem.h"
+
+#include <CEGUI/CEGUI.h>
+#include <CEGUI/RendererModules/Ogre/Renderer.h>
+
+#include <OgreDataStream.h>
+#include <OgreRenderWindow.h>
+#include <OgreRoot.h>
+#include <OgreSceneManager.h>
+#include <OgreViewport.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+namespace {
+using RenderTest::GLRoot;
+
+std::string readFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class GuiSystemGL : public RenderTest::GLWindowTest
+{
+protected:
+    void SetUp() override
+    {
+        RenderTest::GLWindowTest::SetUp();
+        std::filesystem::create_directory("log");
+        Ogre::BaseResourceGroupManager& files = Ogre::BaseResourceGroupManager::getSingleton();
+        files.addResourceLocation("/usr/share/fonts/truetype/wqy", "FileSystem");
+        files.addResourceLocation("/usr/share/fonts/truetype/dejavu", "FileSystem");
+        files.addResourceLocation(KORV_DATA_DIR "/UI", "FileSystem");
+        // OGRE's loaders see the engine's files as they are now.
+        Ogre::BaseRoot::getSingletonPtr()->attachToOgre(Ogre::Ext::ResourceManagerHelper::getGroup());
+        if (!Ogre::PropertySystem::getSingletonPtr())
+            properties.reset(new Ogre::PropertySystem());
+        Ogre::CanvasTextSteps::defineFontClasses();
+        ASSERT_TRUE(Ogre::CanvasTextSteps::createFontSystem());
+        Ogre::CanvasTextSteps::createFontManager();
+        const std::string script = readFile(KORV_DATA_DIR "/media/fonts/fonts.fontdef");
+        Ogre::DataStreamPtr stream(new Ogre::MemoryDataStream("fonts.fontdef", const_cast<char*>(script.data()),
+                                                              script.size(), false, true));
+        Ogre::FontManager::getSingletonPtr()->parseScript(stream, "");
+        // The client's window always has the display layer's viewport.
+        Ogre::SceneManager* scene = m_gl.root->createSceneManager();
+        Ogre::Camera* camera = scene->createCamera("camera");
+        scene->getRootSceneNode()->createChildSceneNode()->attachObject(camera);
+        m_gl.renderWindow->addViewport(camera)->setBackgroundColour(Ogre::ColourValue::Black);
+        CEGUI::Ext::OgreRenderer::bootstrapSystem(*m_gl.renderWindow);
+    }
+    void TearDown() override
+    {
+        if (CEGUI::System::getSingletonPtr())
+            CEGUI::Ext::OgreRenderer::destroySystem();
+        Ogre::CanvasTextSteps::destroyFontManager();
+        Ogre::CanvasTextSteps::destroyFontSystem();
+        Ogre::CanvasTextSteps::removeFontClassDefinitions();
+    }
+
+    void loadScheme()
+    {
+        CEGUI::Font::setDefaultResourceGroup("UI");
+        ASSERT_EQ(CEGUI::Ext::OgreRenderer::getFontSystemFactory()->createSchemeFonts("RuruzAvev.scheme", ""), 3);
+        ASSERT_EQ(CEGUI::GuiTextureFiles::createSchemeTextures("RuruzAvev.scheme", ""), 1);
+        CEGUI::SchemeManager::getSingleton().createFromFile("RuruzAvev.scheme");
+    }
+
+    // The frame as the GUI leaves it in the back buffer; x, y from the top-left corner.
+    Ogre::ColourValue drawAndRead(int x, int y)
+    {
+        if (pixels.empty()) {
+            // The first frame asks for the glyphs; their pages reach the device before the
+            // next one, as the display layer does each frame.
+            m_gl.root->renderOneFrame();
+            Ogre::IFontSystem::getSingleton()->updateFontTextures();
+            m_gl.root->renderOneFrame();
+            CEGUI::TargetRoot::getSystemRoot()->renderGUI();
+            pixels.resize(GLRoot::WIDTH * GLRoot::HEIGHT * 4);
+            Ogre::PixelBox box(GLRoot::WIDTH, GLRoot::HEIGHT, 1, Ogre::PF_BYTE_RGBA, pixels.data());
+            m_gl.renderWindow->copyContentsToMemory(box, box, Ogre::RenderTarget::FB_BACK);
+        }
+        Ogre::PixelBox box(GLRoot::WIDTH, GLRoot::HEIGHT, 1, Ogre::PF_BYTE_RGBA, pixels.data());
+        return box.getColourAt(x, y, 0);
+    }
+
+    std::unique_ptr<Ogre::PropertySystem> properties;
+    std::vector<Ogre::uint8> pixels;
+};
+
+TEST_F(GuiSystemGL, StartsOnceWithItsLogAndPluginAndStopsOnce)
+{
+    ASSERT_NE(CEGUI::System::getSingletonPtr(), nullptr);
+    EXPECT_TRUE(std::filesystem::exists("log/cegui.log"));
+    EXPECT_NE(CEGUI::TargetRoot::getSystemRoot(), nullptr);
+    const auto& plugins = m_gl.root->getInstalledPlugins();
+    EXPECT_NE(std::find(plugins.begin(), plugins.end(), &CEGUI::CEGUIOgrePlugin::instance()), plugins.end());
+
+    try {
+        CEGUI::Ext::OgreRenderer::bootstrapSystem(*m_gl.renderWindow);
+        ADD_FAILURE() << "a second start went through";
+    } catch (const CEGUI::InvalidRequestException& e) {
+        EXPECT_EQ(e.getMessage(), "OgreRenderer::bootstrapSystem: CEGUI::System object is already initialised.");
+    }
+
+    CEGUI::Ext::OgreRenderer::destroySystem();
+    EXPECT_EQ(CEGUI::System::getSingletonPtr(), nullptr);
+    EXPECT_EQ(CEGUI::TargetRoot::getSystemRoot(), nullptr);
+    const auto& after = m_gl.root->getInstalledPlugins();
+    EXPECT_EQ(std::find(after.begin(), after.end(), &CEGUI::CEGUIOgrePlugin::instance()), after.end());
+    EXPECT_THROW(CEGUI::Ext::OgreRenderer::destroySystem(), CEGUI::InvalidRequestException);
+}
+
+TEST_F(GuiSystemGL, SchemeFontsTakeTheEngineFontsMetricsAndRange)
+{
+    loadScheme();
+    CEGUI::Font& font = CEGUI::FontManager::getSingleton().get("Font1");
+    EXPECT_EQ(font.getTypeName(), "FontSystem");
+    std::shared_ptr<Ogre::Font> engine = Ogre::FontManager::getSingletonPtr()->getFont(Ogre::TOgreName("CJK12"));
+    ASSERT_NE(engine, nullptr);
+    EXPECT_FLOAT_EQ(font.getBaseline(), engine->getBoxTop());
+    EXPECT_FLOAT_EQ(font.getLineSpacing(), engine->getLineHeight());
+    EXPECT_EQ(font.getNativeResolution(), CEGUI::Sizef(1024, 768));
+    // The whole range is available before any glyph is made; beyond it nothing is.
+    EXPECT_TRUE(font.isCodepointAvailable(0x6D4B));
+    EXPECT_TRUE(font.isCodepointAvailable(engine->getLastChar()));
+    EXPECT_FALSE(font.isCodepointAvailable(static_cast<CEGUI::utf32>(engine->getLastChar()) + 1));
+    // Each code keeps its own glyph.
+    const CEGUI::FontGlyph* a = font.getGlyphData('A');
+    const CEGUI::FontGlyph* b = font.getGlyphData(0x6D4B);
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(b, nullptr);
+    EXPECT_NE(a, b);
+    EXPECT_NE(a->getImage(), b->getImage());
+    EXPECT_GT(b->getAdvance(), a->getAdvance());
+}
+
+TEST_F(GuiSystemGL, ADefinitionWithoutNativeResolutionTakes640By480)
+{
+    CEGUI::XMLAttributes attributes;
+    attributes.add("name", "Plain");
+    attributes.add("type", "FontSystem");
+    attributes.add("filename", "CJK10");
+    std::unique_ptr<CEGUI::Font> font(CEGUI::Ext::OgreRenderer::getFontSystemFactory()->create(attributes));
+    std::shared_ptr<Ogre::Font> engine = Ogre::FontManager::getSingletonPtr()->getFont(Ogre::TOgreName("CJK10"));
+    ASSERT_NE(engine, nullptr);
+    EXPECT_EQ(font->getNativeResolution(), CEGUI::Sizef(640, 480));
+    EXPECT_EQ(font->getAutoScaled(), CEGUI::ASM_Disabled);
+    EXPECT_FLOAT_EQ(font->getBaseline(), engine->getBoxTop());
+    EXPECT_FLOAT_EQ(font->getFontHeight(), engine->getBoxTop() - engine->getBoxBottom());
+}
+
+TEST_F(GuiSystemGL, ARestoredDeviceRepaintsOnceAtTheNextFrame)
+{
+    CEGUI::MM& listener = CEGUI::MM::instance();
+    listener.eventOccurred("DeviceLost");
+    EXPECT_FALSE(listener.isWaitingForFrame());
+    listener.eventOccurred("DeviceRestored");
+    EXPECT_TRUE(listener.isWaitingForFrame());
+    // No sheet: the listener just leaves again.
+    m_gl.root->renderOneFrame();
+    EXPECT_FALSE(listener.isWaitingForFrame());
+}
+
+TEST_F(GuiSystemGL, GlyphQuadsAndTheSpaceExtra)
+{
+    loadScheme();
+    CEGUI::Font& font = CEGUI::FontManager::getSingleton().get("Font1");
+    CEGUI::GeometryBuffer& buffer = CEGUI::System::getSingleton().getRenderer()->createGeometryBuffer();
+    const CEGUI::ColourRect white(CEGUI::Colour(1, 1, 1, 1));
+    const float plain = font.drawText(buffer, "a b", CEGUI::Vector2f(0, 0), nullptr, white, 0.0f);
+    // Six vertices a glyph with ink; the space has none to draw, only its advance.
+    EXPECT_EQ(buffer.getVertexCount(), 2u * 6u);
+    buffer.reset();
+    const float spaced = font.drawText(buffer, "a b", CEGUI::Vector2f(0, 0), nullptr, white, 3.0f);
+    EXPECT_FLOAT_EQ(spaced - plain, 3.0f);
+    buffer.reset();
+    // Scaled twice as wide: the pen moves twice as far.
+    const float wide = font.drawText(buffer, "ab", CEGUI::Vector2f(0, 0), nullptr, white, 0.0f, 2.0f, 1.0f);
+    buffer.reset();
+    const float narrow = font.drawText(buffer, "ab", CEGUI::Vector2f(0, 0), nullptr, white, 0.0f);
+    EXPECT_FLOAT_EQ(wide, 2.0f * narrow);
+    // A glyph wholly outside the clip adds nothing.
+    buffer.reset();
+    const CEGUI::Rectf clip(500, 500, 600, 600);
+    font.drawText(buffer, "a", CEGUI::Vector2f(0, 0), &clip, white, 0.0f);
+    EXPECT_EQ(buffer.getVertexCount(), 0u);
+    CEGUI::System::getSingleton().getRenderer()->destroyGeometryBuffer(buffer);
+}
+
+TEST_F(GuiSystemGL, UnknownEngineFontIsRefusedByName)
+{
+    CEGUI::FontSystemFactory& factory = *CEGUI::Ext::OgreRenderer::getFontSystemFactory();
+    std::unique_ptr<CEGUI::Font> font(factory.create("Missing", "NoSuchFont", ""));
+    auto* fontSystem = static_cast<CEGUI::FontSystemFont*>(font.get());
+    EXPECT_FALSE(fontSystem->isLoaded());
+    try {
+        fontSystem->load();
+        ADD_FAILURE() << "loaded a font that does not exist";
+    } catch (const CEGUI::GenericException& e) {
+        // "FontSystemFont::updateFont 无法打开字体 'NoSuchFont'。"
+        EXPECT_EQ(e.getMessage(), CEGUI::String(reinterpret_cast<const CEGUI::utf8*>(
+                                      "FontSystemFont::updateFont \xe6\x97\xa0\xe6\xb3\x95\xe6\x89\x93\xe5\xbc\x80"
+                                      "\xe5\xad\x97\xe4\xbd\x93 'NoSuchFont'\xe3\x80\x82")));
+    }
+    EXPECT_FALSE(fontSystem->isLoaded());
+}
+
+TEST_F(GuiSystemGL, AFormDrawsItsFrameColourAndItsLabelsGlyphs)
+{
+    loadScheme();
+    CEGUI::WindowManager& windows = CEGUI::WindowManager::getSingleton();
+    CEGUI::Window* sheet = windows.createWindow("DefaultWindow", "Root");
+    CEGUI::System::getSingleton().getDefaultGUIContext().setRootWindow(sheet);
+    CEGUI::Window* frame = windows.createWindow("RuruzAvev/Frame", "Form");
+    frame->setArea(CEGUI::URect(CEGUI::UDim(0, 10), CEGUI::UDim(0, 10), CEGUI::UDim(0, 150), CEGUI::UDim(0, 110)));
+    sheet->addChild(frame);
+    CEGUI::Window* label = windows.createWindow("RuruzAvev/Label", "Label");
+    label->setArea(CEGUI::URect(CEGUI::UDim(0, 10), CEGUI::UDim(0, 10), CEGUI::UDim(0, 130), CEGUI::UDim(0, 40)));
+    label->setFont("Font1");
+    label->setText(reinterpret_cast<const CEGUI::utf8*>("\xe5\xb8\x90\xe5\x8f\xb7 ID"));  // 帐号 ID
+    frame->addChild(label);
+
+    // The imageset's texture came through the texture loader, which keeps it in use.
+    ASSERT_NE(Ogre::TextureLoaderManager::getSingletonPtr(), nullptr);
+    EXPECT_EQ(Ogre::TextureLoaderManager::getSingletonPtr()->getTextures().count(Ogre::TOgreName("RuruzAvev.png")), 1u);
+    EXPECT_FALSE(CEGUI::GuiTextureFiles::isWaiting("RuruzAvev"));
+    const Ogre::ColourValue frameColour(0x2A / 255.0f, 0x4B / 255.0f, 0x7C / 255.0f);
+    const Ogre::ColourValue corner = drawAndRead(140, 100);
+    EXPECT_NEAR(corner.r, frameColour.r, 0.02f);
+    EXPECT_NEAR(corner.g, frameColour.g, 0.02f);
+    EXPECT_NEAR(corner.b, frameColour.b, 0.02f);
+    int bright = 0;
+    for (int y = 20; y < 50; ++y)
+        for (int x = 20; x < 140; ++x)
+            bright += drawAndRead(x, y).r > 0.8f ? 1 : 0;
+    EXPECT_GT(bright, 20) << "no glyph pixels in the label";
+
+    // "DisableGUI" with a false value switches the sheet's drawing off, and answers.
+    Ogre::String result;
+    EXPECT_TRUE(CEGUI::CEGUIOgrePlugin::instance().handleMessage("DisableGUI", "0", &result));
+    EXPECT_FALSE(CEGUI::TargetRoot::getSystemRoot()->isSheetRenderingEnabled());
+}
+}  // namespace

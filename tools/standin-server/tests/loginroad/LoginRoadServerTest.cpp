@@ -1,0 +1,212 @@
+#include "client/core/launch/LaunchBlock.h"
+#include "client/core/login/LoginCodec.h"
+#include "standin/LoginRoadServer.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstring>
+#include <unistd.h>
+
+using Standin::Bytes;
+
+namespace
+{
+// A bare client on loopback: frames out, frames in.
+class RawClient
+{
+public:
+    explicit RawClient(std::uint16_t port)
+    {
+        const std::uint8_t loopback[4] = {127, 0, 0, 1};
+        m_fd = Standin::SocketIo::connectLoopback(loopback, port);
+    }
+    ~RawClient()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    bool ok() const { return m_fd >= 0; }
+    bool send(const Bytes& payload)
+    {
+        const Bytes frame = Standin::Frame::build(payload);
+        return Standin::SocketIo::writeAll(m_fd, frame.data(), frame.size(), 2000);
+    }
+    // The next message, empty when none came within the time.
+    Bytes next(int timeoutMs = 3000)
+    {
+        Bytes payload;
+        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+        while (!m_reader.next(payload))
+        {
+            std::uint8_t byte;
+            if (std::chrono::steady_clock::now() > until || !Standin::SocketIo::readAll(m_fd, &byte, 1, timeoutMs))
+                return {};
+            m_reader.feed(&byte, 1);
+        }
+        return payload;
+    }
+    // The next message of that id, skipping others.
+    Bytes expect(std::uint8_t module, std::uint8_t sub)
+    {
+        for (int i = 0; i < 8; ++i)
+        {
+            Bytes m = next();
+            if (m.empty() || (m[0] == module && m[1] == sub))
+                return m;
+        }
+        return {};
+    }
+
+private:
+    int m_fd = -1;
+    Standin::FrameReader m_reader;
+};
+
+Standin::LoginRoadScenario scenario(const std::string& text)
+{
+    Standin::LoginRoadScenario s;
+    EXPECT_TRUE(s.parse(text));
+    return s;
+}
+
+const char* const kLines = "version 1.0.3\nline 1 one 5 100\nline 2 two 5 100\ncharacter 77 hero\n";
+
+void sendTicket(RawClient& c, std::int32_t account, const char* version)
+{
+    LaunchBlock launch;
+    ASSERT_TRUE(c.send(LoginCodec::loginTicketPart0(launch)));
+    ASSERT_TRUE(c.send(LoginCodec::loginTicketPart1(launch, account, version)));
+}
+
+LoginCodec::SessionCheck readSession(RawClient& c)
+{
+    LoginCodec::SessionCheck check;
+    const Bytes m = c.expect(1, 1);
+    EXPECT_FALSE(m.empty());
+    if (!m.empty())
+    {
+        EXPECT_TRUE(LoginCodec::readSessionCheck(m.data() + 2, static_cast<std::int32_t>(m.size() - 2), check));
+    }
+    return check;
+}
+} // namespace
+
+TEST(LoginRoadScenario, SettingsAndErrors)
+{
+    Standin::LoginRoadScenario s;
+    ASSERT_TRUE(s.parse("# road\nversion 2.0\nline 3 three 1 9 down\naccount 12\nfull 3\nresume three\ndrop 10\n"));
+    ASSERT_EQ(s.lines.size(), 1u);
+    EXPECT_FALSE(s.lines[0].open);
+    EXPECT_TRUE(s.isFull(3));
+    EXPECT_TRUE(s.acceptsAccount(12));
+    EXPECT_EQ(s.dropSeconds, 10);
+    int line = 0;
+    const struct
+    {
+        const char* text;
+        int line;
+    } bad[] = {{"line 1 x 1\n", 1}, {"version 1\nnope\n", 2}, {"drop 0\n", 1}, {"line 70000 x 1 2\n", 1},
+               {"refuse 300\n", 1}};
+    for (const auto& b : bad)
+    {
+        EXPECT_FALSE(s.parse(b.text, &line)) << b.text;
+        EXPECT_EQ(line, b.line) << b.text;
+    }
+}
+
+TEST(LoginRoadServer, TheWholeRoadToTheCharacterListAndIntoTheWorld)
+{
+    Standin::LoginRoadServer server(scenario(kLines));
+    ASSERT_TRUE(server.start());
+    LoginCodec::SessionCheck check;
+    {
+        RawClient login(server.loginPort());
+        ASSERT_TRUE(login.ok());
+        sendTicket(login, 0, "1.0.3");
+        EXPECT_FALSE(login.expect(1, 8).empty());
+        check = readSession(login);
+    }
+    ASSERT_EQ(check.result, 0);
+    ASSERT_EQ(check.lines.size(), 2u);
+    EXPECT_TRUE(check.lineServerName.empty());
+
+    RawClient choice(server.loginPort());
+    ASSERT_TRUE(choice.send(LoginCodec::lineChoice(check.session, check.lines[1])));
+    const Bytes reply = choice.expect(1, 4);
+    LineChoiceReply granted{};
+    ASSERT_TRUE(LoginCodec::readLineChoiceReply(reply.data() + 2, static_cast<std::int32_t>(reply.size() - 2), granted));
+    EXPECT_EQ(granted.result, 1);
+    EXPECT_STREQ(granted.name, "two");
+
+    RawClient line(check.lines[1].port);
+    LineLoginRecord record{};
+    record.keyId = check.session.keyId;
+    std::memcpy(record.sessionData, check.session.sessionData, 40);
+    ASSERT_TRUE(line.send(LoginCodec::lineLogin(record)));
+    EXPECT_EQ(line.expect(0, 1), (Bytes{0, 1, 1, 0}));
+    const Bytes list = line.expect(0, 2);
+    ASSERT_EQ(list.size(), 3u + 86);
+    EXPECT_EQ(list[2], 1);
+    ASSERT_TRUE(line.send(LoginCodec::enterGame(0)));
+    EXPECT_FALSE(line.expect(0, 8).empty());
+    EXPECT_EQ(server.getWorldEntries(), 1);
+    EXPECT_TRUE(server.getProblems().empty());
+}
+
+TEST(LoginRoadServer, ChecksWhatTheClientSends)
+{
+    Standin::LoginRoadServer server(scenario(std::string(kLines) + "account 500\n"));
+    ASSERT_TRUE(server.start());
+    {
+        RawClient old(server.loginPort());
+        sendTicket(old, 0, "0.9");
+        EXPECT_EQ(old.expect(1, 9), (Bytes{1, 9}));
+    }
+    {
+        RawClient typed(server.loginPort());
+        sendTicket(typed, 499, "1.0.3");
+        EXPECT_EQ(readSession(typed).result, 3);
+    }
+    {
+        RawClient typed(server.loginPort());
+        sendTicket(typed, 500, "1.0.3");
+        EXPECT_EQ(readSession(typed).result, 0);
+    }
+    // A session that is not the one handed out is refused.
+    RawClient choice(server.loginPort());
+    SessionRecord forged{};
+    ServerLineEntry entry{};
+    std::strcpy(entry.name, "one");
+    ASSERT_TRUE(choice.send(LoginCodec::lineChoice(forged, entry)));
+    const Bytes reply = choice.expect(1, 4);
+    ASSERT_EQ(reply.size(), 74u);
+    EXPECT_EQ(reply[2 + 64], 0);
+    EXPECT_EQ(server.getProblems().size(), 2u);
+}
+
+TEST(LoginRoadServer, FullLinesAndResumedSessions)
+{
+    Standin::LoginRoadServer server(scenario(std::string(kLines) + "full 1\nresume two\n"));
+    ASSERT_TRUE(server.start());
+    RawClient login(server.loginPort());
+    sendTicket(login, 0, "1.0.3");
+    const LoginCodec::SessionCheck check = readSession(login);
+    EXPECT_EQ(check.lineServerName, "two");
+    // The resume is granted without a choice.
+    const Bytes pushed = login.expect(1, 4);
+    ASSERT_EQ(pushed.size(), 74u);
+    EXPECT_EQ(pushed[2 + 64], 1);
+
+    ASSERT_TRUE(login.send(LoginCodec::lineChoice(check.session, check.lines[0])));
+    const Bytes full = login.expect(1, 4);
+    ASSERT_EQ(full.size(), 74u);
+    EXPECT_EQ(full[2 + 64], 2);
+
+    RawClient line(check.lines[1].port);
+    LineLoginRecord record{};
+    record.keyId = check.session.keyId;
+    std::memcpy(record.sessionData, check.session.sessionData, 40);
+    ASSERT_TRUE(line.send(LoginCodec::lineLogin(record)));
+    EXPECT_FALSE(line.expect(0, 8).empty());
+}
