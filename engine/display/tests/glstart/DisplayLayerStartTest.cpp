@@ -28,6 +28,7 @@
 #include <OgreManualObject.h>
 #include <OgreMesh.h>
 #include <OgreSceneNode.h>
+#include <OgreSkeleton.h>
 #include <OgreSkeletonManager.h>
 #include <OgreSubMesh.h>
 #include <OgreImage.h>
