@@ -1,6 +1,7 @@
 #pragma once
 // OGRE's root without a render system and the captured engine log, for model-view tests.
 #include "EngineTestSupport.h"
+#include "../FakeEObject.h"
 
 #include "engine/display/modelview/ModelViewManager.h"
 #include "engine/display/modelview/ModelView.h"
@@ -106,4 +107,7 @@ public:
     MOCK_METHOD(bool, onRegisterController, (Ogre::IModelViewController*), (override));
     MOCK_METHOD(void, onUnregisterController, (Ogre::IModelViewController*), (override));
 };
+
+using EObjectTest::FakeObject;
+using EObjectTest::MockLoader;
 } // namespace ModelViewTest

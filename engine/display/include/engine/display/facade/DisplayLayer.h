@@ -12,6 +12,7 @@ namespace Ogre
 class ICollisionWorld;
 class IDecal;
 class ManualObject;
+class ModelViewManagerWrapper;
 class ProcessMonitor;
 class RaySceneQuery;
 class Scene2DOperator;
@@ -42,7 +43,7 @@ public:
     bool showDecal(int type, float size, int screenX, int screenY) override;
     void hideDecal() override;
     RayHit castRay(const Ray& ray, float maxDistance) override;
-    IModelViewManagerWrapper* getModelViewManagerWrapper() override { return nullptr; }
+    IModelViewManagerWrapper* getModelViewManagerWrapper() override;
     ICameraWrapper* getCameraWrapper() override { return nullptr; }
     IMainRoleWrapper* getMainRoleWrapper() override { return nullptr; }
     IRTTWrapper* getRTTWrapper() override { return nullptr; }
@@ -66,6 +67,10 @@ public:
     void setDisplaySetting(IDisplaySetting* settings);
     ICollisionWorld* getCollisionWorld() const { return mCollisionWorld; }
     bool getMainCameraFlag() const { return mMainCameraFlag; }
+    // The characters' factory; null after shutdown.
+    ModelViewManagerWrapper* getCharacters() const { return mModelViewManagerWrapper.get(); }
+    // The renderer's frame step for the characters.
+    void updateModelViews(float seconds);
 
 private:
     void loadUIAnimations(SceneManager* sceneManager);
@@ -81,6 +86,7 @@ private:
     RaySceneQuery* mRayQuery = nullptr;
     ICollisionWorld* mCollisionWorld = nullptr;
     std::unique_ptr<ProcessMonitor> mProcessMonitor;
+    std::unique_ptr<ModelViewManagerWrapper> mModelViewManagerWrapper;
     bool mMainCameraFlag = false;
 };
 
