@@ -1,14 +1,12 @@
 // A character made through the display layer's manager wrapper, on screen: frames of the
 // renderer move it, and its depth against a sprite decides what is seen.
-#include "DisplayTestSupport.h"
+#include "ClientWindowFixture.h"
 #include "../FakeEObject.h"
 
 #include "engine/display/facade/DisplayLayer.h"
-#include "engine/display/facade/DisplayLayerStart.h"
 #include "engine/display/renderer/Renderer.h"
 #include "engine/display/wrapper/IModelViewManagerWrapper.h"
 #include "engine/display/wrapper/IModelViewWrapper.h"
-#include "platform/window/NativeWindow.h"
 
 #include <OgreCamera.h>
 #include <OgreDataStream.h>
@@ -33,9 +31,6 @@ using ::testing::Return;
 
 namespace
 {
-const char* const kOgreConfig = "Render System=OpenGL Rendering Subsystem\n\n"
-                                "[OpenGL Rendering Subsystem]\nFull Screen=No\nVSync=No\nVideo Mode=320 x 240\n";
-
 // Unlit, one colour on both faces.
 void flatColour(const std::string& name, const Ogre::ColourValue& colour)
 {
@@ -47,27 +42,13 @@ void flatColour(const std::string& name, const Ogre::ColourValue& colour)
                                                          colour);
 }
 
-class CharacterOnScreenTest : public ::testing::Test
+class CharacterOnScreenTest : public ClientWindowFixture
 {
 protected:
     void SetUp() override
     {
-        std::filesystem::create_directories("config");
-        std::filesystem::create_directories("log");
-        writeFile("config/ogre.cfg", kOgreConfig);
-        Platform::NativeWindowParams params;
-        params.titleUtf8 = "character test";
-        params.width = 320;
-        params.height = 240;
-        ASSERT_TRUE(m_window.create(params)) << Platform::NativeWindow::lastError();
-        m_window.show();
-        const Ogre::DisplayLayerStartInfo info = {static_cast<std::uint32_t>(m_window.nativeHandle()), 859};
-        ASSERT_TRUE(Ogre::createDisplayLayer(Ogre::DISPLAY_LAYER_VERSION, &info, &m_layer, nullptr));
-    }
-    void TearDown() override
-    {
-        if (m_layer)
-            EXPECT_TRUE(Ogre::destroyDisplayLayer(m_layer));
+        ClientWindowFixture::SetUp();
+        ASSERT_TRUE(start());
     }
 
     // Counts pixels of the view's centre whose colour is near the given one.
@@ -90,11 +71,6 @@ protected:
             }
         return count;
     }
-
-    ScopedWorkDir m_dir;
-    EngineLog m_log;
-    Platform::NativeWindow m_window;
-    Ogre::IDisplayLayer* m_layer = nullptr;
 };
 } // namespace
 
