@@ -12,6 +12,7 @@
 #include "engine/display/operator/Scene3DOperator.h"
 #include "engine/display/facade/ProcessMonitor.h"
 #include "engine/display/modelview/ModelViewManager.h"
+#include "engine/display/wrapper/ICombineEffectGroupResourceManagerWrapper.h"
 #include "engine/display/wrapper/ModelViewManagerWrapper.h"
 #include "engine/display/renderer/Renderer.h"
 #include "engine/display/settings/IDisplaySetting.h"
@@ -54,7 +55,9 @@ DisplayLayer::DisplayLayer() : mModelViewManagerWrapper(new ModelViewManagerWrap
 
 DisplayLayer::~DisplayLayer()
 {
+    // Characters stop their skill groups as they go.
     mModelViewManagerWrapper.reset();
+    mGroupStates.reset();
     if (s_displayLayer == this)
         s_displayLayer = nullptr;
 }
@@ -72,6 +75,16 @@ void DisplayLayer::setProcessMonitor(ProcessMonitor* monitor)
 void DisplayLayer::setDisplaySetting(IDisplaySetting* settings)
 {
     mDisplaySetting.reset(settings);
+}
+
+void DisplayLayer::setCombineEffectGroupResourceManagerWrapper(ICombineEffectGroupResourceManagerWrapper* groups)
+{
+    mGroupStates.reset(groups);
+}
+
+ICombineEffectGroupResourceManagerWrapper* DisplayLayer::getCombineEffectGroupResourceManagerWrapper()
+{
+    return mGroupStates.get();
 }
 
 bool DisplayLayer::postInitialise(int flags)
@@ -121,8 +134,9 @@ void DisplayLayer::shutdown()
     mCursorDecal = nullptr;
     mScene2DOperator.reset();
     mScene3DOperator.reset();
-    // Characters go while their scene manager is still there.
+    // Characters go while their scene manager and their skill groups are still there.
     mModelViewManagerWrapper.reset();
+    mGroupStates.reset();
     mDisplaySetting.reset();
     mProcessMonitor.reset();
     if (ICollisionSystem* collision = ICollisionSystem::getSingletonPtr())

@@ -1,8 +1,12 @@
 #include "ModelViewTestSupport.h"
 
+#include "engine/display/facade/DisplayLayer.h"
 #include "engine/display/modelview/IModelViewMovementController.h"
 #include "engine/display/modelview/ModelViewInstanceController.h"
 #include "engine/display/modelview/ModelViewLocalAnimationController.h"
+#include "engine/display/wrapper/ICombineEffectGroupResourceManagerWrapper.h"
+#include "engine/display/wrapper/ICombineEffectGroupStateWrapper.h"
+#include "engine/display/wrapper/IStageStateWrapper.h"
 #include "engine/display/wrapper/ModelViewManagerWrapper.h"
 #include "engine/display/wrapper/NormalModelViewWrapper.h"
 
@@ -112,6 +116,37 @@ public:
     MOCK_METHOD(bool, hasFlyEquip, (std::uint32_t), (const, override));
     MOCK_METHOD(void, cancelFlyEquip, (std::uint32_t), (override));
     MOCK_METHOD(void, releaseCallbacks, (), (override));
+};
+
+class MockGroups : public Ogre::ICombineEffectGroupResourceManagerWrapper
+{
+public:
+    MOCK_METHOD(Ogre::ICombineEffectGroupStateWrapper*, createGroupState, (const TOgreName&, const TOgreName&),
+                (override));
+    MOCK_METHOD(Ogre::ICombineEffectGroupStateWrapper*, getGroupState, (const TOgreName&), (override));
+    MOCK_METHOD(void, destoryGroupState, (Ogre::ICombineEffectGroupStateWrapper*), (override));
+    MOCK_METHOD(void, destoryGroupState, (const TOgreName&), (override));
+    MOCK_METHOD(void, requestDestroyWhenPlayEnd, (const TOgreName&), (override));
+    MOCK_METHOD(void, destroyAllGroupState, (), (override));
+};
+
+class MockState : public Ogre::ICombineEffectGroupStateWrapper
+{
+public:
+    MOCK_METHOD(const TOgreName&, getName, (), (const, override));
+    MOCK_METHOD(void, reset, (), (override));
+    MOCK_METHOD(std::uint16_t, getStageCount, (), (const, override));
+    MOCK_METHOD(Ogre::IStageStateWrapper*, getStage, (std::uint16_t), (override));
+};
+
+// A stage that records what it was given.
+struct RecordingStage : Ogre::IStageStateWrapper, Ogre::INecessaryParamterOperator
+{
+    void start() override { ++starts; }
+    Ogre::INecessaryParamterOperator* getParameterOperator() override { return this; }
+    void setParameter(const Ogre::NecessaryParameter& parameter) override { given = parameter; }
+    int starts = 0;
+    Ogre::NecessaryParameter given;
 };
 
 template <class Mock> void makeController(Mock& mock, int type)
@@ -404,4 +439,84 @@ TEST_F(WrapperFixture, ARecordLoadsTheModelThenItsEquipmentInListOrder)
     wrapper->setBaseModel(Ogre::AppearanceInfo{TOgreName("hero"), {}});
     EXPECT_TRUE(wrapper->resumeOriginalModel());
     EXPECT_EQ(wrapper->getModelInfo(info).modelName, "hero");
+}
+
+TEST_F(WrapperFixture, AGroupPlaysOnceByNameAndStopsWithTheCharacter)
+{
+    Ogre::DisplayLayer layer;
+    auto* groups = new NiceMock<MockGroups>;
+    layer.setCombineEffectGroupResourceManagerWrapper(groups);
+    auto* wrapper = create("A");
+    wrapper->setWorldPosition(Vector3(1, 2, 3));
+
+    NiceMock<MockState> state;
+    RecordingStage stage;
+    ON_CALL(state, getStageCount()).WillByDefault(Return(1));
+    ON_CALL(state, getStage(0)).WillByDefault(Return(&stage));
+    const TOgreName fire("AutoGroupState_A_fire");
+    EXPECT_CALL(*groups, getGroupState(_)).Times(::testing::AnyNumber());
+    EXPECT_CALL(*groups, createGroupState(_, _)).Times(::testing::AnyNumber());
+    EXPECT_CALL(*groups, getGroupState(fire)).WillOnce(Return(nullptr)).WillOnce(Return(&state));
+    EXPECT_CALL(*groups, createGroupState(fire, TOgreName("fire"))).WillOnce(Return(&state));
+    EXPECT_CALL(state, reset()).Times(1);
+    EXPECT_EQ(wrapper->play(TOgreName("fire")), &state);
+    EXPECT_EQ(wrapper->play(TOgreName("fire")), &state);
+    EXPECT_EQ(stage.starts, 2);
+    ASSERT_EQ(stage.given.sources.size(), 1u);
+    EXPECT_EQ(stage.given.sources[0].wrapper, wrapper);
+    ASSERT_EQ(stage.given.targets.size(), 1u);
+    EXPECT_EQ(stage.given.targets[0].first, Vector3(1, 2, 3));
+    EXPECT_TRUE(stage.given.targets[0].second.positionEquals(Vector3::UNIT_X)); // facing +x at yaw 0
+    EXPECT_EQ(wrapper->getAutoGroups().size(), 1u);
+
+    // A group the manager cannot make is not remembered.
+    EXPECT_EQ(wrapper->play(TOgreName("ice")), nullptr);
+    EXPECT_EQ(wrapper->getAutoGroups().size(), 1u);
+
+    const TOgreName wind("AutoGroupState_A_wind");
+    ON_CALL(*groups, createGroupState(wind, _)).WillByDefault(Return(&state));
+    ASSERT_NE(wrapper->play(TOgreName("wind")), nullptr);
+    EXPECT_CALL(*groups, destoryGroupState(wind));
+    wrapper->stop(TOgreName("wind"));
+    ::testing::Mock::VerifyAndClearExpectations(groups);
+
+    // What still plays goes with the character.
+    EXPECT_CALL(*groups, destoryGroupState(fire));
+    EXPECT_CALL(*groups, destoryGroupState(wind)).Times(0);
+    characters->destroyModelView(TOgreName("A"));
+    characters->update(0.0f);
+    ::testing::Mock::VerifyAndClearExpectations(groups);
+}
+
+namespace
+{
+// A client that ends its own character and makes another from the notification.
+struct ReplacingListener : IModelViewWrapper::Listener
+{
+    void onPositionChanged() override
+    {
+        owner->destroyModelView(TOgreName("A"));
+        made = owner->createCharacter(TOgreName("B"), TOgreName("hero"), 1);
+    }
+    Ogre::ModelViewManagerWrapper* owner = nullptr;
+    IModelViewWrapper* made = nullptr;
+};
+} // namespace
+
+TEST_F(WrapperFixture, AClientMayReplaceItsCharacterFromANotification)
+{
+    auto* wrapper = create("A");
+    ASSERT_NE(create("C"), nullptr);
+    characters->update(0.0f);
+    ReplacingListener listener;
+    listener.owner = characters.get();
+    wrapper->setListener(&listener);
+    wrapper->setPosition(Vector3(4, 0, 0));
+    // The frame walks A, then C; B's creation flushes A away in the middle of the walk.
+    characters->update(0.0f);
+    ASSERT_NE(listener.made, nullptr);
+    EXPECT_FALSE(characters->hasModelView(TOgreName("A")));
+    EXPECT_EQ(characters->getByName(TOgreName("B")), listener.made);
+    EXPECT_EQ(characters->getModelViewCount(), 2);
+    characters->update(0.0f);
 }

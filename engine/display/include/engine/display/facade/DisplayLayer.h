@@ -50,10 +50,7 @@ public:
     IEffectManagerWrapper* getEffectManagerWrapper() override { return nullptr; }
     ISoundManagerWrapper* getSoundManagerWrapper() override { return nullptr; }
     IAutomationManagerWrapper* getAutomationManagerWrapper() override { return nullptr; }
-    ICombineEffectGroupResourceManagerWrapper* getCombineEffectGroupResourceManagerWrapper() override
-    {
-        return nullptr;
-    }
+    ICombineEffectGroupResourceManagerWrapper* getCombineEffectGroupResourceManagerWrapper() override;
     void setMainCameraFlag(bool flag) override { mMainCameraFlag = flag; }
     Viewport* getViewport() override;
     Camera* getCamera() override;
@@ -65,6 +62,7 @@ public:
     // Members the plug-in builds (owned from then on).
     void setProcessMonitor(ProcessMonitor* monitor);
     void setDisplaySetting(IDisplaySetting* settings);
+    void setCombineEffectGroupResourceManagerWrapper(ICombineEffectGroupResourceManagerWrapper* groups);
     ICollisionWorld* getCollisionWorld() const { return mCollisionWorld; }
     bool getMainCameraFlag() const { return mMainCameraFlag; }
     // The characters' factory; null after shutdown.
@@ -87,6 +85,7 @@ private:
     ICollisionWorld* mCollisionWorld = nullptr;
     std::unique_ptr<ProcessMonitor> mProcessMonitor;
     std::unique_ptr<ModelViewManagerWrapper> mModelViewManagerWrapper;
+    std::unique_ptr<ICombineEffectGroupResourceManagerWrapper> mGroupStates;
     bool mMainCameraFlag = false;
 };
 
