@@ -82,7 +82,8 @@ struct SceneOwner : Ogre::ModelViewManager
     Ogre::SceneManager* scene;
 };
 
-class MockController : public Ogre::IModelViewController
+// The controller operations mocked over any controller interface.
+template <class Interface> class MockControllerOf : public Interface
 {
 public:
     MOCK_METHOD(Ogre::TOgreName, getTypeName, (), (const, override));
@@ -94,6 +95,7 @@ public:
     MOCK_METHOD(Ogre::IModelView*, getModelView, (), (const, override));
     MOCK_METHOD(void, setVisible, (bool), (override));
 };
+using MockController = MockControllerOf<Ogre::IModelViewController>;
 
 class MockListener : public Ogre::IModelView::Listener
 {

@@ -69,16 +69,9 @@ struct CountingListener : IModelViewWrapper::Listener
     std::string order;
 };
 
-class MockMovement : public Ogre::IModelViewMovementController
+class MockMovement : public MockControllerOf<Ogre::IModelViewMovementController>
 {
 public:
-    MOCK_METHOD(TOgreName, getTypeName, (), (const, override));
-    MOCK_METHOD(int, getType, (), (const, override));
-    MOCK_METHOD(bool, activate, (), (override));
-    MOCK_METHOD(bool, deactivate, (), (override));
-    MOCK_METHOD(bool, isActive, (), (const, override));
-    MOCK_METHOD(void, update, (float), (override));
-    MOCK_METHOD(Ogre::IModelView*, getModelView, (), (const, override));
     MOCK_METHOD(void, setMoverType, (int), (override));
     MOCK_METHOD(int, getMoverType, (), (const, override));
     MOCK_METHOD(void, setMoveVelocity, (const Ogre::Velocity&), (override));
@@ -95,16 +88,9 @@ public:
     MOCK_METHOD(Vector3, predict, (float, unsigned), (override));
 };
 
-class MockTrack : public Ogre::IModelViewAnimationTrackController
+class MockTrack : public MockControllerOf<Ogre::IModelViewAnimationTrackController>
 {
 public:
-    MOCK_METHOD(TOgreName, getTypeName, (), (const, override));
-    MOCK_METHOD(int, getType, (), (const, override));
-    MOCK_METHOD(bool, activate, (), (override));
-    MOCK_METHOD(bool, deactivate, (), (override));
-    MOCK_METHOD(bool, isActive, (), (const, override));
-    MOCK_METHOD(void, update, (float), (override));
-    MOCK_METHOD(Ogre::IModelView*, getModelView, (), (const, override));
     MOCK_METHOD(void*, placeOnGround, (const Vector3&, bool, bool), (override));
     MOCK_METHOD(bool, hasTrackTarget, (), (const, override));
     MOCK_METHOD(void, startTrack, (const Path&, float, int, MoveCallback*, IModelViewWrapper*), (override));
