@@ -1,6 +1,6 @@
 // The client's road into the engine: its SDL2 window, createDisplayLayer on the window's
 // X11 id, frames, commands and a screen capture.
-#include "DisplayTestSupport.h"
+#include "ClientWindowFixture.h"
 
 #include "engine/animation/fade/MovableObjectFadeManager.h"
 #include "engine/animation/resource/AnimTreeResourceManager.h"
@@ -10,7 +10,6 @@
 #include "engine/core/object/OgreObject.h"
 #include "engine/canvas/overlay/OverlayManager.h"
 #include "engine/display/facade/DisplayLayer.h"
-#include "engine/display/facade/DisplayLayerStart.h"
 #include "engine/display/renderer/DisplayPluginTable.h"
 #include "engine/display/modelview/ModelView.h"
 #include "engine/display/modelview/ModelViewManager.h"
@@ -19,7 +18,6 @@
 #include "engine/display/uianimation/UIAnimationCallback.h"
 #include "engine/render/root/Root.h"
 #include "engine/render/scene/SceneManager.h"
-#include "platform/window/NativeWindow.h"
 
 #include <OgreCamera.h>
 #include <OgreBone.h>
@@ -43,45 +41,22 @@ using namespace DisplayTest;
 
 namespace
 {
-const char* const kOgreConfig = "Render System=OpenGL Rendering Subsystem\n\n"
-                                "[OpenGL Rendering Subsystem]\nFull Screen=No\nVSync=No\nVideo Mode=320 x 240\n";
-
-class DisplayLayerStartTest : public ::testing::Test
+class DisplayLayerStartTest : public ClientWindowFixture
 {
 protected:
     void SetUp() override
     {
-        std::filesystem::create_directories("config");
-        std::filesystem::create_directories("log");
-        writeFile("config/ogre.cfg", kOgreConfig);
+        ClientWindowFixture::SetUp();
         // Notices (the start's timing) are kept.
         writeFile("config/Display.cfg", "[General]\nLogDetail=2\n");
-        Platform::NativeWindowParams params;
-        params.titleUtf8 = "display layer test";
-        params.width = 320;
-        params.height = 240;
-        ASSERT_TRUE(m_window.create(params)) << Platform::NativeWindow::lastError();
-        m_window.show();
     }
 
     void TearDown() override
     {
-        if (m_layer)
-            EXPECT_TRUE(Ogre::destroyDisplayLayer(m_layer));
+        ClientWindowFixture::TearDown();
         EXPECT_EQ(Ogre::Renderer::getSingletonPtr(), nullptr);
         EXPECT_EQ(Ogre::DisplayLayer::getSingletonPtr(), nullptr);
     }
-
-    bool start(int version = Ogre::DISPLAY_LAYER_VERSION)
-    {
-        const Ogre::DisplayLayerStartInfo info = {static_cast<std::uint32_t>(m_window.nativeHandle()), 859};
-        return Ogre::createDisplayLayer(version, &info, &m_layer, nullptr);
-    }
-
-    ScopedWorkDir m_dir;
-    EngineLog m_log;
-    Platform::NativeWindow m_window;
-    Ogre::IDisplayLayer* m_layer = nullptr;
 };
 
 Ogre::Image decoded(const Ogre::ScreenCapture& shot)
