@@ -151,7 +151,7 @@ void ModelViewWrapper::shutdown()
 {
     setListener(nullptr);
     if (IModelViewUIAnimationController* ui = uiAnimation())
-        ui->removeAll();
+        ui->stopAllUIAnimations();
     if (IModelViewAnimationTrackController* tracks = track())
         tracks->releaseCallbacks();
 }
@@ -161,12 +161,8 @@ Vector2 ModelViewWrapper::getBoneScreenPosition(const TOgreName& bone)
     IModelViewUIAnimationController* ui = uiAnimation();
     if (!ui)
         return Vector2(std::numeric_limits<float>::max(), std::numeric_limits<float>::max());
-    Vector3 world;
-    Real scale = 1.0f;
-    if (!mModelView->getBoneWorldPosition(bone.toString(), world, scale, true))
-        world = mModelView->_getDerivedPosition() + Vector3(0, 1.8f, 0);
     DisplayLayer* layer = DisplayLayer::getSingletonPtr();
-    return ui->projectToScreen(world, layer ? layer->getCamera() : nullptr);
+    return ui->getAnchorScreenPosition(bone, layer ? layer->getCamera() : nullptr);
 }
 
 void ModelViewWrapper::setVisible(bool visible)
@@ -1021,20 +1017,17 @@ bool ModelViewWrapper::probeGroundAtAngle(float distance, float yawOffset, Vecto
 
 // UI animations.
 
-std::uint32_t ModelViewWrapper::playUIAnimation(const TOgreName& animation, int mode, const TOgreName& bone,
-                                                bool flag, const Vector3& offset)
+std::uint32_t ModelViewWrapper::playUIAnimation(const TOgreName& animation, UIAnimationCallback* callback,
+                                                const TOgreName& bone, bool flag, const Vector3& offset)
 {
     IModelViewUIAnimationController* ui = uiAnimation();
-    SceneManager* scene = mModelView ? mModelView->getSceneManager() : nullptr;
-    if (!ui || mode == 0 || !scene || !scene->hasAnimation(animation.toString()))
-        return 0u;
-    return ui->play(animation, mode, bone, flag, offset);
+    return ui ? ui->playUIAnimation(animation, callback, bone, flag, offset) : 0u;
 }
 
 void ModelViewWrapper::stopUIAnimation(std::uint32_t handle)
 {
     if (IModelViewUIAnimationController* ui = uiAnimation())
-        ui->stop(handle);
+        ui->stopUIAnimation(handle);
 }
 
 float ModelViewWrapper::getSceneAnimationLength(const TOgreName& animation) const
@@ -1054,19 +1047,19 @@ float ModelViewWrapper::getUIAnimationLength(std::uint32_t handle) const
 bool ModelViewWrapper::isUIAnimationFinished(std::uint32_t handle) const
 {
     IModelViewUIAnimationController* ui = uiAnimation();
-    return ui ? ui->isFinished(handle) : true;
+    return ui ? ui->hasEnded(handle) : true;
 }
 
 float ModelViewWrapper::getUIAnimationTime(std::uint32_t handle) const
 {
     IModelViewUIAnimationController* ui = uiAnimation();
-    return ui ? ui->getTime(handle) : 0.0f;
+    return ui ? ui->getTimePosition(handle) : 0.0f;
 }
 
 void ModelViewWrapper::setUIAnimationTime(std::uint32_t handle, float time)
 {
     if (IModelViewUIAnimationController* ui = uiAnimation())
-        ui->setTime(handle, time);
+        ui->setTimePosition(handle, time);
 }
 
 void ModelViewWrapper::resetUIAnimationTime(std::uint32_t handle)

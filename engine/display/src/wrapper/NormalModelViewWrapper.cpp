@@ -1,5 +1,7 @@
 #include "engine/display/wrapper/NormalModelViewWrapper.h"
 
+#include "engine/display/uianimation/ModelViewUIAnimationController.h"
+
 #include "engine/core/exception/EngineException.h"
 #include "engine/core/log/EngineLog.h"
 #include "engine/display/modelview/IModelViewAppearanceController.h"
@@ -70,9 +72,11 @@ bool NormalModelViewWrapper::create(const TOgreName& resourceName, int loadFlags
     // The controllers of later issues register here, in this order, as each lands:
     // appearance (kind 9) after the local animation; movement (kind 1) next, given mover
     // kind 1 and its step time at 0; animation track (2) and all roles (6) after
-    // applyMoveMode; the UI animation controller (10) last, kept in mUIAnimationController.
+    // applyMoveMode, before the UI animation controller (10).
     addController(new ModelViewLocalAnimationController(view));
     applyMoveMode();
+    auto* ui = new ModelViewUIAnimationController(view);
+    mUIAnimationController = addController(ui) ? ui : nullptr;
     if (IModelViewAppearanceController* look =
             dynamic_cast<IModelViewAppearanceController*>(view->getController(MVC_APPEARANCE)))
         look->applyShadowSettings(true);

@@ -4,6 +4,7 @@
 #include "engine/display/modelview/IModelViewMovementController.h"
 #include "engine/display/modelview/ModelViewInstanceController.h"
 #include "engine/display/modelview/ModelViewLocalAnimationController.h"
+#include "engine/display/uianimation/ModelViewUIAnimationController.h"
 #include "engine/display/wrapper/ICombineEffectGroupResourceManagerWrapper.h"
 #include "engine/display/wrapper/ICombineEffectGroupStateWrapper.h"
 #include "engine/display/wrapper/IStageStateWrapper.h"
@@ -239,6 +240,23 @@ TEST_F(WrapperFixture, NotificationsReachTheClientOncePerFrameInBitOrder)
     EXPECT_EQ(listener.order, "orientation position loaded ");
 }
 
+// A character plays UI animations through its own controller, which goes with the view.
+TEST_F(WrapperFixture, ACharacterCarriesItsUIAnimationControllerUntilDestroyed)
+{
+    auto* wrapper = static_cast<Ogre::NormalModelViewWrapper*>(create("A"));
+    ASSERT_NE(wrapper, nullptr);
+    auto* ui = dynamic_cast<Ogre::ModelViewUIAnimationController*>(
+        wrapper->getModelView()->getController(Ogre::MVC_UI_ANIMATION));
+    ASSERT_NE(ui, nullptr);
+    EXPECT_EQ(wrapper->getUIAnimationController(), ui);
+    EXPECT_TRUE(ui->isActive());
+    // Neither a callback nor a known animation: nothing plays.
+    EXPECT_EQ(wrapper->playUIAnimation(TOgreName("NoSuchAnimation"), nullptr, TOgreName(), false, Vector3::ZERO), 0u);
+    characters->destroyModelView(TOgreName("A"));
+    characters->update(0.0f);
+    EXPECT_FALSE(characters->hasModelView(TOgreName("A")));
+}
+
 TEST_F(WrapperFixture, MissingControllersGiveNeutralAnswers)
 {
     auto* wrapper = create("A");
@@ -247,7 +265,7 @@ TEST_F(WrapperFixture, MissingControllersGiveNeutralAnswers)
     EXPECT_EQ(wrapper->getBoneScreenPosition(TOgreName("head")), Vector2(largest, largest));
     EXPECT_TRUE(wrapper->isWaterEffectEnabled());
     EXPECT_TRUE(wrapper->isUIAnimationFinished(3));
-    EXPECT_EQ(wrapper->playUIAnimation(TOgreName("wave"), 1, TOgreName(), false, Vector3::ZERO), 0u);
+    EXPECT_EQ(wrapper->playUIAnimation(TOgreName("wave"), nullptr, TOgreName(), false, Vector3::ZERO), 0u);
     EXPECT_EQ(wrapper->getVelocity(), Vector3::ZERO);
     EXPECT_FALSE(wrapper->moveTo(Vector3(1, 0, 0), 1.0f, 0, nullptr));
     EXPECT_FALSE(wrapper->cancelFlyEquip(1));

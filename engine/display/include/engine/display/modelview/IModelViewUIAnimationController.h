@@ -8,20 +8,25 @@
 namespace Ogre
 {
 class Camera;
+class UIAnimationCallback;
 
-// What the wrapper asks of the UI animation controller (kind 10); its issue builds it.
-// Handles are nonzero; one not running gives the neutral answers.
+// What the wrapper asks of the UI animation controller (kind 10). Ids are nonzero; an id
+// that is not stored gives the neutral answers (time and length 0, ended true).
 class IModelViewUIAnimationController : public IModelViewController
 {
 public:
-    virtual std::uint32_t play(const TOgreName& animation, int mode, const TOgreName& bone, bool flag,
-                               const Vector3& offset) = 0;
-    virtual void stop(std::uint32_t handle) = 0;
-    virtual float getLength(std::uint32_t handle) const = 0;
-    virtual float getTime(std::uint32_t handle) const = 0;
-    virtual void setTime(std::uint32_t handle, float time) = 0;
-    virtual bool isFinished(std::uint32_t handle) const = 0;
-    virtual void removeAll() = 0;
-    virtual Vector2 projectToScreen(const Vector3& worldPosition, Camera* camera) const = 0;
+    // 0 without a callback or without a UI animation of that name.
+    virtual std::uint32_t playUIAnimation(const TOgreName& animationName, UIAnimationCallback* callback,
+                                          const TOgreName& attachPoint, bool followAttachPoint,
+                                          const Vector3& direction) = 0;
+    virtual void stopUIAnimation(std::uint32_t id) = 0;
+    virtual void stopAllUIAnimations() = 0;
+    // The largest float in both when the point is behind the camera.
+    virtual Vector2 getAnchorScreenPosition(const TOgreName& attachPoint, const Camera* camera) const = 0;
+    virtual void setTimePosition(std::uint32_t id, float seconds) = 0;
+    virtual float getTimePosition(std::uint32_t id) const = 0;
+    virtual float getLength(std::uint32_t id) const = 0;
+    virtual bool hasEnded(std::uint32_t id) const = 0;
+    virtual void rewind(std::uint32_t id) = 0;
 };
 } // namespace Ogre

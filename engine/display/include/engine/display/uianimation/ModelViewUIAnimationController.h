@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/display/modelview/IModelViewUIAnimationController.h"
 #include "engine/display/modelview/IModelViewInstanceController.h"
 #include "engine/display/uianimation/UIAnimationState.h"
 #include "engine/render/target/RenderTargetListener.h"
@@ -19,7 +20,7 @@ class SceneNode;
 // The controller of kind 10: plays UI animations anchored to a point of its model view.
 // Its update runs the delay queues and the clocks; after each update of the main
 // viewport a screen pass places every running element through its callback.
-class ModelViewUIAnimationController : public IModelViewController,
+class ModelViewUIAnimationController : public IModelViewUIAnimationController,
                                        public IModelView::Listener,
                                        public IModelViewInstanceController::Listener,
                                        public Ext::RenderTargetListener
@@ -43,21 +44,21 @@ public:
     // The new id, or 0 without a callback or a UI animation of that name in the scene
     // manager of the view's manager.
     std::uint32_t playUIAnimation(const TOgreName& animationName, UIAnimationCallback* callback,
-                                  const TOgreName& attachPoint, bool followAttachPoint, const Vector3& direction);
+                                  const TOgreName& attachPoint, bool followAttachPoint, const Vector3& direction) override;
     // Forgets one animation; its callback is not told.
-    void stopUIAnimation(std::uint32_t id);
+    void stopUIAnimation(std::uint32_t id) override;
     // Tells every stored animation's callback that it ended and forgets them all.
-    void stopAllUIAnimations();
+    void stopAllUIAnimations() override;
     // Where the anchor of that point is on the screen through the camera; the largest
     // float in both when it is behind the camera.
-    Vector2 getAnchorScreenPosition(const TOgreName& attachPoint, const Camera* camera) const;
+    Vector2 getAnchorScreenPosition(const TOgreName& attachPoint, const Camera* camera) const override;
 
     // An id that is not stored is ignored: time and length 0, ended true.
-    void setTimePosition(std::uint32_t id, float seconds);
-    float getTimePosition(std::uint32_t id) const;
-    float getLength(std::uint32_t id) const;
-    bool hasEnded(std::uint32_t id) const;
-    void rewind(std::uint32_t id);
+    void setTimePosition(std::uint32_t id, float seconds) override;
+    float getTimePosition(std::uint32_t id) const override;
+    float getLength(std::uint32_t id) const override;
+    bool hasEnded(std::uint32_t id) const override;
+    void rewind(std::uint32_t id) override;
 
     void _setModelView(IModelView* view);
     void _setInstanceController(IModelViewInstanceController* controller);

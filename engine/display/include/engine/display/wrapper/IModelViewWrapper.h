@@ -18,6 +18,7 @@ namespace Ogre
 class ICombineEffectGroupStateWrapper;
 class IModelView;
 class IModelViewManagerWrapper;
+class UIAnimationCallback;
 
 // The client's handle of one displayed character: requests go to the model view and the
 // controller of the right kind; a missing controller gives a neutral answer.
@@ -177,8 +178,8 @@ public:
     virtual bool cancelFlyEquip(std::uint32_t handle) = 0;
     virtual Vector4 probeGround(const Vector3& direction, float distance) = 0;
     virtual bool probeGroundAtAngle(float distance, float yawOffset, Vector4& out) = 0;
-    virtual std::uint32_t playUIAnimation(const TOgreName& animation, int mode, const TOgreName& bone, bool flag,
-                                          const Vector3& offset) = 0;
+    virtual std::uint32_t playUIAnimation(const TOgreName& animation, UIAnimationCallback* callback,
+                                          const TOgreName& bone, bool flag, const Vector3& offset) = 0;
     virtual void stopUIAnimation(std::uint32_t handle) = 0;
     virtual float getSceneAnimationLength(const TOgreName& animation) const = 0;
     virtual float getUIAnimationLength(std::uint32_t handle) const = 0;

@@ -138,8 +138,8 @@ public:
     bool cancelFlyEquip(std::uint32_t handle) override;
     Vector4 probeGround(const Vector3& direction, float distance) override;
     bool probeGroundAtAngle(float distance, float yawOffset, Vector4& out) override;
-    std::uint32_t playUIAnimation(const TOgreName& animation, int mode, const TOgreName& bone, bool flag,
-                                  const Vector3& offset) override;
+    std::uint32_t playUIAnimation(const TOgreName& animation, UIAnimationCallback* callback, const TOgreName& bone,
+                                  bool flag, const Vector3& offset) override;
     void stopUIAnimation(std::uint32_t handle) override;
     float getSceneAnimationLength(const TOgreName& animation) const override;
     float getUIAnimationLength(std::uint32_t handle) const override;
