@@ -203,6 +203,37 @@ void CeguiPageWindows::moveToFront(const std::string& name)
         w->moveToFront();
 }
 
+void CeguiPageWindows::moveToBack(const std::string& name)
+{
+    if (CEGUI::Window* w = find(name, "CeguiPageWindows::moveToBack"))
+        w->moveToBack();
+}
+
+bool CeguiPageWindows::makeImage(const std::string& imageName, const std::string& file)
+{
+    if (!CEGUI::System::getSingletonPtr())
+        return false;
+    const CEGUI::String name = CEGUI::toCEGUIString(imageName);
+    CEGUI::ImageManager& images = CEGUI::ImageManager::getSingleton();
+    CEGUI::Renderer* renderer = CEGUI::System::getSingleton().getRenderer();
+    try
+    {
+        // The image makes a texture of its own name: both go before they are made again.
+        if (images.isDefined(name))
+            images.destroy(name);
+        if (renderer && renderer->isTextureDefined(name))
+            renderer->destroyTexture(name);
+        images.addFromImageFile(name, CEGUI::toCEGUIString(file));
+        return true;
+    }
+    catch (const CEGUI::Exception& e)
+    {
+        CLIENT_LOG_E("[CeguiPageWindows::makeImage]%s from %s: %s", imageName.c_str(), file.c_str(),
+                     e.getMessage().c_str());
+        return false;
+    }
+}
+
 void CeguiPageWindows::setId(const std::string& name, std::uint32_t id)
 {
     if (CEGUI::Window* w = find(name, "CeguiPageWindows::setId"))
