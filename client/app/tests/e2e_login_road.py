@@ -202,9 +202,9 @@ def received(record, who):
         return []
     out = []
     for line in lines:
-        parts = line.split()
-        if len(parts) == 3 and parts[0] == who and parts[1] == "recv":
-            out.append(bytes.fromhex(parts[2]))
+        server, _, payload = line.partition(" recv ")
+        if server == who and payload:
+            out.append(bytes.fromhex(payload))
     return out
 
 
@@ -296,7 +296,10 @@ def main():
     xvfb, display = start_xvfb(fbdir)
     server = subprocess.Popen([a.server, "--login-road", scenario, "--port", str(port), "--record", record],
                               stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
-    env = dict(os.environ, DISPLAY=display)
+    # The running-client count of this client alone, whatever else runs on the machine.
+    runtime = os.path.join(top, "run")
+    os.makedirs(runtime, mode=0o700)
+    env = dict(os.environ, DISPLAY=display, XDG_RUNTIME_DIR=runtime)
     env.pop("SDL_VIDEODRIVER", None)
     launcher = subprocess.Popen([a.launcher, "--dir", folder, "--ip", "127.0.0.1", "--port", str(port),
                                  "--server", "测试一区", "--", a.client], env=env, stdout=subprocess.DEVNULL,
@@ -342,7 +345,8 @@ def main():
         x.click(*select.centre("TmpSelectActor/EnterGame", ww, wh, (wx, wy)))
         check(wait_until(lambda: b"\x00\x03\x00" in received(record, "line0")),
               "Enter sends the new character (0/3 with index 0)")
-        check(wait_until(lambda: "【Korvellin】" in x.title(wid)), "the world entry gives the window its title")
+        check(wait_until(lambda: "游戏世界等级" in x.title(wid) and "测试一区" in x.title(wid)),
+              "the world entry gives the window its title: %s" % x.title(wid))
         history = os.path.join(folder, "config", "ActorSelectHistory.ini")
         with open(history) as f:
             text = f.read()

@@ -388,6 +388,9 @@ void LoginRoadServer::onChangeLineRequest(StandinServer& server, const Bytes& p)
 
 void LoginRoadServer::onLineSwitch(StandinServer& server, const Bytes& p)
 {
+    // The world entry's request: operation u16 1 and a u16 value; nothing to answer here.
+    if (p.size() == 6 && p[2] == 1 && p[3] == 0)
+        return;
     // operation u16 2, the target line id u32.
     if (p.size() != 8 || p[2] != 2)
         return problem("in-game line switch of a wrong shape");

@@ -152,7 +152,12 @@ TEST(LoginRoadServer, TheWholeRoadToTheCharacterListAndIntoTheWorld)
     ASSERT_TRUE(line.send(LoginCodec::enterGame(0)));
     EXPECT_FALSE(line.expect(0, 8).empty());
     EXPECT_EQ(server.getWorldEntries(), 1);
-    EXPECT_TRUE(server.getProblems().empty());
+    // What the client sends on entering the world is no line switch gone wrong.
+    ASSERT_TRUE(line.send(Bytes{2, 40, 1, 0, 1, 0}));
+    ASSERT_TRUE(line.send(Bytes{2, 40, 9, 0}));
+    ASSERT_TRUE(line.send(LoginCodec::enterGame(0)));
+    EXPECT_FALSE(line.expect(0, 8).empty());
+    EXPECT_EQ(server.getProblems(), std::vector<std::string>{"in-game line switch of a wrong shape"});
 }
 
 TEST(LoginRoadServer, ChecksWhatTheClientSends)
