@@ -247,6 +247,8 @@ TEST_F(CharacterWindowsTest, TheSelectionStartsFromTheHistory)
         {"[ActorSelectHistory]\nnumber=2\nID1=2\nID2=1\n", {{1, "A"}, {2, "B"}}, 1},
         {"[ActorSelectHistory]\nnumber=2\nID1=99\nID2=2\n", {{1, "A"}, {2, "B"}, {3, "C"}}, 1},
         {"[ActorSelectHistory]\nnumber=1\nID1=99\n", {{1, "A"}, {2, "B"}}, 0},
+        // A damaged count is read as far as a history can go, not two billion times.
+        {"[ActorSelectHistory]\nnumber=2000000000\nID1=2\n", {{1, "A"}, {2, "B"}}, 1},
         // A name too long for the 24-byte buffer is no created name when none was created.
         {"[ActorSelectHistory]\nnumber=1\nID1=2\n", {{1, "一二三四五六七八九十一二三"}, {2, "B"}}, 1},
     };
