@@ -291,6 +291,7 @@ TEST_F(CharacterWindowsTest, SlotsShowTheListAsPlacedDressedModels)
     // A click moves the highlight and the panel; a click on an empty slot changes nothing.
     gui.click("TmpSelectActor/ActorClick1");
     EXPECT_EQ(actor->getSelectedIndex(), 1);
+    EXPECT_EQ(actor->getEnteringLevel(), 11);
     EXPECT_FALSE(first.highlighted());
     EXPECT_TRUE(display.models.liveModel(1)->highlighted());
     gui.click("TmpSelectActor/ActorClick3");
@@ -552,6 +553,25 @@ TEST_F(CharacterWindowsTest, ThePreviewActsTwoTimersAfterItAppears)
     EXPECT_FALSE(next->did("play idle03"));
     EXPECT_FALSE(next->did("play attack_axe"));
     reg.provider.services().timeAxis = &reg.timeAxis;
+}
+
+TEST_F(CharacterWindowsTest, TheCameraMovesBetweenCreationAndSelection)
+{
+    using ::testing::_;
+    cameras.record.createCameraPosition = TableVector3{1, 2, 3};
+    cameras.record.selectCameraPosition = TableVector3{4, 5, 6};
+    atSelection({{1, "A"}});
+    ::testing::InSequence order;
+    EXPECT_CALL(reg.world, setCameraPosition(1, 2, 3));
+    EXPECT_CALL(reg.world, setCameraPosition(4, 5, 6));
+    gui.click("TmpSelectActor/CreateActor");
+    EXPECT_EQ(actor->getStep(), 2);
+    gui.click("CreateActor/Cancel");
+    gui.click(lastBox() + "/Confirm");
+    EXPECT_EQ(actor->getStep(), 16);
+    // The slots got new models with new names.
+    EXPECT_EQ(display.models.live.size(), 1u);
+    EXPECT_NE(display.models.live[0]->name, "2");
 }
 
 TEST(CharacterModelsTest, DirectionsBecomeYawAndPitch)
