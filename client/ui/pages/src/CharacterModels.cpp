@@ -8,8 +8,8 @@
 #include "client/tables/ICameraPosInfoCfg.h"
 #include "client/tables/IConfigFileMgr.h"
 #include "engine/display/facade/IDisplayLayer.h"
-#include "engine/display/facade/IModelViewManagerWrapper.h"
-#include "engine/display/facade/IModelViewWrapper.h"
+#include "engine/display/wrapper/IModelViewManagerWrapper.h"
+#include "engine/display/wrapper/IModelViewWrapper.h"
 #include "engine/display/modelview/ModelViewRecords.h"
 
 #include <OgreVector.h>

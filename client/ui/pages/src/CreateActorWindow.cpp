@@ -14,8 +14,8 @@
 #include "client/tables/IRaceCfg.h"
 #include "client/ui/IUIAnimationCfgWorker.h"
 #include "client/ui/IUIEffectMgr.h"
-#include "engine/display/facade/IModelViewManagerWrapper.h"
-#include "engine/display/facade/IModelViewWrapper.h"
+#include "engine/display/wrapper/IModelViewManagerWrapper.h"
+#include "engine/display/wrapper/IModelViewWrapper.h"
 #include "tessel/stream/oStreambuffer.h"
 #include "tessel/timer/ITimeAxis.h"
 

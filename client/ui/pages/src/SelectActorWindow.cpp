@@ -15,8 +15,8 @@
 #include "client/tables/ICameraPosInfoCfg.h"
 #include "client/tables/IConfigFileMgr.h"
 #include "client/tables/IRaceCfg.h"
-#include "engine/display/facade/IModelViewManagerWrapper.h"
-#include "engine/display/facade/IModelViewWrapper.h"
+#include "engine/display/wrapper/IModelViewManagerWrapper.h"
+#include "engine/display/wrapper/IModelViewWrapper.h"
 #include "tessel/cfgreader/IniConfig.h"
 #include "tessel/stream/oStreambuffer.h"
 

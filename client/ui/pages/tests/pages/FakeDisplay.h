@@ -1,8 +1,9 @@
 #pragma once
 // A display layer whose model-view manager makes models that write down what is done to them.
 #include "engine/display/facade/IDisplayLayer.h"
-#include "engine/display/facade/IModelViewManagerWrapper.h"
-#include "engine/display/facade/IModelViewWrapper.h"
+#include "engine/display/wrapper/IModelViewManagerWrapper.h"
+#include "engine/display/wrapper/IModelViewWrapper.h"
+#include "engine/display/wrapper/ModelViewWrapper.h"
 #include "engine/display/modelview/ModelViewRecords.h"
 
 #include <OgreVector.h>
@@ -13,13 +14,21 @@
 #include <string>
 #include <vector>
 
-class FakeModel : public Ogre::IModelViewWrapper
+// Without a model view the wrapper's other operations give their neutral answers.
+class FakeModel : public Ogre::ModelViewWrapper
 {
 public:
-    FakeModel(std::string name, std::string model) : name(std::move(name)), model(std::move(model)) {}
+    FakeModel(std::string name, std::string model)
+        : Ogre::ModelViewWrapper(nullptr, Ogre::TOgreName(name)), name(std::move(name)), model(std::move(model))
+    {
+    }
 
-    Ogre::TOgreName getName() override { return Ogre::TOgreName(name); }
-    Ogre::IModelViewManagerWrapper* getOwner() override { return nullptr; }
+    void applyMoveMode() override {}
+    const Ogre::TOgreName& getTypeName() const override
+    {
+        static const Ogre::TOgreName type("FakeModel");
+        return type;
+    }
     bool loadEquip(const Ogre::EquipInfo& equip) override
     {
         calls.push_back("equip " + equip.name + " " + equip.resourceName);
@@ -92,16 +101,22 @@ public:
             }
     }
     void destroyModelView(const Ogre::TOgreName& name) override { destroyModelView(getByName(name)); }
-    Ogre::IModelViewWrapper* getByName(const Ogre::TOgreName& name) override
+    Ogre::IModelViewWrapper* getByName(const Ogre::TOgreName& name) const override
     {
         for (FakeModel* m : live)
             if (m->name == name.toString())
                 return m;
         return nullptr;
     }
+    bool hasModelView(const Ogre::TOgreName& name) const override { return getByName(name) != nullptr; }
+    int getModelViewCount() const override { return static_cast<int>(live.size()); }
+    void setMaxShownModelViews(int count) override { maxShown = count; }
+    int getMaxShownModelViews() const override { return maxShown; }
+    Ogre::SceneManager* getSceneManager() const override { return nullptr; }
     FakeModel* liveModel(std::size_t i) { return i < live.size() ? live[i] : nullptr; }
 
     std::string failingModel;
+    int maxShown = 0;
     std::vector<std::unique_ptr<FakeModel>> made;
     std::vector<FakeModel*> live;
     std::vector<std::string> destroyed;
