@@ -161,24 +161,43 @@ void CClientLink::onReadable(std::int32_t index)
     std::int32_t n;
     for (;;)
     {
-        // Frames already whole in the buffer are cut here, without a call each;
-        // extractFrame reads more and refuses bad lengths.
-        while (m_writePos - m_readPos >= 2)
+        // Frames already whole in the buffer are cut here, without a call each:
+        // plain ones go to the sink as one run, where they lie; extractFrame reads
+        // more and refuses bad lengths.
+        if (!m_cipher.isEnabled())
         {
-            std::uint8_t* at = m_receiveBuffer + m_readPos;
-            const std::int32_t length = at[0] | (at[1] << 8);
-            if (length <= 2 || length + 2 > m_writePos - m_readPos)
-                break;
-            m_readPos += length + 2;
-            if (m_readPos == m_writePos)
-                emptyBuffer();
-            n = length - 2;
-            payload = at + HeaderSize;
-            if (m_cipher.isEnabled())
-                m_cipher.decrypt(payload, &n);
-            if (n > 0 && m_sink)
-                m_sink->onData(index, payload, n);
+            const std::int32_t start = m_readPos, end = m_writePos;
+            std::int32_t at = start, count = 0;
+            while (end - at >= 2)
+            {
+                const std::int32_t length = m_receiveBuffer[at] | (m_receiveBuffer[at + 1] << 8);
+                if (length <= 2 || length + 2 > end - at)
+                    break;
+                at += length + 2;
+                ++count;
+            }
+            m_readPos = at;
+            if (count > 0 && m_sink)
+                m_sink->onFrames(index, m_receiveBuffer + start, at - start, count);
         }
+        else
+        {
+            while (m_writePos - m_readPos >= 2)
+            {
+                std::uint8_t* at = m_receiveBuffer + m_readPos;
+                const std::int32_t length = at[0] | (at[1] << 8);
+                if (length <= 2 || length + 2 > m_writePos - m_readPos)
+                    break;
+                m_readPos += length + 2;
+                n = length - 2;
+                payload = at + HeaderSize;
+                m_cipher.decrypt(payload, &n);
+                if (n > 0 && m_sink)
+                    m_sink->onData(index, payload, n);
+            }
+        }
+        if (m_readPos == m_writePos)
+            emptyBuffer();
         if ((n = extractFrame(&payload)) <= 0)
             break;
         if (m_cipher.isEnabled())

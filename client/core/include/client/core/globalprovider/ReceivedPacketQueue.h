@@ -11,8 +11,8 @@
 #include <mutex>
 
 // The registry's queue of received packets, oldest first.
-// Producers: the client socket, which copies each packet into a block of the
-// queue's pool and publishes them a run at a time under one lock, and the path
+// Producers: the client socket, which copies the packets (a run of frames at a
+// time) into a block of the queue's pool and publishes them under one lock, and the path
 // worker, which pushes packets of its own. Consumer: the main loop (one thread),
 // which takes a published run under one lock and then serves it lock-free,
 // walking the block the packets were copied into.
@@ -40,6 +40,20 @@ public:
             return stageInNewBlock(data, length);
         copyPacket(at, data, length);
         if (++m_stagedCount >= MaxStaged)
+            return flushStaged();
+        return true;
+    }
+    // Copies a run of count whole frames as the link cut them (each a u16 size =
+    // packet length + 2, above 2; a u16 left unused; the packet) into the pool in
+    // one piece and stages their packets; false when no memory was left.
+    bool stageFrames(const std::uint8_t* frames, std::uint32_t bytes, std::uint32_t count)
+    {
+        std::uint8_t* at = m_block ? m_block->takeRecords(bytes, count) : nullptr;
+        if (!at)
+            return stageFramesInNewBlock(frames, bytes, count);
+        std::memcpy(at, frames, bytes);
+        m_stagedCount += count;
+        if (m_stagedCount >= MaxStaged)
             return flushStaged();
         return true;
     }
@@ -100,6 +114,10 @@ private:
     }
     // The block is full (or there is none yet): stages the packet in a new one.
     bool stageInNewBlock(const std::uint8_t* data, std::uint32_t length);
+    bool stageFramesInNewBlock(const std::uint8_t* frames, std::uint32_t bytes, std::uint32_t count);
+    // Staging moves to an empty block, the full one's staged packets published
+    // first; false when no block was left or they could not be published.
+    bool nextBlock();
     // The next published run into m_taking; false when there is none.
     bool takeRun();
 
