@@ -7,7 +7,10 @@
 ReceivedPacketQueue::~ReceivedPacketQueue()
 {
     m_pool.flushReleases();
-    releaseRun(m_taking);
+    if (m_taking.count && m_taking.block)
+        m_taking.block->releaseMany(static_cast<std::int32_t>(m_taking.count));
+    else if (m_taking.count)
+        releaseReceivedPacket(m_taking.packet);
     for (Run& run : m_published)
         releaseRun(run);
     if (m_block)
@@ -117,7 +120,11 @@ bool ReceivedPacketQueue::takeRun()
         std::lock_guard<std::mutex> lock(m_mutex);
         if (!m_published.empty())
         {
-            m_taking = m_published.front();
+            const Run& run = m_published.front();
+            m_taking.block = run.block;
+            m_taking.next = run.block ? run.block->recordAt(run.at) : nullptr;
+            m_taking.count = run.count;
+            m_taking.packet = run.packet;
             m_published.pop_front();
             return true;
         }

@@ -59,15 +59,17 @@ public:
     // Where the next packet taken will be recorded.
     std::uint32_t end() const { return m_used; }
 
-    // The packet recorded at offset at (as given by end() or a previous call);
-    // moves at to the record after it.
-    std::uint8_t* packetAt(std::uint32_t& at, std::uint32_t& length)
+    // The record at offset at, as given by end(): the start of a run to walk with nextPacket.
+    std::uint8_t* recordAt(std::uint32_t at) { return m_bytes + at; }
+
+    // The packet of the record at `record` and its length; moves record to the next one.
+    static std::uint8_t* nextPacket(std::uint8_t*& record, std::uint32_t& length)
     {
-        const std::uint8_t* record = m_bytes + at;
-        const std::uint32_t size = record[0] | (static_cast<std::uint32_t>(record[1]) << 8);
+        std::uint8_t* const at = record;
+        const std::uint32_t size = at[0] | (static_cast<std::uint32_t>(at[1]) << 8);
         length = size - 2;
-        at += size + 2;
-        return m_bytes + at - length;
+        record = at + size + 2;
+        return at + RecordHeader;
     }
 
     // The producer is done with the block: from now on the last release returns it.

@@ -69,13 +69,13 @@ public:
             return false;
         if (m_taking.block)
         {
-            out.data = m_taking.block->packetAt(m_taking.at, out.length);
+            out.data = ReceivedPacketBlock::nextPacket(m_taking.next, out.length);
             out.block = m_taking.block;
         }
         else
             out = m_taking.packet;
         --m_taking.count;
-        m_takingLeft.store(m_taking.count, std::memory_order_relaxed);
+        m_takingLeft.store(static_cast<std::uint32_t>(m_taking.count), std::memory_order_relaxed);
         return true;
     }
 
@@ -91,6 +91,16 @@ private:
         ReceivedPacketBlock* block = nullptr;
         std::uint32_t at = 0;    // record of the next packet in the block
         std::uint32_t count = 0; // packets left
+        ReceivedPacket packet;
+    };
+
+    // The run being served. Its fields are of types the releases never store, so
+    // a loop of pops and releases may keep them in registers.
+    struct Taking
+    {
+        ReceivedPacketBlock* block = nullptr;
+        std::uint8_t* next = nullptr; // record of the next packet in the block
+        std::size_t count = 0;        // packets left
         ReceivedPacket packet;
     };
 
@@ -130,6 +140,6 @@ private:
     mutable std::mutex m_mutex;
     std::deque<Run> m_published;
     // Consumer side: the run being served.
-    Run m_taking;
-    std::atomic<std::size_t> m_takingLeft{0};
+    Taking m_taking;
+    std::atomic<std::uint32_t> m_takingLeft{0};
 };
