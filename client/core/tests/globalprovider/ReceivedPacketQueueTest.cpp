@@ -99,9 +99,17 @@ TEST(ReceivedPacketQueue, RefusesAPacketLargerThanABlock)
     ReceivedPacketQueue q;
     std::vector<std::uint8_t> huge(ReceivedPacketBlock::Size + 1);
     EXPECT_FALSE(q.stageReceivedPacket(huge.data(), static_cast<std::uint32_t>(huge.size())));
+    EXPECT_FALSE(q.stageReceivedPacket(huge.data(), ReceivedPacketBlock::MaxPacket + 1));
     q.flushStaged();
     ReceivedPacket p;
     EXPECT_FALSE(q.popReceivedPacket(p));
+    // The largest fills a block of its own and keeps its length in the record.
+    const auto largest = bytesOf(ReceivedPacketBlock::MaxPacket, 4);
+    ASSERT_TRUE(q.stageReceivedPacket(largest.data(), ReceivedPacketBlock::MaxPacket));
+    q.flushStaged();
+    ASSERT_TRUE(q.popReceivedPacket(p));
+    EXPECT_EQ(std::vector<std::uint8_t>(p.data, p.data + p.length), largest);
+    releaseReceivedPacket(p);
 }
 
 TEST(ReceivedPacketQueue, PublishesOnItsOwnWhenManyPacketsWait)
@@ -250,7 +258,9 @@ TEST(ReceivedPacketQueue, RunsOfFramesComeOutAsTheirPackets)
         const auto run = framesOf(c.frames, c.length, 50);
         const auto last = bytesOf(7, 60);
         if (c.before)
+        {
             ASSERT_TRUE(q.stageReceivedPacket(first.data(), c.before)) << c.name;
+        }
         ASSERT_TRUE(q.stageFrames(run.data(), static_cast<std::uint32_t>(run.size()), static_cast<std::uint32_t>(c.frames)))
             << c.name;
         ASSERT_TRUE(q.stageReceivedPacket(last.data(), 7)) << c.name;
