@@ -94,8 +94,8 @@ private:
         ReceivedPacket packet;
     };
 
-    // The run being served. Its fields are of types the releases never store, so
-    // a loop of pops and releases may keep them in registers.
+    // The run being served. A pointer and a size_t: the 32-bit counters a release
+    // writes cannot alias them, so a loop of pops need not reload them per packet.
     struct Taking
     {
         ReceivedPacketBlock* block = nullptr;
