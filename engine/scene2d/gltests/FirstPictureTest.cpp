@@ -332,4 +332,30 @@ TEST_F(FirstPictureTest, OverlappingGroundShadowsDarkenOnceAndTheColourIdPassDra
     }
 }
 
+TEST_F(FirstPictureTest, TheSampleSceneShowsItsGroundAndTreesFromItsObjectFile)
+{
+    m_operator->loadScene(TOgreName("Sample.s2d"), Vector3::ZERO);
+    Scene2D* scene = m_operator->getScene();
+    ASSERT_NE(scene, nullptr);
+    ASSERT_EQ(scene->getRendererKind(), Scene2D::RENDERER_SCENE);
+    ILayerManager* layers = scene->getLayerManager();
+    ASSERT_EQ(layers->getNumLayers(), 3u);
+    EXPECT_TRUE(layers->isLayerMerged(layers->getLayer(TOgreName("props"))));
+    m_centre = Vector2(2048, 2048);
+    IScene2DNavigator* navigator = scene->getNavigator();
+    navigator->setFlag(IScene2DNavigator::NF_ASYNCHRONOUS, false);
+    navigator->setPosition(scene->getCoordinate()->pixelToWorld(m_centre), nullptr);
+    Image image = capture();
+    // The ground images cover the view in their two greens.
+    int ground = 0;
+    for (int y = 0; y < kHeight; y += 8)
+        for (int x = 0; x < kWidth; x += 8)
+        {
+            const ColourValue c = image.getColourAt(x, y, 0);
+            ground += near(c, ColourValue(70 / 255.0f, 110 / 255.0f, 50 / 255.0f)) ||
+                      near(c, ColourValue(80 / 255.0f, 125 / 255.0f, 60 / 255.0f));
+        }
+    EXPECT_GT(ground, (kWidth / 8) * (kHeight / 8) / 2);
+}
+
 } // namespace
