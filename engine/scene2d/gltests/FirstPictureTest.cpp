@@ -160,6 +160,7 @@ protected:
         auto& resource = static_cast<StaticImageObjectResource&>(*made);
         resource.setTextureName(TOgreName(name + ".png"));
         resource.setAnchor(Vector2(-50, 0));
+        resource.setSceneBlendType(SBT_TRANSPARENT_ALPHA);
         m_images.emplace_back(new StaticImageObjectInstance(TOgreName(name), TOgreName("StaticImageObjectResource." + name)));
         StaticImageObjectInstance& instance = *m_images.back();
         instance.setLayerName(TOgreName(layer));
@@ -279,6 +280,14 @@ TEST_F(FirstPictureTest, TheCharacterStandsBetweenTheImagesByItsRowAndMovesInFro
     EXPECT_TRUE(near(at(first, Vector2(p.x - 12, p.y + 30)), kRed)) << "A is nearer: drawn over the character";
     EXPECT_TRUE(near(at(first, Vector2(p.x + 14, p.y + 30)), kGreen)) << "the character over the farther B";
     EXPECT_TRUE(near(at(first, Vector2(p.x, p.y + 100)), kGreen)) << "the character above both images";
+
+    // See-through: where A hides the character, A is drawn faint over it.
+    m_operator->getScene()->getSceneCanvasRenderer()->setEffectFlag(true, Scene2DCanvasRenderer::EFFECT_SEE_THROUGH);
+    Image seeThrough = capture();
+    EXPECT_TRUE(near(at(seeThrough, Vector2(p.x - 12, p.y + 30)), ColourValue(0.6f, 0.4f, 0)));
+    EXPECT_TRUE(near(at(seeThrough, Vector2(p.x - 60, p.y + 30)), kRed)) << "nothing behind: A as it is";
+    EXPECT_TRUE(near(at(seeThrough, Vector2(p.x + 14, p.y + 30)), kGreen));
+    m_operator->getScene()->getSceneCanvasRenderer()->setEffectFlag(false, Scene2DCanvasRenderer::EFFECT_SEE_THROUGH);
 
     // Below A's row it is nearer than A.
     place(hero, Vector2(p.x, p.y - 50));
