@@ -145,6 +145,12 @@ TEST_F(RendererFixture, LateTypeFlagsGoToTheClosingPassOnlyAndTheQueueKeepsEvery
         if (c.late)
             EXPECT_EQ(closing[0].renderable, made->getSection(0));
     }
+    // A hidden object is taken out of the queue but not drawn.
+    queue.queueCleared();
+    object(0x40000000, Vector2(100, 100))->setVisible(false);
+    EXPECT_EQ(queue.getObjects().size(), 1u);
+    EXPECT_TRUE(pass(Scene2DCanvasRenderer::PASS_OBJECT_LAYER, "ground").empty());
+
     queue.queueCleared();
     EXPECT_TRUE(queue.getObjects().empty());
     EXPECT_TRUE(queue.getLateObjects().empty());
