@@ -406,7 +406,8 @@ void DisplaySetting::applyEffect(int option)
         break;
     case DEFAULT_TEXTURE_FILTERING:
         // OGRE's material manager hands the filtering to the texture manager's default sampler.
-        if (MaterialManager* materials = MaterialManager::getSingletonPtr(); materials && TextureManager::getSingletonPtr())
+        if (MaterialManager* materials = MaterialManager::getSingletonPtr();
+            materials && TextureManager::getSingletonPtr())
         {
             static const TextureFilterOptions filters[] = {TFO_NONE, TFO_BILINEAR, TFO_TRILINEAR, TFO_ANISOTROPIC};
             const int f = mInt[option];
@@ -431,7 +432,8 @@ void DisplaySetting::applyEffect(int option)
             drawUP->setUseDrawUP(mBool[option]);
         break;
     default:
-        // The 2D layers reach the 2D scene once that is built; the rest is only stored.
+        // The foreground and background layers do not reach the 2D scene yet; the rest is
+        // only stored.
         break;
     }
 }
