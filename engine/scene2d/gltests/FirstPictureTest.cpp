@@ -3,35 +3,17 @@
 // layer "props" and one 3D character between them in depth. The capture must show the
 // character behind the nearer image and in front of the farther one, and the other way
 // round once it walks below the nearer image's row.
-#include "SceneWindowFixture.h"
+#include "FirstPictureFixture.h"
 #include "../tests/renderer/FakeColourIdHitTest.h"
 
-#include "engine/canvas/sprite/ISprite.h"
-#include "engine/display/operator/IProgress.h"
-#include "engine/display/operator/Scene2DOperator.h"
-#include "engine/scene2d/coordinate/Coordinate2D.h"
-#include "engine/scene2d/instance/ImageObjectInstanceKinds.h"
 #include "engine/scene2d/layer/ILayer.h"
 #include "engine/scene2d/layer/ILayerManager.h"
-#include "engine/scene2d/navigator/IScene2DNavigator.h"
 #include "engine/scene2d/renderer/Scene2DCanvasRenderer.h"
-#include "engine/scene2d/resource/IObjectResourceManager.h"
-#include "engine/scene2d/resource/StaticImageObjectResource.h"
-#include "engine/scene2d/scene/Scene2D.h"
 
-#include <OgreColourValue.h>
 #include <OgreEntity.h>
 #include <OgreManualObject.h>
-#include <OgreHardwarePixelBuffer.h>
-#include <OgreImage.h>
-#include <OgreMaterialManager.h>
-#include <OgreMeshManager.h>
-#include <OgreMovableObject.h>
 #include <OgreRenderWindow.h>
 #include <OgreRoot.h>
-#include <OgreSceneManager.h>
-#include <OgreSceneNode.h>
-#include <OgreTextureManager.h>
 
 #include <gtest/gtest.h>
 
@@ -45,7 +27,7 @@ namespace
 {
 using namespace Ogre;
 
-const ColourValue kBackground(0.5f, 0.5f, 0.0f, 1.0f);
+const ColourValue kBackground = FirstPictureFixture::background();
 
 struct Step
 {
@@ -96,22 +78,11 @@ public:
     std::uint32_t getTypeFlags() const override { return SceneManager::ENTITY_TYPE_MASK | 0x10; }
 };
 
-class FirstPictureTest : public SceneWindowFixture
+class FirstPictureTest : public FirstPictureFixture
 {
 protected:
-    void SetUp() override
-    {
-        SceneWindowFixture::SetUp();
-        if (HasFatalFailure())
-            return;
-        m_operator = dynamic_cast<Scene2DOperator*>(m_layer->getScene2DOperator());
-        ASSERT_NE(m_operator, nullptr);
-        m_manager = Renderer::getSingletonPtr()->getSceneManager();
-    }
-
     void TearDown() override
     {
-        m_images.clear();
         for (auto& made : m_boxes)
         {
             SceneNode* node = made->getParentSceneNode();
@@ -133,42 +104,7 @@ protected:
             if (node)
                 m_manager->destroySceneNode(node);
         }
-        if (m_operator)
-            m_operator->unloadScene();
-        SceneWindowFixture::TearDown();
-    }
-
-    // A texture of one colour.
-    static void plainTexture(const std::string& name, int width, int height, const ColourValue& colour)
-    {
-        TexturePtr texture = TextureManager::getSingleton().createManual(
-            name, RGN_DEFAULT, TEX_TYPE_2D, width, height, 0, PF_BYTE_RGBA);
-        Image image(PF_BYTE_RGBA, width, height);
-        for (int y = 0; y < height; ++y)
-            for (int x = 0; x < width; ++x)
-                image.setColourAt(colour, x, y, 0);
-        texture->getBuffer()->blitFromMemory(image.getPixelBox());
-    }
-
-    // A static image instance on "props" at a scene pixel; its depth key comes back.
-    std::int32_t image(const std::string& name, const ColourValue& colour, const Vector2& pixel,
-                       const char* layer = "props")
-    {
-        plainTexture(name + ".png", 100, 100, colour);
-        ResourcePtr made = IObjectResourceManager::getSingletonPtr()->createManual(
-            TOgreName("StaticImageObjectResource." + name), TOgreName("StaticImageObjectResource"));
-        auto& resource = static_cast<StaticImageObjectResource&>(*made);
-        resource.setTextureName(TOgreName(name + ".png"));
-        resource.setAnchor(Vector2(-50, 0));
-        resource.setSceneBlendType(SBT_TRANSPARENT_ALPHA);
-        m_images.emplace_back(new StaticImageObjectInstance(TOgreName(name), TOgreName("StaticImageObjectResource." + name)));
-        StaticImageObjectInstance& instance = *m_images.back();
-        instance.setLayerName(TOgreName(layer));
-        instance.setPixelPosition(pixel);
-        instance.setScene(m_operator->getScene());
-        EXPECT_TRUE(instance.initialise());
-        EXPECT_EQ(instance.getSprites().size(), 1u);
-        return instance.getSprites().empty() ? 0 : instance.getSprites()[0]->getZOrder();
+        FirstPictureFixture::TearDown();
     }
 
     // A green character, 0.6 by 3 by 0.6 units, standing at the scene pixel.
@@ -207,43 +143,6 @@ protected:
         return m_boxes.back().get();
     }
 
-    void place(MovableObject* object, const Vector2& pixel)
-    {
-        const Vector2 ground = m_operator->getScene()->getCoordinate()->pixelToWorld(pixel);
-        object->getParentSceneNode()->setPosition(ground.x, 1.5f, ground.y);
-    }
-
-    // The window pixel of a scene pixel with the view centred on m_centre.
-    ColourValue at(const Image& image, const Vector2& scenePixel) const
-    {
-        const int x = int(scenePixel.x - m_centre.x + kWidth / 2.0f);
-        const int y = int(kHeight / 2.0f - (scenePixel.y - m_centre.y));
-        return image.getColourAt(x, y, 0);
-    }
-
-    static bool near(const ColourValue& a, const ColourValue& b)
-    {
-        return std::abs(a.r - b.r) < 0.1f && std::abs(a.g - b.g) < 0.1f && std::abs(a.b - b.b) < 0.1f;
-    }
-
-    void loadBlank(IProgress* progress)
-    {
-        m_operator->setProgress(progress);
-        const float none = std::numeric_limits<float>::max();
-        m_operator->loadScene(TOgreName("Blank.s2d"), Vector3(none, none, none));
-        ASSERT_NE(m_operator->getScene(), nullptr);
-        ASSERT_EQ(m_operator->getScene()->getRendererKind(), Scene2D::RENDERER_SCENE);
-        plainTexture("FirstPictureBackground.png", 16, 16, kBackground);
-        m_operator->addBackground(TOgreName("FirstPictureBackground.png"), 0, 0);
-        m_operator->setCameraPosition(Vector3::ZERO, true, true);
-        IScene2DNavigator* navigator = m_operator->getScene()->getNavigator();
-        navigator->setPosition(m_operator->getScene()->getCoordinate()->pixelToWorld(m_centre), nullptr);
-    }
-
-    Scene2DOperator* m_operator = nullptr;
-    SceneManager* m_manager = nullptr;
-    Vector2 m_centre{512, 400};
-    std::vector<std::unique_ptr<StaticImageObjectInstance>> m_images;
     std::vector<Entity*> m_entities;
     std::vector<std::unique_ptr<Box>> m_boxes;
     std::vector<std::unique_ptr<ShadowCaster>> m_casters;

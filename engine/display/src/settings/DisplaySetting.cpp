@@ -3,12 +3,16 @@
 #include "engine/core/log/EngineLog.h"
 #include "engine/core/log/LogManager.h"
 #include "engine/core/settings/ConfigFile.h"
+#include "engine/display/facade/DisplayLayer.h"
+#include "engine/display/operator/Scene2DOperator.h"
 #include "engine/display/renderer/RenderWindowOptions.h"
 #include "engine/display/renderer/Renderer.h"
 #include "engine/effect/IEffectSystem.h"
 #include "engine/environment/IPostEffectSystem.h"
 #include "engine/render/material/MaterialManagerSettings.h"
 #include "engine/render/root/DrawUPSetting.h"
+#include "engine/scene2d/renderer/Scene2DCanvasRenderer.h"
+#include "engine/scene2d/scene/Scene2D.h"
 
 #include <OgreCamera.h>
 #include <OgreLight.h>
@@ -29,6 +33,15 @@ namespace Ogre
 namespace
 {
 DisplaySetting* s_settings = nullptr;
+
+// The merged renderer of the 2D operator's current scene; null without one.
+Scene2DCanvasRenderer* currentSceneRenderer()
+{
+    DisplayLayer* layer = DisplayLayer::getSingletonPtr();
+    auto* scene2D = layer ? dynamic_cast<Scene2DOperator*>(layer->getScene2DOperator()) : nullptr;
+    Scene2D* scene = scene2D ? scene2D->getScene() : nullptr;
+    return scene ? scene->getSceneCanvasRenderer() : nullptr;
+}
 
 enum Storage
 {
@@ -347,6 +360,15 @@ void DisplaySetting::applyEffect(int option)
         if (effects && mReal[GAMMA] != 0.5f)
             effects->setParameter(12, mReal[GAMMA]);
         break;
+    case ENABLED_RUNTIME_SHADOW:
+        // The model views' appearance controllers follow once that controller is in.
+        if (Scene2DCanvasRenderer* scene = currentSceneRenderer())
+            scene->setEffectFlag(mBool[option], Scene2DCanvasRenderer::EFFECT_SHADOWS);
+        break;
+    case ENABLED_CONTOUR_EFFECT:
+        if (Scene2DCanvasRenderer* scene = currentSceneRenderer())
+            scene->setEffectFlag(mBool[option], Scene2DCanvasRenderer::EFFECT_SEE_THROUGH);
+        break;
     case ENABLED_REAL_SHADOW:
         applyShadowLight();
         break;
@@ -383,7 +405,9 @@ void DisplaySetting::applyEffect(int option)
             renderer->getCamera()->setFarClipDistance(mReal[option]);
         break;
     case DEFAULT_TEXTURE_FILTERING:
-        if (MaterialManager* materials = MaterialManager::getSingletonPtr())
+        // OGRE's material manager hands the filtering to the texture manager's default sampler.
+        if (MaterialManager* materials = MaterialManager::getSingletonPtr();
+            materials && TextureManager::getSingletonPtr())
         {
             static const TextureFilterOptions filters[] = {TFO_NONE, TFO_BILINEAR, TFO_TRILINEAR, TFO_ANISOTROPIC};
             const int f = mInt[option];
@@ -408,8 +432,8 @@ void DisplaySetting::applyEffect(int option)
             drawUP->setUseDrawUP(mBool[option]);
         break;
     default:
-        // Runtime shadow, see-through and the 2D layers reach the 2D scene and the model
-        // views once those are built; the rest is only stored.
+        // The foreground and background layers do not reach the 2D scene yet; the rest is
+        // only stored.
         break;
     }
 }

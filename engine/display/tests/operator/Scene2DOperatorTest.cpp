@@ -2,12 +2,15 @@
 #include "layer/LayerFiles.h"
 #include "scene/SceneFolder.h"
 
+#include "engine/display/facade/DisplayLayer.h"
 #include "engine/display/operator/IProgress.h"
 #include "engine/display/operator/Scene2DOperator.h"
 #include "engine/display/operator/Scene3DOperator.h"
 #include "engine/scene2d/coordinate/Coordinate2D.h"
 #include "engine/scene2d/layer/ILayer.h"
+#include "engine/display/settings/DisplaySetting.h"
 #include "engine/scene2d/layer/ILayerManager.h"
+#include "engine/scene2d/renderer/Scene2DCanvasRenderer.h"
 #include "engine/scene2d/scene/Scene2D.h"
 #include "engine/scene2d/scene/Scene2DResource.h"
 #include "engine/scene2d/system/Scene2DSystem.h"
@@ -212,6 +215,48 @@ TEST_F(OperatorTest, LayerSwitchesNeedASceneAndALayer)
     const Ogre::Vector2 screen = op->worldToScreen(world);
     EXPECT_NEAR(100, screen.x, 0.01f);
     EXPECT_NEAR(60, screen.y, 0.01f);
+}
+
+// The display layer with the test's own 2D operator in it.
+class OperatorLayer : public Ogre::DisplayLayer
+{
+public:
+    explicit OperatorLayer(Ogre::ISceneOperator* scene2D) : mScene2D(scene2D) {}
+    Ogre::ISceneOperator* getOperator(unsigned index) override { return index == 0 ? mScene2D : nullptr; }
+
+private:
+    Ogre::ISceneOperator* mScene2D;
+};
+
+TEST_F(OperatorTest, RuntimeShadowAndSeeThroughSettingsReachTheCurrentScenesRenderer)
+{
+    Ogre::DisplaySetting settings;
+    OperatorLayer layer(op.get());
+    using Renderer = Ogre::Scene2DCanvasRenderer;
+    // Without a scene a change goes nowhere.
+    settings.applyAll();
+    EXPECT_TRUE(settings.setOption("EnabledRuntimeShadow", "1"));
+
+    op->loadScene(TOgreName("town.s2d"), Vector3(NONE, NONE, NONE));
+    ASSERT_NE(op->getScene(), nullptr);
+    Renderer* renderer = op->getScene()->getSceneCanvasRenderer();
+    ASSERT_NE(renderer, nullptr);
+    EXPECT_EQ(renderer->getEffectFlags(), std::uint32_t(Renderer::EFFECT_SHADOWS)) << "the load re-applies them";
+
+    EXPECT_TRUE(settings.setOption("EnabledContourEffect", "true"));
+    EXPECT_EQ(renderer->getEffectFlags(), std::uint32_t(Renderer::EFFECT_SHADOWS | Renderer::EFFECT_SEE_THROUGH));
+    settings.setEnabledRuntimeShadow(false);
+    EXPECT_EQ(renderer->getEffectFlags(), std::uint32_t(Renderer::EFFECT_SEE_THROUGH));
+    settings.setEnabledContourEffect(false);
+    EXPECT_EQ(renderer->getEffectFlags(), 0u);
+
+    // Before applyAll the values are only stored; applyAll hands them over.
+    Ogre::DisplaySetting stored;
+    stored.setEnabledRuntimeShadow(true);
+    stored.setEnabledContourEffect(true);
+    EXPECT_EQ(renderer->getEffectFlags(), 0u);
+    stored.applyAll();
+    EXPECT_EQ(renderer->getEffectFlags(), std::uint32_t(Renderer::EFFECT_SHADOWS | Renderer::EFFECT_SEE_THROUGH));
 }
 
 TEST_F(OperatorTest, TheDependencyListIsFetchedWithItsShareOfTheProgress)

@@ -21,6 +21,7 @@
 #include <OgreMaterialManager.h>
 #include <OgrePass.h>
 #include <OgreRenderSystem.h>
+#include <OgreRenderSystemCapabilities.h>
 #include <OgreResourceGroupManager.h>
 #include <OgreTechnique.h>
 #include <OgreTextureManager.h>
@@ -69,24 +70,54 @@ TEST(GlMaterial, UnsupportedTechniqueIsLoggedOnceWithItsName)
     MaterialManager::getSingleton().remove(material);
 }
 
+// The render system reports only that many texture units while it lives.
+class InjectedTextureUnits
+{
+public:
+    explicit InjectedTextureUnits(std::uint16_t units)
+        : mCapabilities(Root::getSingleton().getRenderSystem()->getMutableCapabilities()),
+          mSaved(mCapabilities->getNumTextureUnits())
+    {
+        mCapabilities->setNumTextureUnits(units);
+    }
+    ~InjectedTextureUnits() { mCapabilities->setNumTextureUnits(mSaved); }
+    InjectedTextureUnits(const InjectedTextureUnits&) = delete;
+    InjectedTextureUnits& operator=(const InjectedTextureUnits&) = delete;
+
+private:
+    RenderSystemCapabilities* mCapabilities;
+    std::uint16_t mSaved;
+};
+
 TEST(GlMaterial, FixedFunctionPassIsSplitAtTheHardwareUnits)
 {
-    const std::uint16_t units = hardwareUnits();
+    const std::uint16_t realUnits = hardwareUnits();
     MaterialPtr material = MaterialManager::getSingleton().create("split", RGN_DEFAULT);
     material->removeAllTechniques();
     Technique* technique = material->createTechnique();
     Pass* wide = technique->createPass();
-    for (std::uint16_t i = 0; i <= units; ++i)
-        wide->createTextureUnitState();
+    for (int i = 0; i < 9; ++i)
+        wide->createTextureUnitState()->setName("u" + std::to_string(i));
     technique->createPass()->setName("behind");
-    material->load();
-    // OGRE's split moves the last units the hardware takes into the new pass.
+    {
+        InjectedTextureUnits eight(8);
+        material->load();
+    }
+    EXPECT_EQ(hardwareUnits(), realUnits) << "the card's own count is back";
+    // Nine units on eight: OGRE keeps the first one in the pass and moves the eight the
+    // hardware takes into a new pass right behind it.
     ASSERT_EQ(technique->getNumPasses(), 3u);
-    EXPECT_EQ(technique->getPass(0)->getNumTextureUnitStates(), 1u);
-    EXPECT_EQ(technique->getPass(1)->getNumTextureUnitStates(), units);
-    EXPECT_EQ(technique->getPass(1)->getIndex(), 1);
+    Pass* first = technique->getPass(0);
+    Pass* second = technique->getPass(1);
+    ASSERT_EQ(first->getNumTextureUnitStates(), 1u);
+    EXPECT_EQ(first->getTextureUnitState(0)->getName(), "u0");
+    ASSERT_EQ(second->getNumTextureUnitStates(), 8u);
+    EXPECT_EQ(second->getTextureUnitState(0)->getName(), "u1");
+    EXPECT_EQ(second->getTextureUnitState(7)->getName(), "u8");
+    EXPECT_EQ(second->getIndex(), 1);
     EXPECT_EQ(technique->getPass(2)->getName(), "behind");
     EXPECT_EQ(technique->getPass(2)->getIndex(), 2);
+    EXPECT_TRUE(technique->isSupported());
     MaterialManager::getSingleton().remove(material);
 }
 

@@ -44,7 +44,9 @@ protected:
     void TearDown() override
     {
         if (m_layer)
+        {
             EXPECT_TRUE(Ogre::destroyDisplayLayer(m_layer));
+        }
     }
 
     // The window's own pixels after a frame.
