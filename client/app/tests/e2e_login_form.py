@@ -163,10 +163,19 @@ def logged_in(folder):
     return wait_for(folder, "onLoginServerCheckSessionKeyResult", timeout=30)
 
 
+def client_env(root, display):
+    """The display, and a runtime folder of the test's own: the running-client count is
+    kept there, so clients of other tests on this machine do not count."""
+    runtime = os.path.join(root, "run")
+    os.makedirs(runtime, mode=0o700, exist_ok=True)
+    env = dict(os.environ, DISPLAY=display, XDG_RUNTIME_DIR=runtime)
+    env.pop("SDL_VIDEODRIVER", None)
+    return env
+
+
 def run_by_hand(a, display, fbdir):
     root, folder = make_folder(a.data)
-    env = dict(os.environ, DISPLAY=display)
-    env.pop("SDL_VIDEODRIVER", None)
+    env = client_env(root, display)
     client = subprocess.Popen([a.client, "--data", folder], env=env, stdout=subprocess.DEVNULL,
                               stderr=subprocess.DEVNULL)
     try:
@@ -211,8 +220,7 @@ def run_by_hand(a, display, fbdir):
 
 def run_with_launcher(a, display):
     root, folder = make_folder(a.data)
-    env = dict(os.environ, DISPLAY=display)
-    env.pop("SDL_VIDEODRIVER", None)
+    env = client_env(root, display)
     launcher = subprocess.Popen([a.launcher, "--dir", folder, "--ip", "127.0.0.1", "--port", str(PORT), "--server",
                                  "测试一区", "--", a.client], env=env, stdout=subprocess.DEVNULL,
                                 stderr=subprocess.DEVNULL)
