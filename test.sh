@@ -10,9 +10,9 @@ jobs="$(nproc)"
 cmake --preset debug >/dev/null
 cmake --build --preset debug -j "$jobs"
 # gl and e2e tests need a display: give them a virtual one. The gl tests share one
-# software-rendered display: a few at a time, so a loaded machine does not starve them.
+# software-rendered display: one at a time, so no window covers another one being read back.
 xvfb-run -a -s "-screen 0 1280x1024x24" ctest --preset debug -j "$jobs" -LE gl
-xvfb-run -a -s "-screen 0 1280x1024x24" ctest --preset debug -j 2 -L gl
+xvfb-run -a -s "-screen 0 1280x1024x24" ctest --preset debug -j 1 -L gl
 
 # The sanitizer tree doubles the build; on a machine of fewer than 4 cores it
 # runs only when asked (KORV_ASAN=1), so the whole run stays short.

@@ -1,9 +1,16 @@
 // korv_scene2dbuilder <data folder> [<fuzz seed folder>]
-// Writes the sample scene "Blank.s2d" with its layer, block and camera-area files into the
-// data folder, and seed files for the scene fuzz target into the seed folder.
+// Writes the sample scenes "Blank.s2d" and "Sample.s2d" (with its object resources
+// "Sample.orb" and placed instances) with their layer, block and camera-area files into
+// the data folder, and seed files for the scene fuzz target into the seed folder.
 #include "engine/core/stream/DynamicMemoryDataStream.h"
 #include "engine/core/stream/StreamSerialiser.h"
+#include "engine/core/property/PropertySystem.h"
+#include "engine/core/stream/Stream.h"
 #include "engine/scene2d/block/StaticBlock.h"
+#include "engine/scene2d/instance/ImageObjectInstanceKinds.h"
+#include "engine/scene2d/node/Scene2DObjectNode.h"
+#include "engine/scene2d/resource/ObjectResourceManager.h"
+#include "engine/scene2d/resource/StaticImageObjectResource.h"
 #include "engine/scene2d/camera/CameraAreaManager.h"
 #include "engine/scene2d/layer/Layer.h"
 #include "engine/scene2d/layer/LayerManager.h"
@@ -15,7 +22,9 @@
 #include <OgreException.h>
 #include <OgreMaterialManager.h>
 #include <OgreRoot.h>
+#include <OgreTextureManager.h>
 
+#include <cmath>
 #include <fstream>
 #include <functional>
 #include <iostream>
@@ -89,6 +98,151 @@ bool writeBlank(Ogre::Scene2DSystem& system, const std::string& folder)
     return ok;
 }
 
+// The sample images: name, size in pixels, anchor, depth share of the height.
+struct SampleImage
+{
+    const char* name;
+    float width, height;
+    float anchorX;
+    float depth;
+};
+const SampleImage SAMPLE_IMAGES[] = {
+    {"SampleGround", 256, 256, 0, 0},
+    {"SampleTree", 64, 128, -32, 0.1f},
+    {"SampleRock", 64, 32, -32, 0.5f},
+};
+
+struct NoPixels : public Ogre::ManualResourceLoader
+{
+    void loadResource(Ogre::Resource*) override {}
+};
+
+// Textures known by their size only: the builder reads no pixels.
+class SizeOnlyTextureManager : public Ogre::DefaultTextureManager
+{
+    class SizeOnlyTexture : public Ogre::Texture
+    {
+    public:
+        using Ogre::Texture::Texture;
+        const Ogre::HardwarePixelBufferSharedPtr& getBuffer(size_t, size_t) override
+        {
+            static Ogre::HardwarePixelBufferSharedPtr none;
+            return none;
+        }
+
+    protected:
+        void createInternalResourcesImpl() override {}
+        void freeInternalResourcesImpl() override {}
+        void loadImpl() override {}
+    };
+
+protected:
+    Ogre::Resource* createImpl(const Ogre::String& name, Ogre::ResourceHandle handle, const Ogre::String& group,
+                               bool isManual, Ogre::ManualResourceLoader* loader, const Ogre::NameValuePairList*) override
+    {
+        return new SizeOnlyTexture(this, name, handle, group, isManual, loader);
+    }
+};
+
+// The sample images' resources in one object file; textures of their sizes are declared so
+// that the instances know their rectangles.
+bool writeSampleResources(const std::string& folder)
+{
+    static NoPixels noPixels;
+    Ogre::DataStreamPtr data(new Ogre::DynamicMemoryDataStream(1024));
+    bool ok = true;
+    {
+        Serialiser serialiser(data);
+        Ogre::Stream graph(serialiser);
+        for (const SampleImage& image : SAMPLE_IMAGES)
+        {
+            const std::string texture = std::string(image.name) + ".png";
+            Ogre::TexturePtr declared = Ogre::TextureManager::getSingleton().create(
+                texture, Ogre::RGN_DEFAULT, true, &noPixels);
+            declared->setWidth(std::uint32_t(image.width));
+            declared->setHeight(std::uint32_t(image.height));
+            Ogre::ResourcePtr made = Ogre::IObjectResourceManager::getSingletonPtr()->createManual(
+                TOgreName(std::string("StaticImageObjectResource.") + image.name), TOgreName("StaticImageObjectResource"));
+            auto& resource = static_cast<Ogre::StaticImageObjectResource&>(*made);
+            resource.setTextureName(TOgreName(texture));
+            resource.setAnchor(Ogre::Vector2(image.anchorX, 0));
+            const_cast<Ogre::Segment&>(*resource.getSegment(0)).zLayer = image.depth;
+            resource.load();
+            graph.addObject(&resource, false, 1);
+        }
+        ok = graph.save();
+    }
+    std::ofstream out(folder + "/Sample.orb", std::ios::binary);
+    out << data->getAsString();
+    if (!out || !ok)
+    {
+        std::cerr << "cannot write " << folder << "/Sample.orb\n";
+        return false;
+    }
+    std::cout << folder << "/Sample.orb\n";
+    return true;
+}
+
+void place(Ogre::Scene2D& scene, const char* layer, const char* image, int number, const Ogre::Vector2& pixel)
+{
+    auto* instance = new Ogre::StaticImageObjectInstance(
+        TOgreName(std::string(image) + "_" + std::to_string(number)), TOgreName(std::string("StaticImageObjectResource.") + image));
+    instance->setLayerName(TOgreName(layer));
+    instance->setPixelPosition(pixel);
+    instance->setScene(&scene);
+    // The resource gives the instance its rectangle in the layer file.
+    instance->loadResource();
+    scene.getLayerManager()->getLayer(TOgreName(layer))->addObject(new Ogre::Scene2DObjectNode(&scene, instance));
+}
+
+// 8 x 8 tiles: ground images on "ground" (the object layer), trees on the merged "props",
+// rocks on "near", placed on a fixed pseudo-random pattern.
+bool writeSample(Ogre::Scene2DSystem& system, const std::string& folder)
+{
+    if (!writeSampleResources(folder))
+        return false;
+    Ogre::Scene2DHeader header = blankHeader();
+    header.width = header.height = 8;
+    Ogre::Scene2D* scene = system.createScene(TOgreName("Sample"), header);
+    auto* file = scene->getSceneResource();
+    file->setStaticBlockFileName(TOgreName("Sample.sbsf"));
+    file->setLayerManagerFileName(TOgreName("Sample.s2lm"));
+    file->setCameraAreaFileName(TOgreName("Sample.carm"));
+    Ogre::ILayerManager* layers = scene->getLayerManager();
+    for (const char* name : {"ground", "props", "near"})
+        layers->CreateLayer(TOgreName(name));
+    layers->setObjectLayer(layers->getLayer(TOgreName("ground")));
+    layers->setLayerMerged(layers->getLayer(TOgreName("props")), true);
+
+    const float size = 8 * 512;
+    int number = 0;
+    for (float y = 0; y < size; y += 256)
+        for (float x = 128; x < size; x += 256)
+            place(*scene, "ground", "SampleGround", number++, Ogre::Vector2(x - 128, y));
+    std::uint32_t seed = 12345;
+    auto next = [&seed](float range) {
+        seed = seed * 1103515245u + 12345u;
+        return float((seed >> 8) % 65536u) / 65536.0f * range;
+    };
+    for (int i = 0; i < 600; ++i)
+        place(*scene, "props", "SampleTree", number++, Ogre::Vector2(std::floor(next(size)), std::floor(next(size))));
+    for (int i = 0; i < 200; ++i)
+        place(*scene, "near", "SampleRock", number++, Ogre::Vector2(std::floor(next(size)), std::floor(next(size))));
+
+    Ogre::StaticBlock block;
+    Ogre::StaticBlock* extent = scene->getExtentBlock();
+    block.create(extent->getWidth(), extent->getHeight());
+    Ogre::CameraAreaManager areas;
+    areas.addArea(0, std::int32_t(size), std::int32_t(size), 0);
+
+    bool ok = writeFile(folder + "/Sample.s2d", [&](Serialiser& s) { file->write(s); });
+    ok = writeFile(folder + "/Sample.s2lm", [&](Serialiser& s) { layers->writeLayerManager(s); }) && ok;
+    ok = writeFile(folder + "/Sample.sbsf", [&](Serialiser& s) { block.save(s); }) && ok;
+    ok = writeFile(folder + "/Sample.carm", [&](Serialiser& s) { areas.write(s); }) && ok;
+    system.destroyScene(scene);
+    return ok;
+}
+
 bool writeSeeds(Ogre::Scene2DSystem& system, const std::string& folder)
 {
     Ogre::Scene2D* scene = system.createScene(TOgreName("Seeds"), blankHeader());
@@ -120,8 +274,14 @@ int main(int argc, char** argv)
         // The layers' cameras need buffers; no render system runs here.
         Ogre::DefaultHardwareBufferManager buffers;
         Ogre::MaterialManager::getSingleton().initialise();
+        // The sample images are declared by size only: no pixels are read.
+        SizeOnlyTextureManager textures;
+        Ogre::ResourceGroupManager::getSingleton()._registerResourceManager("Texture", &textures);
+        Ogre::PropertySystem properties;
         Ogre::Scene2DSystem system;
+        Ogre::ObjectResourceManager resources;
         bool ok = writeBlank(system, argv[1]);
+        ok = writeSample(system, argv[1]) && ok;
         if (argc > 2)
             ok = writeSeeds(system, argv[2]) && ok;
         return ok ? 0 : 1;

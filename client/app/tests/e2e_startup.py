@@ -156,7 +156,7 @@ def run_without_race_table(client, data):
 
 def run_with_launcher(client, launcher, data):
     folder = copy_data(data)
-    mapping = "/dev/shm/Falmore"
+    mapping = "/dev/shm/" + os.environ.get("KORV_HANDOVER_NAME", "Falmore")
     game_ini = os.path.join(folder, "config", "Game.ini")
     with open(game_ini, "rb") as f:
         game_before = f.read()

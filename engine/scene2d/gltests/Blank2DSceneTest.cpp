@@ -2,11 +2,8 @@
 // the plain canvas renderer with the display layer's camera, tile borders shown. The red
 // border lines must lie where the scene's coordinates put them, and follow a new target of
 // the navigator over the next frames.
-#include "DisplayTestSupport.h"
+#include "SceneWindowFixture.h"
 
-#include "engine/display/facade/DisplayLayer.h"
-#include "engine/display/facade/DisplayLayerStart.h"
-#include "engine/display/renderer/Renderer.h"
 #include "engine/canvas/renderer/ICanvasRenderer.h"
 #include "engine/scene2d/coordinate/Coordinate2D.h"
 #include "engine/scene2d/debugger/Scene2DDebugger.h"
@@ -14,64 +11,22 @@
 #include "engine/scene2d/navigator/Scene2DNavigator.h"
 #include "engine/scene2d/scene/Scene2D.h"
 #include "engine/scene2d/system/Scene2DSystem.h"
-#include "platform/window/NativeWindow.h"
 
 #include <OgreColourValue.h>
-#include <OgreImage.h>
-#include <OgreRenderWindow.h>
-
-#include <gtest/gtest.h>
 
 #include <chrono>
-#include <filesystem>
 #include <thread>
-
-using namespace DisplayTest;
 
 namespace
 {
-const int kWidth = 320;
-const int kHeight = 240;
-const char* const kOgreConfig = "Render System=OpenGL Rendering Subsystem\n\n"
-                                "[OpenGL Rendering Subsystem]\nFull Screen=No\nVSync=No\nVideo Mode=320 x 240\n";
-
-class Blank2DSceneTest : public ::testing::Test
+class Blank2DSceneTest : public SceneWindowFixture
 {
 protected:
-    void SetUp() override
-    {
-        std::filesystem::create_directories("config");
-        std::filesystem::create_directories("log");
-        writeFile("config/ogre.cfg", kOgreConfig);
-        const std::filesystem::path data = KORV_CLIENT_DATA_DIR;
-        std::filesystem::copy_file(data / "config/resources.cfg", "config/resources.cfg");
-        std::filesystem::create_directory_symlink(data / "media", "media");
-        Platform::NativeWindowParams params;
-        params.titleUtf8 = "2D scene test";
-        params.width = kWidth;
-        params.height = kHeight;
-        ASSERT_TRUE(m_window.create(params)) << Platform::NativeWindow::lastError();
-        m_window.show();
-        const Ogre::DisplayLayerStartInfo info = {static_cast<std::uint32_t>(m_window.nativeHandle()), 859};
-        ASSERT_TRUE(Ogre::createDisplayLayer(Ogre::DISPLAY_LAYER_VERSION, &info, &m_layer, nullptr));
-    }
-
     void TearDown() override
     {
         if (m_scene)
             Ogre::Scene2DSystem::getSingleton().destroyScene(m_scene);
-        if (m_layer)
-            EXPECT_TRUE(Ogre::destroyDisplayLayer(m_layer));
-    }
-
-    // The window's own pixels after a frame.
-    Ogre::Image capture()
-    {
-        m_layer->getRenderer()->renderOneFrame();
-        Ogre::RenderWindow* window = Ogre::Renderer::getSingletonPtr()->getRenderWindow();
-        Ogre::Image image(Ogre::PF_BYTE_RGBA, window->getWidth(), window->getHeight());
-        window->copyContentsToMemory(image.getPixelBox(), Ogre::RenderTarget::FB_AUTO);
-        return image;
+        SceneWindowFixture::TearDown();
     }
 
     static bool red(const Ogre::Image& image, int x, int y)
@@ -104,10 +59,6 @@ protected:
         return Ogre::Vector2(scenePixel.x - centre.x + kWidth / 2.0f, kHeight / 2.0f - (scenePixel.y - centre.y));
     }
 
-    ScopedWorkDir m_dir;
-    EngineLog m_log;
-    Platform::NativeWindow m_window;
-    Ogre::IDisplayLayer* m_layer = nullptr;
     Ogre::Scene2D* m_scene = nullptr;
 };
 

@@ -28,8 +28,14 @@ bool CTraceFile::open(const char* dir, const char* name, bool timeStamped)
 
 void CTraceFile::write(const TraceItem&, const char* text)
 {
-    LogFileState& s = *m_state;
-    s.write(text, CheckInterval, [&] { return open(s.dir.c_str(), s.baseName.c_str(), s.timeStamped); });
+    m_state->write(text, CheckInterval, &CTraceFile::reopen, this);
+}
+
+bool CTraceFile::reopen(void* owner)
+{
+    auto* self = static_cast<CTraceFile*>(owner);
+    LogFileState& s = *self->m_state;
+    return self->open(s.dir.c_str(), s.baseName.c_str(), s.timeStamped);
 }
 
 void CTraceFile::onModule(int, const char*) {}

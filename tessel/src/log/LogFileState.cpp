@@ -45,6 +45,7 @@ bool LogFileState::openPath(const std::string& path, const char* mode)
 {
     fileName = path.substr(0, 255);
     file = std::fopen(fileName.c_str(), mode);
+    written = 0;
     return file != nullptr;
 }
 
@@ -57,21 +58,20 @@ void LogFileState::close()
     fileName.clear();
 }
 
-void LogFileState::write(const char* text, int interval, const std::function<bool()>& reopen)
+void LogFileState::write(const char* text, int interval, Reopen reopen, void* owner)
 {
     if (!file)
         return;
     if (++lineCount >= interval)
     {
         lineCount = 0;
-        // The descriptor's position: lines bypass the stream's bookkeeping (below).
-        const off_t pos = ::lseek(::fileno(file), 0, SEEK_CUR);
-        if (pos >= 0 && static_cast<std::uint64_t>(pos) >= sizeLimit)
+        if (written >= sizeLimit)
         {
             std::FILE* old = file;
             std::string oldName = fileName;
+            const std::uint64_t oldWritten = written;
             file = nullptr;
-            if (reopen())
+            if (reopen(owner))
             {
                 std::fprintf(old, "**** 日志文件过大, 另起新文件[%s] ****\n", fileName.c_str());
                 std::fflush(old);
@@ -82,30 +82,38 @@ void LogFileState::write(const char* text, int interval, const std::function<boo
                 // Keep writing the old file; the line being written follows the notice there.
                 if (file)
                     std::fclose(file);
-                std::fprintf(old, "**** 日志文件过大, 另起新文件失败, 还是接着写老文件吧 ****\n");
+                const int n = std::fprintf(old, "**** 日志文件过大, 另起新文件失败, 还是接着写老文件吧 ****\n");
                 std::fflush(old); // lines go to the descriptor directly
                 file = old;
                 fileName = oldName;
+                written = oldWritten + static_cast<std::uint64_t>(n > 0 ? n : 0);
                 lineCount = -9900;
             }
         }
     }
+    const char* line = text ? text : "";
+    writeBytes(line, std::strlen(line));
+}
+
+bool LogFileState::writeBytes(const void* data, std::size_t length)
+{
     // Every line is flushed at once, so the stream never holds bytes: the line goes
     // straight to the descriptor in one call instead of through the stream's buffer.
-    const char* line = text ? text : "";
-    std::size_t left = std::strlen(line);
+    const char* at = static_cast<const char*>(data);
     const int fd = ::fileno(file);
-    while (left > 0)
+    while (length > 0)
     {
-        const ssize_t n = ::write(fd, line, left);
+        const ssize_t n = ::write(fd, at, length);
         if (n < 0)
         {
             if (errno == EINTR)
                 continue;
-            return; // a full disk loses the line, as the stream would
+            return false; // a full disk loses the line, as the stream would
         }
-        line += n;
-        left -= static_cast<std::size_t>(n);
+        at += n;
+        length -= static_cast<std::size_t>(n);
+        written += static_cast<std::uint64_t>(n);
     }
+    return true;
 }
 } // namespace Tessel

@@ -2,7 +2,6 @@
 // State and file handling shared by the trace file and the log-file writer.
 #include <cstdint>
 #include <cstdio>
-#include <functional>
 #include <string>
 
 namespace Tessel
@@ -17,6 +16,8 @@ struct LogFileState
     std::int32_t lineCount = 0;
     std::int32_t fileNumber = 0;
     std::uint32_t sizeLimit = 0xFFFFFFFFu;
+    // Bytes written to the file since it was opened (its size: it is opened empty).
+    std::uint64_t written = 0;
 
     ~LogFileState() { close(); }
 
@@ -28,8 +29,12 @@ struct LogFileState
 
     bool openPath(const std::string& path, const char* mode);
     void close();
+    // Opens the owner's next numbered file; whether it worked.
+    using Reopen = bool (*)(void* owner);
     // Writes one line, checking the size every 'interval' lines; reopen opens
-    // the next numbered file and returns whether it worked.
-    void write(const char* text, int interval, const std::function<bool()>& reopen);
+    // the next numbered file.
+    void write(const char* text, int interval, Reopen reopen, void* owner);
+    // Writes bytes straight to the descriptor; false when the file refused them.
+    bool writeBytes(const void* data, std::size_t length);
 };
 } // namespace Tessel

@@ -47,18 +47,21 @@ bool LogFileWriter::openFile(const char* path)
 
 void LogFileWriter::write(const char* text, int)
 {
-    LogFileState& s = *m_state;
-    s.write(text, CheckInterval, [&] {
-        return open(s.baseName.c_str(), s.dir.c_str(), s.timeStamped, static_cast<int>(s.sizeLimit));
-    });
+    m_state->write(text, CheckInterval, &LogFileWriter::reopen, this);
+}
+
+bool LogFileWriter::reopen(void* owner)
+{
+    auto* self = static_cast<LogFileWriter*>(owner);
+    LogFileState& s = *self->m_state;
+    return self->open(s.baseName.c_str(), s.dir.c_str(), s.timeStamped, static_cast<int>(s.sizeLimit));
 }
 
 void LogFileWriter::writeRaw(const void* data, unsigned length)
 {
     if (!m_state->file || !data)
         return;
-    std::fwrite(data, 1, length, m_state->file);
-    std::fflush(m_state->file);
+    m_state->writeBytes(data, length);
 }
 
 void LogFileWriter::setSizeLimit(int sizeLimit)

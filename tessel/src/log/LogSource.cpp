@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <string.h>
 #include <ctime>
 
 namespace Tessel
@@ -16,14 +17,45 @@ namespace
 {
 const char kLevelLetters[] = "LDINWEFS";
 
-const char* baseName(const char* file)
+// The characters after the last backslash or slash; n gets their count.
+const char* baseName(const char* file, std::size_t& n)
 {
     if (!file)
+    {
+        n = 0;
         return "";
-    const char* slash = std::strrchr(file, '/');
-    const char* backslash = std::strrchr(file, '\\');
-    const char* last = !backslash || (slash && slash > backslash) ? slash : backslash;
-    return last ? last + 1 : file;
+    }
+    const std::size_t length = std::strlen(file);
+    // The last backslash can only stand after the last slash.
+    const void* slash = ::memrchr(file, '/', length);
+    const char* base = slash ? static_cast<const char*>(slash) + 1 : file;
+    if (const void* backslash = ::memrchr(base, '\\', length - static_cast<std::size_t>(base - file)))
+        base = static_cast<const char*>(backslash) + 1;
+    n = length - static_cast<std::size_t>(base - file);
+    return base;
+}
+
+// The calling thread's id in lower-case hexadecimal, formatted once per thread.
+struct ThreadText
+{
+    std::size_t length = 0;
+    char text[2 * sizeof(unsigned long)] = {};
+    ThreadText()
+    {
+        unsigned long v = static_cast<unsigned long>(Platform::ThreadId::current());
+        char digits[sizeof text];
+        do
+            digits[length++] = "0123456789abcdef"[v & 15];
+        while ((v >>= 4) != 0);
+        for (std::size_t i = 0; i < length; ++i)
+            text[i] = digits[length - 1 - i];
+    }
+};
+
+const ThreadText& threadText()
+{
+    thread_local const ThreadText t;
+    return t;
 }
 
 // The calling thread's time stamp text, formatted once a millisecond; lines within it reuse it.
@@ -81,16 +113,6 @@ struct LineWriter
         while (n > 0)
             put(digits[--n]);
     }
-    void putHex(unsigned long v)
-    {
-        char digits[2 * sizeof v];
-        int n = 0;
-        do
-            digits[n++] = "0123456789abcdef"[v & 15];
-        while ((v >>= 4) != 0);
-        while (n > 0)
-            put(digits[--n]);
-    }
 };
 
 // P.X for a plain name, P.B for A.B.
@@ -128,22 +150,54 @@ void LogSource::log(int level, const char* file, int line, const char* text)
     if (!manager)
         return;
     const Stamp& stamp = currentStamp();
+    std::size_t baseLength;
+    const char* base = baseName(file, baseLength);
+    const ThreadText& thread = threadText();
+    const std::string& name = m_data->name;
     char out[MaxLine + 2];
     // "L|stamp|source|file|line|thread|": put together by hand, this runs for every line.
     LineWriter w{out, 0};
-    w.put((level >= 0 && level <= 7) ? kLevelLetters[level] : '?');
-    w.put('|');
-    w.put(stamp.text, stamp.length);
-    w.put('|');
-    w.put(m_data->name.data(), m_data->name.size());
-    w.put('|');
-    const char* base = baseName(file);
-    w.put(base, std::strlen(base));
-    w.put('|');
-    w.putDecimal(line);
-    w.put('|');
-    w.putHex(static_cast<unsigned long>(Platform::ThreadId::current()));
-    w.put('|');
+    // Letter, six bars, the line number (at most 11 characters) and the pieces.
+    const std::size_t header = 7 + 11 + stamp.length + name.size() + baseLength + thread.length;
+    if (header <= static_cast<std::size_t>(MaxLine))
+    {
+        // Everything fits: copies without a check per piece.
+        char* at = out;
+        *at++ = (level >= 0 && level <= 7) ? kLevelLetters[level] : '?';
+        *at++ = '|';
+        std::memcpy(at, stamp.text, stamp.length);
+        at += stamp.length;
+        *at++ = '|';
+        std::memcpy(at, name.data(), name.size());
+        at += name.size();
+        *at++ = '|';
+        std::memcpy(at, base, baseLength);
+        at += baseLength;
+        *at++ = '|';
+        w.used = static_cast<std::size_t>(at - out);
+        w.putDecimal(line);
+        at = out + w.used;
+        *at++ = '|';
+        std::memcpy(at, thread.text, thread.length);
+        at += thread.length;
+        *at++ = '|';
+        w.used = static_cast<std::size_t>(at - out);
+    }
+    else
+    {
+        w.put((level >= 0 && level <= 7) ? kLevelLetters[level] : '?');
+        w.put('|');
+        w.put(stamp.text, stamp.length);
+        w.put('|');
+        w.put(name.data(), name.size());
+        w.put('|');
+        w.put(base, baseLength);
+        w.put('|');
+        w.putDecimal(line);
+        w.put('|');
+        w.put(thread.text, thread.length);
+        w.put('|');
+    }
     std::size_t used = w.used;
     if (text)
     {

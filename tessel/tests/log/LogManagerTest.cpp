@@ -1,4 +1,5 @@
 #include "LogTestSupport.h"
+#include "platform/thread/ThreadId.h"
 #include "tessel/log/LogManager.h"
 #include "tessel/log/LogSource.h"
 #include "tessel/log/LogSourceData.h"
@@ -7,6 +8,7 @@
 
 #include <atomic>
 #include <regex>
+#include <sstream>
 #include <thread>
 #include <vector>
 
@@ -35,8 +37,26 @@ TEST(LogSource, LineFormAndCutting)
     src.log(5, "f", 3, longText.c_str());
     src.log(5, "a\\b/c\\back.cpp", 4, "m");
     src.log(5, "a/b\\c/slash.cpp", 5, "m");
+    // A header that alone passes the limit is cut like a text.
+    const std::string longFile(5000, 'f');
+    src.log(5, longFile.c_str(), -7, "lost");
+    std::string otherThreadLine;
+    std::thread([&] {
+        src.log(5, "t", 6, "other");
+        otherThreadLine = rec.lines.back().second;
+    }).join();
 
-    ASSERT_EQ(rec.lines.size(), 6u);
+    ASSERT_EQ(rec.lines.size(), 8u);
+    const std::string& longHeader = rec.lines[6].second;
+    EXPECT_EQ(longHeader.size(), static_cast<std::size_t>(LogSource::MaxLine) + 1);
+    EXPECT_EQ(longHeader.back(), '\n');
+    EXPECT_EQ(longHeader.find("lost"), std::string::npos);
+    // The thread field is the calling thread's id, each thread its own.
+    std::ostringstream hex;
+    hex << std::hex << Platform::ThreadId::current();
+    EXPECT_NE(rec.lines[0].second.find("|453|" + hex.str() + "|x"), std::string::npos) << hex.str();
+    EXPECT_EQ(otherThreadLine.find("|6|" + hex.str() + "|"), std::string::npos) << otherThreadLine;
+    EXPECT_TRUE(std::regex_search(otherThreadLine, std::regex(R"(\|t\|6\|[0-9a-f]+\|other\n$)"))) << otherThreadLine;
     EXPECT_NE(rec.lines[4].second.find("|back.cpp|4|"), std::string::npos) << rec.lines[4].second;
     EXPECT_NE(rec.lines[5].second.find("|slash.cpp|5|"), std::string::npos) << rec.lines[5].second;
     EXPECT_TRUE(std::regex_match(rec.lines[0].second,

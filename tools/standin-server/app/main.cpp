@@ -3,8 +3,9 @@
 //   korv-standin-server [--port N] [--script FILE] [--record FILE]
 //                       [--des KEY0:KEY1] [--socks4 PORT] [--socks5 PORT]
 //                       [--socks-user U --socks-password P]
-//   korv-standin-server --login-road FILE [--port N]
-//                       the log-in road of a scenario: log-in server on N, line servers on N+1 and N+2
+//   korv-standin-server --login-road FILE [--port N] [--record FILE]
+//                       the log-in road of a scenario: log-in server on N, line servers on N+1 and N+2;
+//                       each received message recorded as "login|line0|line1 recv HEX"
 #include "standin/LoginRoadServer.h"
 #include "standin/Script.h"
 #include "standin/SocksProxy.h"
@@ -16,6 +17,7 @@
 #include <cstring>
 #include <fstream>
 #include <memory>
+#include <mutex>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -34,7 +36,7 @@ int usage()
 {
     std::fprintf(stderr, "usage: korv-standin-server [--port N] [--script FILE] [--record FILE] [--des KEY0:KEY1]\n"
                          "       [--socks4 PORT] [--socks5 PORT] [--socks-user U --socks-password P]\n"
-                         "       korv-standin-server --login-road FILE [--port N]\n");
+                         "       korv-standin-server --login-road FILE [--port N] [--record FILE]\n");
     return 2;
 }
 } // namespace
@@ -90,6 +92,22 @@ int main(int argc, char** argv)
             return 1;
         }
         Standin::LoginRoadServer road(scenario);
+        std::ofstream record;
+        std::mutex recordMutex;
+        if (!recordFile.empty())
+        {
+            record.open(recordFile, std::ios::app);
+            auto recorder = [&record, &recordMutex](const char* who) {
+                return [&record, &recordMutex, who](Standin::StandinServer&, const Standin::Bytes& payload) {
+                    std::lock_guard<std::mutex> lock(recordMutex);
+                    record << who << " recv " << Standin::Script::toHex(payload) << '\n';
+                    record.flush();
+                };
+            };
+            road.loginServer().onAny(recorder("login"));
+            road.lineServer(0).onAny(recorder("line0"));
+            road.lineServer(1).onAny(recorder("line1"));
+        }
         if (!road.start(static_cast<std::uint16_t>(port)))
         {
             std::fprintf(stderr, "cannot listen on 127.0.0.1:%lu and the two ports after it\n", port);
@@ -108,6 +126,7 @@ int main(int argc, char** argv)
                 std::fprintf(stderr, "client: %s\n", problems[reported].c_str());
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
         }
+        road.stop();
         return 0;
     }
 

@@ -1,7 +1,9 @@
 #include "standin/LoginRoadServer.h"
 
 #include "client/core/login/LoginRecords.h"
+#include "tessel/string/StringUtil.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <random>
@@ -40,7 +42,8 @@ std::string fieldText(const std::uint8_t* field, std::size_t width)
 }
 } // namespace
 
-LoginRoadServer::LoginRoadServer(LoginRoadScenario scenario) : m_scenario(std::move(scenario))
+LoginRoadServer::LoginRoadServer(LoginRoadScenario scenario)
+    : m_scenario(std::move(scenario)), m_characters(m_scenario.characters)
 {
     for (auto& line : m_lines)
         line = std::make_unique<StandinServer>();
@@ -65,6 +68,30 @@ std::vector<std::string> LoginRoadServer::getProblems() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     return m_problems;
+}
+
+std::vector<LoginRoadScenario::Character> LoginRoadServer::getCharacters() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_characters;
+}
+
+Bytes LoginRoadServer::characterList() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    Bytes list{static_cast<std::uint8_t>(m_characters.size())};
+    for (const LoginRoadScenario::Character& c : m_characters)
+    {
+        std::uint8_t record[86] = {};
+        std::memcpy(record, &c.id, 8);
+        const std::u16string name = Tessel::StringUtil::gbkToUtf16(c.name);
+        std::memcpy(record + 8, name.data(), std::min<std::size_t>(name.size(), 16) * 2);
+        record[40] = c.raceId;
+        record[42] = c.career;
+        record[44] = c.level;
+        list.insert(list.end(), record, record + sizeof record);
+    }
+    return message(LoginMsg::LineModule, LoginMsg::CharacterList, list.data(), list.size());
 }
 
 bool LoginRoadServer::start(std::uint16_t loginPort)
@@ -204,6 +231,8 @@ void LoginRoadServer::installLineHandlers(StandinServer& server, std::size_t ind
     });
     server.on(LoginMsg::LineModule, LoginMsg::DeleteCharacter,
               [this](StandinServer& s, const Bytes& p) { onDelete(s, p); });
+    server.on(LoginMsg::LineModule, LoginMsg::CreateCharacter,
+              [this](StandinServer& s, const Bytes& p) { onCreate(s, p); });
     server.on(LoginMsg::LineModule, LoginMsg::ReselectRequest, [](StandinServer& s, const Bytes&) {
         const std::uint8_t yes = 1;
         s.sendMessage(message(LoginMsg::LineModule, LoginMsg::ReselectReply, &yes, 1));
@@ -233,25 +262,13 @@ bool LoginRoadServer::onLineLogin(StandinServer& server, const Bytes& p)
     server.sendMessage(message(LoginMsg::LineModule, LoginMsg::LineLoginResult, accepted, sizeof accepted));
     if (m_resuming || m_inGame)
         return true;
-    Bytes list{static_cast<std::uint8_t>(m_scenario.characters.size())};
-    for (const LoginRoadScenario::Character& c : m_scenario.characters)
-    {
-        std::uint8_t record[86] = {};
-        std::memcpy(record, &c.id, 8);
-        for (std::size_t i = 0; i < c.name.size() && i < 15; ++i)
-            record[8 + 2 * i] = static_cast<std::uint8_t>(c.name[i]); // ASCII names as UTF-16
-        record[40] = 1;
-        record[42] = 1;
-        record[44] = 10;
-        list.insert(list.end(), record, record + sizeof record);
-    }
-    server.sendMessage(message(LoginMsg::LineModule, LoginMsg::CharacterList, list.data(), list.size()));
+    server.sendMessage(characterList());
     return true;
 }
 
 void LoginRoadServer::onEnterGame(StandinServer&, const Bytes& p)
 {
-    if (p.size() != 3 || p[2] >= m_scenario.characters.size())
+    if (p.size() != 3 || p[2] >= getCharacters().size())
         problem("enter game with no character of the list");
 }
 
@@ -287,14 +304,74 @@ void LoginRoadServer::pushWorld(StandinServer& server, std::size_t index)
 void LoginRoadServer::onDelete(StandinServer& server, const Bytes& p)
 {
     std::int64_t id = 0;
-    if (p.size() >= 10)
+    if (p.size() == 10)
         std::memcpy(&id, &p[2], 8);
-    for (const LoginRoadScenario::Character& c : m_scenario.characters)
-        if (c.id == id && p.size() >= 10)
-            return;
+    bool owned = false;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        for (auto it = m_characters.begin(); it != m_characters.end() && p.size() == 10; ++it)
+        {
+            if (it->id == id)
+            {
+                m_characters.erase(it);
+                owned = true;
+                break;
+            }
+        }
+    }
+    if (owned)
+    {
+        server.sendMessage(characterList());
+        return;
+    }
     problem("delete of a character the account does not own");
     const char text[] = "角色不存在";
     server.sendMessage(message(LoginMsg::LineModule, LoginMsg::CharacterPageText, text, sizeof text));
+}
+
+void LoginRoadServer::onCreate(StandinServer& server, const Bytes& p)
+{
+    // race u8, name char[24] ending within it, two reserved bytes, career u8.
+    if (p.size() != 2 + 28 || p[2 + 24] != 0)
+        return problem("character creation of a wrong shape");
+    LoginRoadScenario::Character c;
+    c.raceId = p[2];
+    c.name = fieldText(&p[3], 24);
+    c.career = p[2 + 27];
+    c.level = 1;
+    const char* refusal = nullptr;
+    bool ok = false;
+    const std::u16string wide = Tessel::StringUtil::gbkToUtf16(c.name, &ok);
+    // The separators of the client's own cells and links never go into a name: the server decides.
+    if (!ok || wide.size() < 2 || wide.size() > 16 || c.name.find_first_of(";,#:") != std::string::npos)
+        refusal = "名字中包含非法字符";
+    else if (c.career < 1 || c.career > 8 || c.raceId == 0)
+        refusal = "角色数据错误";
+    else
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        std::int64_t next = 2000;
+        for (const LoginRoadScenario::Character& other : m_characters)
+        {
+            if (other.name == c.name)
+                refusal = "角色名已存在";
+            next = std::max(next, other.id);
+        }
+        if (!refusal && m_characters.size() >= MostCharacters)
+            refusal = "角色创建数量已满";
+        if (!refusal)
+        {
+            c.id = next + 1;
+            m_characters.push_back(c);
+        }
+    }
+    if (refusal)
+    {
+        server.sendMessage(
+            message(LoginMsg::LineModule, LoginMsg::CharacterPageText, refusal, std::strlen(refusal) + 1));
+        return;
+    }
+    server.sendMessage(characterList());
 }
 
 void LoginRoadServer::onChangeLineRequest(StandinServer& server, const Bytes& p)
@@ -311,6 +388,9 @@ void LoginRoadServer::onChangeLineRequest(StandinServer& server, const Bytes& p)
 
 void LoginRoadServer::onLineSwitch(StandinServer& server, const Bytes& p)
 {
+    // The world entry's request: operation u16 1 and a u16 value; nothing to answer here.
+    if (p.size() == 6 && p[2] == 1 && p[3] == 0)
+        return;
     // operation u16 2, the target line id u32.
     if (p.size() != 8 || p[2] != 2)
         return problem("in-game line switch of a wrong shape");

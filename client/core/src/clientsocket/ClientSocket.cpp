@@ -105,6 +105,20 @@ int ClientSocket::onData(std::int32_t, const std::uint8_t* data, std::int32_t le
     return 1;
 }
 
+void ClientSocket::onFrames(std::int32_t, const std::uint8_t* frames, std::int32_t bytes, std::int32_t count)
+{
+    if (!frames || bytes <= 0 || count <= 0)
+        return;
+    if (m_queue.stageFrames(frames, static_cast<std::uint32_t>(bytes), static_cast<std::uint32_t>(count)))
+        return;
+    for (std::int32_t at = 0; count > 0 && at + 4 <= bytes; --count)
+    {
+        const std::int32_t size = frames[at] | (frames[at + 1] << 8);
+        LinkErrorFile::write("ClientSocket: no memory for a received packet of %d bytes, dropped", size - 2);
+        at += size + 2;
+    }
+}
+
 void ClientSocket::onDataEnd(std::int32_t)
 {
     if (!m_queue.flushStaged())

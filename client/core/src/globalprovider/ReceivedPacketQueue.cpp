@@ -7,7 +7,10 @@
 ReceivedPacketQueue::~ReceivedPacketQueue()
 {
     m_pool.flushReleases();
-    releaseRun(m_taking);
+    if (m_taking.count && m_taking.block)
+        m_taking.block->releaseMany(static_cast<std::int32_t>(m_taking.count));
+    else if (m_taking.count)
+        releaseReceivedPacket(m_taking.packet);
     for (Run& run : m_published)
         releaseRun(run);
     if (m_block)
@@ -38,10 +41,8 @@ void ReceivedPacketQueue::pushReceivedPacket(const ReceivedPacket& packet)
     m_published.push_back(run);
 }
 
-bool ReceivedPacketQueue::stageInNewBlock(const std::uint8_t* data, std::uint32_t length)
+bool ReceivedPacketQueue::nextBlock()
 {
-    if (length > ReceivedPacketBlock::Size)
-        return false;
     ReceivedPacketBlock* next = m_pool.acquire();
     if (!next)
         return false;
@@ -51,15 +52,40 @@ bool ReceivedPacketQueue::stageInNewBlock(const std::uint8_t* data, std::uint32_
         m_block->seal();
     m_block = next;
     m_stagedAt = 0;
-    std::uint8_t* at = m_block->take(length);
-    if (!published)
-    {
-        m_block->releaseMany(1);
-        m_stagedAt = m_block->end();
+    return published;
+}
+
+bool ReceivedPacketQueue::stageInNewBlock(const std::uint8_t* data, std::uint32_t length)
+{
+    if (length > ReceivedPacketBlock::MaxPacket || !nextBlock())
         return false;
-    }
-    copyPacket(at, data, length);
+    copyPacket(m_block->take(length), data, length);
     if (++m_stagedCount >= MaxStaged)
+        return flushStaged();
+    return true;
+}
+
+bool ReceivedPacketQueue::stageFramesInNewBlock(const std::uint8_t* frames, std::uint32_t bytes, std::uint32_t count)
+{
+    if (bytes > ReceivedPacketBlock::Size)
+    {
+        // More than a block holds: packet by packet, over as many blocks as it takes.
+        bool ok = true;
+        for (std::uint32_t at = 0; count > 0 && at + ReceivedPacketBlock::RecordHeader <= bytes; --count)
+        {
+            const std::uint32_t size = frames[at] | (static_cast<std::uint32_t>(frames[at + 1]) << 8);
+            if (size <= 2 || bytes - at < size + 2)
+                return false;
+            ok = stageReceivedPacket(frames + at + ReceivedPacketBlock::RecordHeader, size - 2) && ok;
+            at += size + 2;
+        }
+        return ok;
+    }
+    if (!nextBlock())
+        return false;
+    std::memcpy(m_block->takeRecords(bytes, count), frames, bytes);
+    m_stagedCount += count;
+    if (m_stagedCount >= MaxStaged)
         return flushStaged();
     return true;
 }
@@ -94,7 +120,11 @@ bool ReceivedPacketQueue::takeRun()
         std::lock_guard<std::mutex> lock(m_mutex);
         if (!m_published.empty())
         {
-            m_taking = m_published.front();
+            const Run& run = m_published.front();
+            m_taking.block = run.block;
+            m_taking.next = run.block ? run.block->recordAt(run.at) : nullptr;
+            m_taking.count = run.count;
+            m_taking.packet = run.packet;
             m_published.pop_front();
             return true;
         }

@@ -3,9 +3,16 @@
 #include "client/core/log/Client.h"
 #include "tessel/cfgreader/IniConfig.h"
 
+#include <cstdlib>
 #include <cstring>
 
 const char* const LaunchConfig::MappingName = "Falmore";
+
+std::string LaunchConfig::defaultMappingName()
+{
+    const char* chosen = std::getenv("KORV_HANDOVER_NAME");
+    return chosen && *chosen ? std::string(chosen) : std::string(MappingName);
+}
 
 LaunchConfig::LaunchConfig(const std::string& folder, const std::string& mappingName)
     : m_folder(folder.empty() || folder.back() == '/' ? folder : folder + "/"), m_mappingName(mappingName)

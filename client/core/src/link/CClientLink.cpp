@@ -109,9 +109,8 @@ bool CClientLink::readMore()
     return true;
 }
 
-std::int32_t CClientLink::extractFrame(std::uint8_t** payload)
+std::int32_t CClientLink::fillFrame()
 {
-    *payload = nullptr;
     if (!m_framerSocket)
         return 0;
     for (;;)
@@ -135,14 +134,7 @@ std::int32_t CClientLink::extractFrame(std::uint8_t** payload)
             return -1;
         }
         if (m_writePos - m_readPos >= length + 2)
-        {
-            *payload = m_receiveBuffer + m_readPos + HeaderSize;
-            if (m_readPos + length + 2 == m_writePos)
-                emptyBuffer();
-            else
-                m_readPos += length + 2;
-            return length - 2;
-        }
+            return 1;
         if (m_readPos + length + 2 > ReceiveBufferSize)
         {
             // The packet would not fit behind its start: move what is buffered to the front.
@@ -155,40 +147,69 @@ std::int32_t CClientLink::extractFrame(std::uint8_t** payload)
     }
 }
 
+std::int32_t CClientLink::extractFrame(std::uint8_t** payload)
+{
+    *payload = nullptr;
+    const std::int32_t filled = fillFrame();
+    if (filled <= 0)
+        return filled;
+    const std::int32_t length = m_receiveBuffer[m_readPos] | (m_receiveBuffer[m_readPos + 1] << 8);
+    *payload = m_receiveBuffer + m_readPos + HeaderSize;
+    if (m_readPos + length + 2 == m_writePos)
+        emptyBuffer();
+    else
+        m_readPos += length + 2;
+    return length - 2;
+}
+
 void CClientLink::onReadable(std::int32_t index)
 {
-    std::uint8_t* payload = nullptr;
-    std::int32_t n;
+    std::int32_t filled;
     for (;;)
     {
-        // Frames already whole in the buffer are cut here, without a call each;
-        // extractFrame reads more and refuses bad lengths.
-        while (m_writePos - m_readPos >= 2)
+        // Every frame whole in the buffer is cut here: plain ones go to the sink as
+        // one run, where they lie; fillFrame reads more and refuses bad lengths.
+        if (!m_cipher.isEnabled())
         {
-            std::uint8_t* at = m_receiveBuffer + m_readPos;
-            const std::int32_t length = at[0] | (at[1] << 8);
-            if (length <= 2 || length + 2 > m_writePos - m_readPos)
-                break;
-            m_readPos += length + 2;
-            if (m_readPos == m_writePos)
-                emptyBuffer();
-            n = length - 2;
-            payload = at + HeaderSize;
-            if (m_cipher.isEnabled())
-                m_cipher.decrypt(payload, &n);
-            if (n > 0 && m_sink)
-                m_sink->onData(index, payload, n);
+            const std::uint8_t* const start = m_receiveBuffer + m_readPos;
+            const std::uint8_t* const end = m_receiveBuffer + m_writePos;
+            const std::uint8_t* at = start;
+            std::int32_t count = 0;
+            while (end - at >= 2)
+            {
+                const std::int32_t length = at[0] | (at[1] << 8);
+                if (length <= 2 || length + 2 > end - at)
+                    break;
+                at += length + 2;
+                ++count;
+            }
+            m_readPos = static_cast<std::int32_t>(at - m_receiveBuffer);
+            if (count > 0 && m_sink)
+                m_sink->onFrames(index, start, static_cast<std::int32_t>(at - start), count);
         }
-        if ((n = extractFrame(&payload)) <= 0)
+        else
+        {
+            while (m_writePos - m_readPos >= 2)
+            {
+                std::uint8_t* at = m_receiveBuffer + m_readPos;
+                const std::int32_t length = at[0] | (at[1] << 8);
+                if (length <= 2 || length + 2 > m_writePos - m_readPos)
+                    break;
+                m_readPos += length + 2;
+                std::int32_t n = length - 2;
+                m_cipher.decrypt(at + HeaderSize, &n);
+                if (n > 0 && m_sink)
+                    m_sink->onData(index, at + HeaderSize, n);
+            }
+        }
+        if (m_readPos == m_writePos)
+            emptyBuffer();
+        if ((filled = fillFrame()) <= 0)
             break;
-        if (m_cipher.isEnabled())
-            m_cipher.decrypt(payload, &n);
-        if (payload && n > 0 && m_sink)
-            m_sink->onData(index, payload, n);
     }
     if (m_sink)
         m_sink->onDataEnd(index);
-    if (n < 0)
+    if (filled < 0)
     {
         if (m_sink)
             m_sink->onError(index, "收到非法数据", 0);

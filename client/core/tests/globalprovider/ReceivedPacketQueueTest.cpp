@@ -99,9 +99,17 @@ TEST(ReceivedPacketQueue, RefusesAPacketLargerThanABlock)
     ReceivedPacketQueue q;
     std::vector<std::uint8_t> huge(ReceivedPacketBlock::Size + 1);
     EXPECT_FALSE(q.stageReceivedPacket(huge.data(), static_cast<std::uint32_t>(huge.size())));
+    EXPECT_FALSE(q.stageReceivedPacket(huge.data(), ReceivedPacketBlock::MaxPacket + 1));
     q.flushStaged();
     ReceivedPacket p;
     EXPECT_FALSE(q.popReceivedPacket(p));
+    // The largest fills a block of its own and keeps its length in the record.
+    const auto largest = bytesOf(ReceivedPacketBlock::MaxPacket, 4);
+    ASSERT_TRUE(q.stageReceivedPacket(largest.data(), ReceivedPacketBlock::MaxPacket));
+    q.flushStaged();
+    ASSERT_TRUE(q.popReceivedPacket(p));
+    EXPECT_EQ(std::vector<std::uint8_t>(p.data, p.data + p.length), largest);
+    releaseReceivedPacket(p);
 }
 
 TEST(ReceivedPacketQueue, PublishesOnItsOwnWhenManyPacketsWait)
@@ -207,4 +215,95 @@ TEST(ReceivedPacketQueue, BlocksComeBackWhicheverThreadReleasesOrConsumes)
         // Drained: every block of the forty is back.
         EXPECT_GE(q.getPool().getSpareCount(), static_cast<std::size_t>(count / 4)) << c.name;
     }
+}
+
+namespace
+{
+// count frames of `length`-byte packets back to back, as the link cuts them.
+std::vector<std::uint8_t> framesOf(int count, std::uint32_t length, std::uint8_t seed)
+{
+    std::vector<std::uint8_t> out;
+    for (int i = 0; i < count; ++i)
+    {
+        const std::uint32_t size = length + 2;
+        out.insert(out.end(), {static_cast<std::uint8_t>(size), static_cast<std::uint8_t>(size >> 8), 0xEE, 0xEE});
+        const auto b = bytesOf(length, static_cast<std::uint8_t>(seed + i));
+        out.insert(out.end(), b.begin(), b.end());
+    }
+    return out;
+}
+} // namespace
+
+// Runs of frames are copied whole; their packets come out in order with single
+// packets staged around them, whether the run fits the block being filled, needs
+// a new one, or is larger than any block.
+TEST(ReceivedPacketQueue, RunsOfFramesComeOutAsTheirPackets)
+{
+    struct Case
+    {
+        const char* name;
+        std::uint32_t before; // a single packet staged first (0: none)
+        int frames;
+        std::uint32_t length;
+    };
+    const Case cases[] = {
+        {"small run after a small packet", 5, 3, 8},
+        {"run that does not fit the filled block", 60000, 3, 3000},
+        {"run larger than a block", 0, 5, 16000},
+    };
+    for (const Case& c : cases)
+    {
+        ReceivedPacketQueue q;
+        const auto first = bytesOf(c.before, 40);
+        const auto run = framesOf(c.frames, c.length, 50);
+        const auto last = bytesOf(7, 60);
+        if (c.before)
+        {
+            ASSERT_TRUE(q.stageReceivedPacket(first.data(), c.before)) << c.name;
+        }
+        ASSERT_TRUE(q.stageFrames(run.data(), static_cast<std::uint32_t>(run.size()), static_cast<std::uint32_t>(c.frames)))
+            << c.name;
+        ASSERT_TRUE(q.stageReceivedPacket(last.data(), 7)) << c.name;
+        ASSERT_TRUE(q.flushStaged());
+
+        std::vector<std::vector<std::uint8_t>> expected;
+        if (c.before)
+            expected.push_back(first);
+        for (int i = 0; i < c.frames; ++i)
+            expected.push_back(bytesOf(c.length, static_cast<std::uint8_t>(50 + i)));
+        expected.push_back(last);
+        EXPECT_EQ(q.size(), expected.size()) << c.name;
+        for (const auto& e : expected)
+        {
+            ReceivedPacket p;
+            ASSERT_TRUE(q.popReceivedPacket(p)) << c.name;
+            EXPECT_EQ(std::vector<std::uint8_t>(p.data, p.data + p.length), e) << c.name;
+            releaseReceivedPacket(p);
+        }
+        ReceivedPacket none;
+        EXPECT_FALSE(q.popReceivedPacket(none)) << c.name;
+    }
+}
+
+TEST(ReceivedPacketQueue, PublishesARunOnItsOwnWhenManyPacketsWait)
+{
+    ReceivedPacketQueue q;
+    const auto run = framesOf(static_cast<int>(ReceivedPacketQueue::MaxStaged), 1, 1);
+    ASSERT_TRUE(q.stageFrames(run.data(), static_cast<std::uint32_t>(run.size()),
+                              static_cast<std::uint32_t>(ReceivedPacketQueue::MaxStaged)));
+    EXPECT_EQ(q.size(), ReceivedPacketQueue::MaxStaged);
+}
+
+TEST(ReceivedPacketQueue, ARunLargerThanABlockStopsAtASizeBeyondItsEnd)
+{
+    ReceivedPacketQueue q;
+    auto run = framesOf(5, 16000, 1);
+    // The last frame claims more bytes than the run holds: the packets before it are
+    // staged, nothing is read past the run.
+    const std::size_t last = 4 * 16004;
+    run[last] = 0xFF;
+    run[last + 1] = 0xFF;
+    EXPECT_FALSE(q.stageFrames(run.data(), static_cast<std::uint32_t>(run.size()), 5));
+    ASSERT_TRUE(q.flushStaged());
+    EXPECT_EQ(q.size(), 4u);
 }

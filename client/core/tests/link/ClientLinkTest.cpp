@@ -98,6 +98,18 @@ public:
     std::vector<std::size_t> ends;
 };
 
+// Also keeps each run of frames handed over whole.
+class RunRecordingSink : public MockLinkSink
+{
+public:
+    void onFrames(std::int32_t index, const std::uint8_t* frames, std::int32_t bytes, std::int32_t count) override
+    {
+        runs.emplace_back(Bytes(frames, frames + bytes), count);
+        MockLinkSink::onFrames(index, frames, bytes, count);
+    }
+    std::vector<std::pair<Bytes, std::int32_t>> runs;
+};
+
 class ClientLinkTest : public ::testing::Test
 {
 protected:
@@ -277,4 +289,43 @@ TEST_F(ClientLinkTest, ANewConnectionStartsWithAnEmptyBuffer)
     socket.reads.push_back(frame({7, 7}));
     link->onReadable(0);
     EXPECT_THAT(sink.packets, ::testing::ElementsAre(Bytes{7, 7}));
+}
+
+TEST_F(ClientLinkTest, PlainFramesGoToTheSinkAsOneRunAsTheyCame)
+{
+    ::testing::NiceMock<RunRecordingSink> runs;
+    link->setSink(&runs);
+    Bytes a = frame({1, 2, 3}), b = frame(pattern(40, 1)), c = frame({4}), d = frame(pattern(20, 2)), e = frame({5, 6});
+    Bytes first = a;
+    for (const Bytes* f : {&b, &c})
+        first.insert(first.end(), f->begin(), f->end());
+    const std::size_t wholeBytes = first.size();
+    first.insert(first.end(), d.begin(), d.begin() + 3); // d's header, cut short
+    socket.reads.push_back(first);
+    link->onReadable(0);
+    ASSERT_EQ(runs.runs.size(), 1u);
+    EXPECT_EQ(runs.runs[0].first, Bytes(first.begin(), first.begin() + static_cast<std::ptrdiff_t>(wholeBytes)));
+    EXPECT_EQ(runs.runs[0].second, 3);
+    EXPECT_EQ(link->getBufferedBytes(), 3);
+
+    Bytes second(d.begin() + 3, d.end());
+    second.insert(second.end(), e.begin(), e.end());
+    socket.reads.push_back(second);
+    link->onReadable(0);
+    ASSERT_EQ(runs.runs.size(), 2u);
+    Bytes de = d;
+    de.insert(de.end(), e.begin(), e.end());
+    EXPECT_EQ(runs.runs[1].first, de);
+    EXPECT_EQ(runs.runs[1].second, 2);
+    EXPECT_THAT(runs.packets, ::testing::ElementsAre(Bytes{1, 2, 3}, pattern(40, 1), Bytes{4}, pattern(20, 2), Bytes{5, 6}));
+    EXPECT_EQ(runs.ends, (std::vector<std::size_t>{3, 5}));
+
+    // Enciphered frames are deciphered one by one and handed over as packets.
+    link->setEncrypt(true, 1, 0x79573413u, 0xF1DFBC9Bu);
+    const Bytes msg = pattern(19, 3);
+    ASSERT_EQ(link->send(msg.data(), 19), 1);
+    socket.reads.push_back(socket.sent.back());
+    link->onReadable(0);
+    EXPECT_EQ(runs.runs.size(), 2u);
+    EXPECT_EQ(runs.packets.back(), msg);
 }

@@ -16,6 +16,7 @@
 #include "client/scene/IGameWorld3d.h"
 #include "client/ui/ILoadingUI.h"
 #include "client/ui/IMessageBoxMgr.h"
+#include "client/ui/IUIAnimationCfgWorker.h"
 #include "tessel/msgserver/ClientMsgServer.h"
 #include "tessel/msgserver/ClientMsgServerDelegateTemplate.h"
 #include "tessel/stream/iStreambuffer.h"
@@ -41,7 +42,10 @@ const PageSubscription<ActorPage> kSubscriptions[] = {
 };
 } // namespace
 
-ActorPage::ActorPage(const PageContext& context) : m_context(context), m_lineWindow(*this) {}
+ActorPage::ActorPage(const PageContext& context)
+    : m_context(context), m_lineWindow(*this), m_selectWindow(*this), m_createWindow(*this)
+{
+}
 
 // The time axis drops the timers of a sink that is gone.
 ActorPage::~ActorPage() = default;
@@ -76,8 +80,8 @@ void ActorPage::loadLayouts()
         CLIENT_LOG_E("[ActorPage::loadLayouts]no GUI");
         return;
     }
-    // The selection and creation windows come before this once they are built.
-    windows->loadLayout("MainPanelShade.layout");
+    m_selectWindow.create();
+    m_createWindow.create();
     m_lineWindow.create();
 }
 
@@ -244,8 +248,7 @@ std::int32_t ActorPage::onTimer(std::uint32_t id)
         break;
     case TimerModelFade:
     case TimerModelAction:
-        // The creation window's preview model is not built yet.
-        killTimer(id);
+        m_createWindow.onPreviewTimer(id);
         break;
     default:
         break;
@@ -442,6 +445,7 @@ void ActorPage::onCharacterList(const void* data, std::int32_t length)
         openSelectionFromLogin();
         m_context.placeSelectCamera();
     }
+    m_createdName.clear();
 }
 
 void ActorPage::onChangeLineReply(const void* data, std::int32_t length)
@@ -599,7 +603,7 @@ void ActorPage::showNotice(const std::string& text)
     IPageWindows* windows = m_context.windows();
     if (!box || !windows)
         return;
-    m_openMessageBox = box;
+    m_openMessageBox = box->getName();
     if (!box->getConfirmButton().empty())
         windows->subscribe(box->getConfirmButton(), "MouseClick", pageSlot(*this, &ActorPage::onNoticeConfirmed));
     if (!box->getCloseButton().empty())
@@ -611,12 +615,33 @@ void ActorPage::showNotice(const std::string& text)
     windows->moveToFront(kShade);
 }
 
-void ActorPage::closeMessageBox()
+void ActorPage::openQuestion(const std::string& text, const std::string& confirmLabel, IPageWindows::Handler onConfirm)
+{
+    closeMessageBox();
+    MessageBoxUI* box = m_context.makeQuestionBox(text, confirmLabel);
+    IPageWindows* windows = m_context.windows();
+    if (!box || !windows)
+        return;
+    m_openMessageBox = box->getName();
+    if (!box->getConfirmButton().empty())
+        windows->subscribe(box->getConfirmButton(), "MouseClick", std::move(onConfirm));
+    for (const std::string& button : {box->getCancelButton(), box->getCloseButton()})
+        if (!button.empty())
+            windows->subscribe(button, "MouseClick", pageSlot(*this, &ActorPage::onNoticeClosed));
+    box->show(true, false);
+}
+
+void ActorPage::closeMessageBoxOnly()
 {
     IMessageBoxMgr* boxes = m_context.boxes();
-    if (m_openMessageBox && boxes)
-        boxes->showByName(m_openMessageBox->getName(), false, true);
-    m_openMessageBox = nullptr;
+    if (!m_openMessageBox.empty() && boxes)
+        boxes->showByName(m_openMessageBox, false, true);
+    m_openMessageBox.clear();
+}
+
+void ActorPage::closeMessageBox()
+{
+    closeMessageBoxOnly();
     if (IPageWindows* windows = m_context.windows())
         windows->setVisible(kShade, false);
 }
@@ -644,19 +669,37 @@ bool ActorPage::onMessageBoxHidden(const std::string&)
 
 void ActorPage::showSelectWindow()
 {
-    TESSEL_LOG(Client::instance(), Tessel::LOG_I, "[ActorPage::showSelectWindow]the selection window is not built yet");
+    m_selectWindow.showSelectWindow();
 }
 
 void ActorPage::refreshActorList()
 {
-    TESSEL_LOG(Client::instance(), Tessel::LOG_I, "[ActorPage::refreshActorList]the selection window is not built yet");
+    m_selectWindow.refreshActorList();
 }
 
 void ActorPage::openSelectionFromLogin()
 {
-    TESSEL_LOG(Client::instance(), Tessel::LOG_I,
-               "[ActorPage::openSelectionFromLogin]the selection window is not built yet");
+    restartLoginAnimations();
     if (IPageWindows* windows = m_context.windows())
         windows->setVisible("TmpCreateActor", false);
     showSelectWindow();
+}
+
+std::int32_t ActorPage::getEnteringLevel() const
+{
+    return m_selectWindow.getEnteringLevel();
+}
+
+void ActorPage::setHistoryFiles(const std::string& readName, const std::string& writePath)
+{
+    m_historyName = readName;
+    m_historyPath = writePath;
+}
+
+void ActorPage::restartLoginAnimations()
+{
+    if (IUIAnimationCfgWorker* animations = m_context.provider().getUIAnimationCfgWorker())
+        animations->startAll();
+    else
+        TESSEL_LOG(Client::instance(), Tessel::LOG_I, "[ActorPage]no UI animations to restart");
 }

@@ -7,21 +7,38 @@
 
 #include <CEGUI/CEGUI.h>
 
+#include <memory>
+
 namespace
 {
-CEGUI::Window* find(const std::string& name, const char* what)
-{
-    CEGUI::Window* window = CEGUI::findWindow(name);
-    if (!window)
-        CLIENT_LOG_E("[%s]no window %s", what, name.c_str());
-    return window;
-}
-
 CEGUI::Window* rootSheet()
 {
     if (!CEGUI::System::getSingletonPtr())
         return nullptr;
     return CEGUI::System::getSingleton().getDefaultGUIContext().getRootWindow();
+}
+
+// A window by full name through the program's lookup. Until the GUI's start makes
+// that lookup, the pages make one of their own (it stays idle beside a later one).
+CEGUI::Window* lookup(const std::string& name)
+{
+    if (CEGUI::Window* window = CEGUI::findWindow(name))
+        return window;
+    static std::unique_ptr<CEGUI::GuiWindows> own;
+    CEGUI::Window* root = rootSheet();
+    if (own || !root || root->getChildCount() == 0 ||
+        CEGUI::findWindow(CEGUI::fromCEGUIString(root->getChildAtIdx(0)->getName())))
+        return nullptr;
+    own = std::make_unique<CEGUI::GuiWindows>();
+    return CEGUI::findWindow(name);
+}
+
+CEGUI::Window* find(const std::string& name, const char* what)
+{
+    CEGUI::Window* window = lookup(name);
+    if (!window)
+        CLIENT_LOG_E("[%s]no window %s", what, name.c_str());
+    return window;
 }
 
 std::string lastSegment(const std::string& name)
@@ -33,7 +50,7 @@ std::string lastSegment(const std::string& name)
 CEGUI::Window* parentOf(const std::string& name)
 {
     const std::size_t slash = name.rfind('/');
-    return slash == std::string::npos ? rootSheet() : CEGUI::findWindow(name.substr(0, slash));
+    return slash == std::string::npos ? rootSheet() : lookup(name.substr(0, slash));
 }
 } // namespace
 
@@ -48,7 +65,7 @@ std::string CeguiPageWindows::translateValue(const std::string& property, const 
 
 bool CeguiPageWindows::exists(const std::string& name)
 {
-    return CEGUI::findWindow(name) != nullptr;
+    return lookup(name) != nullptr;
 }
 
 bool CeguiPageWindows::loadLayout(const std::string& file)
@@ -96,7 +113,7 @@ bool CeguiPageWindows::createWindow(const std::string& type, const std::string& 
 
 bool CeguiPageWindows::destroyWindow(const std::string& name)
 {
-    CEGUI::Window* window = CEGUI::findWindow(name);
+    CEGUI::Window* window = lookup(name);
     if (!window)
         return false;
     CEGUI::WindowManager::getSingleton().destroyWindow(window);
@@ -146,7 +163,7 @@ void CeguiPageWindows::setVisible(const std::string& name, bool visible)
 
 bool CeguiPageWindows::isVisible(const std::string& name)
 {
-    CEGUI::Window* w = CEGUI::findWindow(name);
+    CEGUI::Window* w = lookup(name);
     return w && w->isVisible();
 }
 
@@ -185,7 +202,7 @@ void CeguiPageWindows::setProperty(const std::string& name, const std::string& p
 
 std::string CeguiPageWindows::getProperty(const std::string& name, const std::string& property)
 {
-    CEGUI::Window* w = CEGUI::findWindow(name);
+    CEGUI::Window* w = lookup(name);
     if (!w || !w->isPropertyPresent(property))
         return std::string();
     return CEGUI::fromCEGUIString(w->getProperty(property));
@@ -201,6 +218,37 @@ void CeguiPageWindows::moveToFront(const std::string& name)
 {
     if (CEGUI::Window* w = find(name, "CeguiPageWindows::moveToFront"))
         w->moveToFront();
+}
+
+void CeguiPageWindows::moveToBack(const std::string& name)
+{
+    if (CEGUI::Window* w = find(name, "CeguiPageWindows::moveToBack"))
+        w->moveToBack();
+}
+
+bool CeguiPageWindows::makeImage(const std::string& imageName, const std::string& file)
+{
+    if (!CEGUI::System::getSingletonPtr())
+        return false;
+    const CEGUI::String name = CEGUI::toCEGUIString(imageName);
+    CEGUI::ImageManager& images = CEGUI::ImageManager::getSingleton();
+    CEGUI::Renderer* renderer = CEGUI::System::getSingleton().getRenderer();
+    try
+    {
+        // The image makes a texture of its own name: both go before they are made again.
+        if (images.isDefined(name))
+            images.destroy(name);
+        if (renderer && renderer->isTextureDefined(name))
+            renderer->destroyTexture(name);
+        images.addFromImageFile(name, CEGUI::toCEGUIString(file));
+        return true;
+    }
+    catch (const CEGUI::Exception& e)
+    {
+        CLIENT_LOG_E("[CeguiPageWindows::makeImage]%s from %s: %s", imageName.c_str(), file.c_str(),
+                     e.getMessage().c_str());
+        return false;
+    }
 }
 
 void CeguiPageWindows::setId(const std::string& name, std::uint32_t id)

@@ -6,9 +6,31 @@
 #include "client/pages/LoginPage.h"
 #include "client/pages/PageMessageBoxes.h"
 
+#include <CEGUI/GUIContext.h>
+#include <CEGUI/System.h>
+
+namespace
+{
+PageMessageBoxes::WindowTypes boxTypes()
+{
+    PageMessageBoxes::WindowTypes types;
+    types.frame = "RuruzAvev/Frame";
+    types.text = "RuruzAvev/Label";
+    types.button = "RuruzAvev/Button";
+    return types;
+}
+
+// The GUI follows the keyboard's modifier keys as the window passes them on.
+bool guiCtrlHeld()
+{
+    CEGUI::System* system = CEGUI::System::getSingletonPtr();
+    return system && system->getDefaultGUIContext().getSystemKeys().isPressed(CEGUI::SystemKeys::Control);
+}
+} // namespace
+
 LoginRoadPages::LoginRoadPages(IGlobalProvider& provider)
     : m_provider(provider), m_windows(std::make_unique<CeguiPageWindows>()),
-      m_boxes(std::make_unique<PageMessageBoxes>(m_windows.get()))
+      m_boxes(std::make_unique<PageMessageBoxes>(m_windows.get(), boxTypes()))
 {
 }
 
@@ -16,7 +38,8 @@ LoginRoadPages::~LoginRoadPages() = default;
 
 PageManager::PageMakers LoginRoadPages::makers()
 {
-    const PageContext context(m_provider, m_windows.get(), m_boxes.get());
+    PageContext context(m_provider, m_windows.get(), m_boxes.get());
+    context.setCtrlQuery(guiCtrlHeld);
     PageManager::PageMakers makers;
     makers.login = [context] { return new LoginPage(context); };
     makers.actor = [context] { return new ActorPage(context); };

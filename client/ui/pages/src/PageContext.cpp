@@ -30,19 +30,47 @@ IMessageBoxMgr* PageContext::boxes() const
     return m_ownBoxes;
 }
 
+namespace
+{
+MessageBoxUI* makeBox(IMessageBoxMgr* mgr, IPageWindows* windows, const MessageBoxRequest& request)
+{
+    MessageBoxUI* box = mgr && windows ? mgr->showMessageBox(request) : nullptr;
+    if (!box)
+        CLIENT_LOG_E("[pages]no message box for: %s", request.content.c_str());
+    return box;
+}
+} // namespace
+
 MessageBoxUI* PageContext::makeConfirmBox(const std::string& text, std::uint8_t option) const
 {
-    IMessageBoxMgr* mgr = boxes();
     MessageBoxRequest request;
     request.kind = 1;
     request.buttons = 1;
     request.title = "确认框";
     request.content = text;
     request.options[0] = option;
-    MessageBoxUI* box = mgr && m_windows ? mgr->showMessageBox(request) : nullptr;
-    if (!box)
-        CLIENT_LOG_E("[pages]no message box for: %s", text.c_str());
-    return box;
+    return makeBox(boxes(), m_windows, request);
+}
+
+MessageBoxUI* PageContext::makeQuestionBox(const std::string& text, const std::string& confirmLabel) const
+{
+    MessageBoxRequest request;
+    request.kind = 1;
+    request.buttons = 2;
+    request.title = "确认框";
+    request.content = text;
+    request.confirmLabel = confirmLabel;
+    return makeBox(boxes(), m_windows, request);
+}
+
+bool PageContext::isCtrlHeld() const
+{
+    if (!m_ctrlHeld)
+    {
+        CLIENT_LOG_E("[pages]no keyboard state: Ctrl taken as not held");
+        return false;
+    }
+    return m_ctrlHeld();
 }
 
 bool PageContext::send(const void* data, std::size_t length, const char* what) const
@@ -136,23 +164,41 @@ std::int32_t PageContext::cameraScheme() const
     return index;
 }
 
+namespace
+{
+const LandCameraRecord* schemeRecord(IGlobalProvider& provider, std::int32_t scheme)
+{
+    IConfigFileMgr* tables = provider.getConfigFileMgr();
+    ICameraPosInfoCfg* cameras = tables ? tables->getCameraPosInfoCfg() : nullptr;
+    return cameras ? cameras->findScheme(scheme) : nullptr;
+}
+} // namespace
+
 void PageContext::placeSelectCamera() const
 {
-    IConfigFileMgr* tables = m_provider.getConfigFileMgr();
-    ICameraPosInfoCfg* cameras = tables ? tables->getCameraPosInfoCfg() : nullptr;
-    const LandCameraRecord* record = cameras ? cameras->findScheme(cameraScheme()) : nullptr;
-    if (!record)
-        return;
+    if (const LandCameraRecord* r = schemeRecord(m_provider, cameraScheme()))
+        placeCamera(r->selectCameraPosition, r->selectCameraDirection, r->selectFieldOfView, r->selectNearClip,
+                    r->selectFarClip, r->selectOrthoWidth, r->selectOrthoHeight);
+}
+
+void PageContext::placeCreateCamera() const
+{
+    if (const LandCameraRecord* r = schemeRecord(m_provider, cameraScheme()))
+        placeCamera(r->createCameraPosition, r->createCameraDirection, r->createFieldOfView, r->createNearClip,
+                    r->createFarClip, r->createOrthoWidth, r->createOrthoHeight);
+}
+
+void PageContext::placeCamera(const TableVector3& position, const TableVector3& direction, float fieldOfView,
+                              float nearClip, float farClip, float orthoWidth, float orthoHeight) const
+{
     IGameWorld3d* world = m_provider.getGameWorld3d();
     if (!world)
     {
         CLIENT_LOG_E("[pages]no 3D world, camera not placed");
         return;
     }
-    world->setCameraPosition(record->selectCameraPosition.x, record->selectCameraPosition.y,
-                             record->selectCameraPosition.z);
-    world->setCameraDirection(record->selectCameraDirection.x, record->selectCameraDirection.y,
-                              record->selectCameraDirection.z);
+    world->setCameraPosition(position.x, position.y, position.z);
+    world->setCameraDirection(direction.x, direction.y, direction.z);
     Ogre::IDisplayLayer* layer = world->getDisplayLayer();
     Ogre::Camera* camera = layer ? layer->getCamera() : nullptr;
     if (!camera)
@@ -160,11 +206,11 @@ void PageContext::placeSelectCamera() const
         CLIENT_LOG_E("[pages]no main camera, field of view and clipping not set");
         return;
     }
-    camera->setFOVy(Ogre::Radian(record->selectFieldOfView * 3.14159265358979f / 180.0f));
-    camera->setNearClipDistance(record->selectNearClip);
-    camera->setFarClipDistance(record->selectFarClip);
+    camera->setFOVy(Ogre::Radian(fieldOfView * 3.14159265358979f / 180.0f));
+    camera->setNearClipDistance(nearClip);
+    camera->setFarClipDistance(farClip);
     // Each setter keeps the aspect ratio, so the later call wins; the window
     // setter would change the ratio instead.
-    camera->setOrthoWindowWidth(record->selectOrthoWidth);
-    camera->setOrthoWindowHeight(record->selectOrthoHeight);
+    camera->setOrthoWindowWidth(orthoWidth);
+    camera->setOrthoWindowHeight(orthoHeight);
 }

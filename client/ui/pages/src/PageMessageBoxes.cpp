@@ -92,6 +92,16 @@ MessageBoxUI* PageMessageBoxes::showMessageBox(const MessageBoxRequest& request)
         m_windows->destroyWindow(frame);
         return nullptr;
     }
+    // Our own look: a 360 x 180 frame in the middle of the screen, the text above the buttons.
+    m_windows->setProperty(frame, "Area", "{{0.5,-180},{0.5,-90},{0.5,180},{0.5,90}}");
+    m_windows->setProperty(frame + "/Title", "Area", "{{0,12},{0,6},{1,-40},{0,30}}");
+    m_windows->setProperty(frame + "/Text", "Area", "{{0,20},{0,36},{1,-20},{1,-56}}");
+    m_windows->setProperty(frame + "/Close", "Area", "{{1,-30},{0,6},{1,-6},{0,30}}");
+    m_windows->setProperty(frame + "/Confirm", "Area",
+                           cancel ? "{{0.5,-110},{1,-46},{0.5,-10},{1,-12}}" : "{{0.5,-50},{1,-46},{0.5,50},{1,-12}}");
+    if (cancel)
+        m_windows->setProperty(frame + "/Cancel", "Area", "{{0.5,10},{1,-46},{0.5,110},{1,-12}}");
+    m_windows->setText(frame + "/Close", "X");
     m_windows->setText(frame + "/Title", request.title);
     m_windows->setText(frame + "/Text", request.content);
     m_windows->setText(frame + "/Confirm", request.confirmLabel.empty() ? std::string("确认") : request.confirmLabel);

@@ -2,6 +2,7 @@
 
 #include "engine/animation/resource/AnimTreeResource.h"
 #include "engine/animation/tree/AnimNode.h"
+#include "engine/animation/tree/IntInputInfo.h"
 #include "engine/core/log/EngineLog.h"
 #include "engine/core/object/TObjectFactory.h"
 #include "engine/core/stream/DynamicMemoryDataStream.h"
@@ -56,6 +57,9 @@ std::size_t AnimTreeResourceManager::parseTreeFile(const std::string& bytes, con
     data->seek(0);
     data->setName(origin);
     Stream reader(data);
+    // A tree file names its classes itself: only trees and their nodes are created.
+    reader.setAllowedClasses({AnimTreeResource::getStaticClassInfo(), AnimNodeBase::getStaticClassInfo(),
+                              IntInputInfo::getStaticClassInfo()});
     std::vector<AnimTreeResource*> trees;
     std::vector<OgreObject*> loose;
     try

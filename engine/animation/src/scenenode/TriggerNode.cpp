@@ -1,13 +1,19 @@
 #include "engine/animation/scenenode/TriggerNode.h"
 
+#include "engine/core/log/EngineLog.h"
 #include "engine/core/node/NodePropertySetBuilder.h"
 #include "engine/core/node/Plug.h"
 #include "engine/core/proptype/IntProperty.h"
 #include "engine/core/proptype/RealProperty.h"
 #include "engine/core/proptype/Vector3Property.h"
 
-#include <OgreRoot.h>
+#include "engine/render/root/Root.h"
+
+#include <OgreEntity.h>
+#include <OgreException.h>
 #include <OgreMovableObject.h>
+#include <OgreSceneManager.h>
+#include <OgreSceneNode.h>
 #include <OgreSceneQuery.h>
 
 #include <algorithm>
@@ -33,15 +39,48 @@ TriggerNode::TriggerNode() : mScene([this] { forgetScene(); })
 
 TriggerNode::~TriggerNode()
 {
-    if (SceneManager* scene = mScene.current())
-        if (mQuery)
-            scene->destroyQuery(mQuery);
+    SceneManager* scene = mScene.current();
+    if (!scene)
+        return;
+    if (mQuery)
+        scene->destroyQuery(mQuery);
+    if (mRingNode)
+        scene->destroySceneNode(mRingNode);
+    if (mRing)
+        scene->destroyEntity(mRing);
 }
 
 void TriggerNode::forgetScene()
 {
+    // The scene manager took its query, node and entity with it.
     mQuery = nullptr;
     mPrevious.clear();
+    mRing = nullptr;
+    mRingNode = nullptr;
+}
+
+void TriggerNode::showRing(SceneManager& scene)
+{
+    if (!mRing)
+    {
+        if (mRingFailed)
+            return;
+        try
+        {
+            mRing = scene.createEntity(getName().toString(), RING_MESH);
+        }
+        catch (const Ogre::Exception& e)
+        {
+            mRingFailed = true;
+            engineLog(ENGINE_LOG_ERROR, "TriggerNode " + getName().toString() + ": no ring: " + e.getDescription());
+            return;
+        }
+        mRing->setQueryFlags(kIgnoredQueryFlag);
+        mRingNode = scene.getRootSceneNode()->createChildSceneNode(Vector3::ZERO, Quaternion::IDENTITY);
+        mRingNode->attachObject(mRing);
+    }
+    mRingNode->setPosition(mPosition);
+    mRingNode->setScale(mRadius, mRadius, mRadius);
 }
 
 void TriggerNode::createQuery(SceneManager& scene)
@@ -107,6 +146,9 @@ void TriggerNode::compute(Plug* plug)
     mPrevious.swap(now);
     plug->setDirty(true);
     mLastFrame = frame;
+    Ext::Root* engineRoot = Ext::Root::getEngineSingletonPtr();
+    if (engineRoot && engineRoot->getEditorFlag())
+        showRing(*scene);
 }
 
 void TriggerNode::registerProperties()

@@ -1,6 +1,9 @@
 #include "../AnimationTestSupport.h"
 
+#include "engine/animation/helper/ColorBlending.h"
 #include "engine/animation/resource/AnimTreeResourceManager.h"
+#include "engine/core/stream/DynamicMemoryDataStream.h"
+#include "engine/core/stream/Stream.h"
 #include "engine/animation/tree/AnimNodeSkeleton.h"
 
 #include <gtest/gtest.h>
@@ -63,6 +66,26 @@ TEST(AnimTreeResourceManager, DamagedFilesRegisterNothing)
     manager.parseTreeFile(flipped, TOgreName("flipped.animtree"));
     manager.remove(TOgreName("Damaged"));
     EXPECT_EQ(manager.getResourceCount(), before);
+}
+
+// A class that can be made but is neither a tree nor a node refuses the whole file.
+TEST(AnimTreeResourceManager, FileNamingAnotherClassRegistersNothing)
+{
+    AnimTreeResourceManager& manager = *AnimTreeResourceManager::getSingletonPtr();
+    ASSERT_TRUE(Ogre::OgreObject::hasFactory(Ogre::ColorBlending::getStaticClassInfo()->getName()));
+    AnimTreeResource walk(TOgreName("Stranger"));
+    addNode(walk, "AnimNodeNull", "Root");
+    Ogre::ColorBlending stranger;
+    Ogre::Ext::DataStreamPtr data(new Ogre::DynamicMemoryDataStream(1024));
+    {
+        Ogre::Stream stream(data);
+        walk.addToStream(stream, 1);
+        stranger.addToStream(stream, 1);
+        EXPECT_TRUE(stream.save());
+    }
+    const std::string bytes(reinterpret_cast<const char*>(data->getMemoryPtr()), data->size());
+    EXPECT_EQ(manager.parseTreeFile(bytes, TOgreName("stranger.animtree")), 0u);
+    EXPECT_FALSE(manager.getTree(TOgreName("Stranger")));
 }
 
 // A damaged file can hand one node to two trees, by listing or by an input link: the

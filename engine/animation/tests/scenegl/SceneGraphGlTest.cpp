@@ -17,6 +17,7 @@
 #include <OgreEntity.h>
 #include <OgreMesh.h>
 #include <OgreMeshManager.h>
+#include <OgreResourceGroupManager.h>
 #include <OgreSceneManager.h>
 #include <OgreSceneNode.h>
 #include <OgreViewport.h>
@@ -101,6 +102,49 @@ TEST_F(SceneGraphGl, TriggerReportsWhatCrossesItsSphereFrameByFrame)
     hasIn->update();
     EXPECT_EQ(1, trigger.mHasIn);
     EXPECT_EQ(0, trigger.mHasOut);
+}
+
+TEST_F(SceneGraphGl, AnEditorSeesTheTriggerRingOnItsSphere)
+{
+    ResourceGroupManager& groups = ResourceGroupManager::getSingleton();
+    groups.addResourceLocation(KORV_DATA_DIR "/media/core", "FileSystem", "TriggerRingData");
+    groups.initialiseResourceGroup("TriggerRingData");
+    {
+        TriggerNode trigger;
+        trigger.setName(TOgreName("ringTrigger"));
+        trigger.mRadius = 2.0f;
+        Plug* hasIn = plugOf(trigger, "hasIn");
+        ASSERT_TRUE(m_gl.root->renderOneFrame(0.1f));
+        hasIn->update();
+        EXPECT_EQ(nullptr, trigger.getRing());
+
+        m_gl.root->setEditorFlag(true);
+        trigger.mPosition = Vector3(1, 0, 0);
+        ASSERT_TRUE(m_gl.root->renderOneFrame(0.1f));
+        hasIn->update();
+        Entity* ring = trigger.getRing();
+        ASSERT_NE(nullptr, ring);
+        EXPECT_EQ("TriggerRing.mesh", ring->getMesh()->getName());
+        EXPECT_EQ("ringTrigger", ring->getName());
+        EXPECT_EQ(TriggerNode::kIgnoredQueryFlag, ring->getQueryFlags());
+        EXPECT_EQ(Vector3(1, 0, 0), ring->getParentSceneNode()->getPosition());
+        EXPECT_EQ(Vector3(2, 2, 2), ring->getParentSceneNode()->getScale());
+
+        // The ring follows the sphere; a moved trigger reports what is inside as entered,
+        // and the ring inside is not counted.
+        trigger.mPosition = Vector3(-5, 0, 0);
+        trigger.mRadius = 3.0f;
+        ASSERT_TRUE(m_gl.root->renderOneFrame(0.1f));
+        hasIn->update();
+        EXPECT_EQ(ring, trigger.getRing());
+        EXPECT_EQ(Vector3(-5, 0, 0), ring->getParentSceneNode()->getPosition());
+        EXPECT_EQ(Vector3(3, 3, 3), ring->getParentSceneNode()->getScale());
+        EXPECT_EQ(0, trigger.mHasIn);
+    }
+    // The node takes its ring with it.
+    EXPECT_FALSE(scene->hasEntity("ringTrigger"));
+    m_gl.root->setEditorFlag(false);
+    groups.destroyResourceGroup("TriggerRingData");
 }
 
 TEST_F(SceneGraphGl, GraphMovesARealEntity)

@@ -571,14 +571,19 @@ void DefaultCanvasRenderer::drawBatch(const CanvasPrimitive& batch)
 
 void DefaultCanvasRenderer::flush()
 {
-    if (mPlainBatches.empty() && mTexturedBatches.empty())
+    if (!hasBatches())
+        return;
+    drawBatches();
+    clearBatches();
+}
+
+void DefaultCanvasRenderer::drawBatches(float alphaFactor)
+{
+    if (!hasBatches())
         return;
     unlockBuffers();
     if (!mRenderSystem)
-    {
-        clearBatches();
         return;
-    }
     const bool colourID = IColourIDHitTestState::isModeActive();
     mRenderSystem->_disableTextureUnitsFrom(0);
     for (const CanvasPrimitive& batch : mPlainBatches)
@@ -592,6 +597,16 @@ void DefaultCanvasRenderer::flush()
     }
     if (!mTexturedBatches.empty())
         applyTextureUnitState();
+    // The alpha of a second, see-through drawing: texture alpha times a constant.
+    const LayerBlendModeEx plainAlpha = mAlphaBlend;
+    if (alphaFactor != 1.0f && !colourID)
+    {
+        mAlphaBlend.operation = LBX_MODULATE;
+        mAlphaBlend.source1 = LBS_TEXTURE;
+        mAlphaBlend.source2 = LBS_MANUAL;
+        mAlphaBlend.alphaArg2 = alphaFactor;
+        mRenderSystem->_setTextureBlendMode(0, mAlphaBlend);
+    }
     for (const CanvasPrimitive& batch : mTexturedBatches)
     {
         mRenderSystem->_setPolygonMode(static_cast<PolygonMode>(batch.polygonMode));
@@ -613,7 +628,11 @@ void DefaultCanvasRenderer::flush()
         }
         drawBatch(batch);
     }
-    clearBatches();
+    if (alphaFactor != 1.0f && !colourID)
+    {
+        mAlphaBlend = plainAlpha;
+        mRenderSystem->_setTextureBlendMode(0, mAlphaBlend);
+    }
 }
 
 void DefaultCanvasRenderer::renderGroupWithPass(const Matrix4& transform, const SpriteVertexGroup& group, Pass* pass)

@@ -11,6 +11,9 @@
 #include "engine/display/operator/Scene2DOperator.h"
 #include "engine/display/operator/Scene3DOperator.h"
 #include "engine/display/facade/ProcessMonitor.h"
+#include "engine/display/modelview/ModelViewManager.h"
+#include "engine/display/wrapper/ICombineEffectGroupResourceManagerWrapper.h"
+#include "engine/display/wrapper/ModelViewManagerWrapper.h"
 #include "engine/display/renderer/Renderer.h"
 #include "engine/display/settings/IDisplaySetting.h"
 #include "engine/render/root/Root.h"
@@ -43,13 +46,18 @@ IDecalSystem* decalSystem()
 }
 } // namespace
 
-DisplayLayer::DisplayLayer()
+DisplayLayer::DisplayLayer() : mModelViewManagerWrapper(new ModelViewManagerWrapper)
 {
     s_displayLayer = this;
+    // The display selection of this manager follows the main camera.
+    mModelViewManagerWrapper->getModelViewManager()->setMainManager(true);
 }
 
 DisplayLayer::~DisplayLayer()
 {
+    // Characters stop their skill groups as they go.
+    mModelViewManagerWrapper.reset();
+    mGroupStates.reset();
     if (s_displayLayer == this)
         s_displayLayer = nullptr;
 }
@@ -67,6 +75,16 @@ void DisplayLayer::setProcessMonitor(ProcessMonitor* monitor)
 void DisplayLayer::setDisplaySetting(IDisplaySetting* settings)
 {
     mDisplaySetting.reset(settings);
+}
+
+void DisplayLayer::setCombineEffectGroupResourceManagerWrapper(ICombineEffectGroupResourceManagerWrapper* groups)
+{
+    mGroupStates.reset(groups);
+}
+
+ICombineEffectGroupResourceManagerWrapper* DisplayLayer::getCombineEffectGroupResourceManagerWrapper()
+{
+    return mGroupStates.get();
 }
 
 bool DisplayLayer::postInitialise(int flags)
@@ -116,6 +134,9 @@ void DisplayLayer::shutdown()
     mCursorDecal = nullptr;
     mScene2DOperator.reset();
     mScene3DOperator.reset();
+    // Characters go while their scene manager and their skill groups are still there.
+    mModelViewManagerWrapper.reset();
+    mGroupStates.reset();
     mDisplaySetting.reset();
     mProcessMonitor.reset();
     if (ICollisionSystem* collision = ICollisionSystem::getSingletonPtr())
@@ -137,6 +158,12 @@ void DisplayLayer::setSceneManager(SceneManager* sceneManager)
     if (mRayQuery && renderer && renderer->getSceneManager())
         renderer->getSceneManager()->destroyQuery(mRayQuery);
     mRayQuery = nullptr;
+    if (mModelViewManagerWrapper)
+    {
+        ModelViewManager* views = mModelViewManagerWrapper->getModelViewManager();
+        views->setSceneManager(sceneManager);
+        views->setSelectionCamera(renderer ? renderer->getCamera() : nullptr);
+    }
     if (!sceneManager)
         return;
     mRayQuery = sceneManager->createRayQuery(Ray(Vector3::ZERO, Vector3::UNIT_Z), 0);
@@ -176,6 +203,19 @@ void DisplayLayer::setCamera(Camera* camera)
 {
     if (Renderer* renderer = Renderer::getSingletonPtr())
         renderer->setCamera(camera);
+    if (mModelViewManagerWrapper)
+        mModelViewManagerWrapper->getModelViewManager()->setSelectionCamera(camera);
+}
+
+IModelViewManagerWrapper* DisplayLayer::getModelViewManagerWrapper()
+{
+    return mModelViewManagerWrapper.get();
+}
+
+void DisplayLayer::updateModelViews(float seconds)
+{
+    if (mModelViewManagerWrapper)
+        mModelViewManagerWrapper->update(seconds);
 }
 
 void DisplayLayer::setRenderWindow(RenderWindow* window)

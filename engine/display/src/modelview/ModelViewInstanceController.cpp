@@ -11,6 +11,7 @@
 #include <OgreSubEntity.h>
 
 #include <cmath>
+#include <vector>
 
 namespace Ogre
 {
@@ -265,6 +266,57 @@ bool ModelViewInstanceController::unload()
         loader->release(mInstance, releasePriority());
     mInstance = nullptr;
     return true;
+}
+
+bool ModelViewInstanceController::changeModel(const std::string& resourceName, bool async)
+{
+    if (!mInstance)
+        return false;
+    IEObjectLoader* loader = IEObjectLoader::getSingletonPtr();
+    IEObject* object = loader ? loader->createEntityObject(resourceName) : nullptr;
+    if (!object)
+    {
+        engineLog(ENGINE_LOG_ERROR,
+                  "[3D] ModelViewInstanceController::changeModel: 装备资源不存在" + resourceName + "!");
+        return false;
+    }
+    // The equipment moves over to the new model.
+    std::vector<IEObject*> equips;
+    for (auto& entry : mEquips)
+        if (IEObject* equip = entry.second.object)
+        {
+            if (IEObject* parent = equip->getParent())
+                parent->removeChild(equip);
+            equips.push_back(equip);
+        }
+    unhookInstance();
+    loader->release(mInstance, releasePriority());
+    mInstance = object;
+    mResourceName = resourceName;
+    for (IEObject* equip : equips)
+        mInstance->addChild(equip);
+    mLoaded = false;
+    hookInstance();
+    IEObject* root = mInstance->getRoot();
+    if (!(mInstance->getStateBits() & IEObject::STATE_RELEASING) &&
+        !(root->getStateBits() & IEObject::STATE_ROOT_RELEASING))
+    {
+        mLoading = true;
+        if (!async)
+            loader->loadNow(mInstance);
+        else if (!root->isQueued())
+            loader->queueLoad(root, releasePriority());
+    }
+    notify([this, &resourceName](Listener* l) { l->onModelChanged(this, resourceName); });
+    return true;
+}
+
+bool ModelViewInstanceController::attachToBone(IModelView*, const std::string& bone, const Vector3&,
+                                               const Quaternion&, const Vector3&)
+{
+    // Riding a bone comes with the bone attachment record.
+    engineLog(ENGINE_LOG_ERROR, "[3D] ModelViewInstanceController::attachToBone: 不能挂接到骨头" + bone);
+    return false;
 }
 
 void ModelViewInstanceController::onObjectDestroyed(IEObject* object)

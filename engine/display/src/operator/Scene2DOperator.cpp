@@ -4,6 +4,7 @@
 #include "engine/core/log/EngineLog.h"
 #include "engine/core/stream/StreamSerialiser.h"
 #include "engine/display/operator/IProgress.h"
+#include "engine/display/settings/DisplaySetting.h"
 #include "engine/render/resource/ResourceManagerHelper.h"
 #include "engine/scene2d/block/StaticBlock.h"
 #include "engine/scene2d/coordinate/Coordinate2D.h"
@@ -182,6 +183,12 @@ void Scene2DOperator::loadScene(const TOgreName& name, const Vector3& position)
             throw;
         }
     }
+    if (mScene)
+    {
+        mScene->setSpritesHitTestable(false);
+        mScene->setAllObjectsHitTestable(false);
+    }
+    reapplySceneSettings();
     IProgress::report(mProgress, "场景加载完毕", 1.0f);
     mLoaded = mScene != nullptr;
     mLoading = false;
@@ -190,6 +197,18 @@ void Scene2DOperator::loadScene(const TOgreName& name, const Vector3& position)
         mMovePending = false;
         setCameraPosition(mPendingPosition, mPendingFlags[0], mPendingFlags[1]);
     }
+}
+
+void Scene2DOperator::reapplySceneSettings()
+{
+    // Written back unchanged so that they take effect on the new scene.
+    DisplaySetting* settings = DisplaySetting::getSingletonPtr();
+    if (!settings)
+        return;
+    settings->setEnabledRuntimeShadow(settings->getEnabledRuntimeShadow());
+    settings->setEnabledContourEffect(settings->getEnabledContourEffect());
+    settings->setEnabledForegroundLayer(settings->getEnabledForegroundLayer());
+    settings->setEnabledBackgroundLayer(settings->getEnabledBackgroundLayer());
 }
 
 void Scene2DOperator::unloadScene()
@@ -332,13 +351,17 @@ Vector2 Scene2DOperator::toGround(const Vector3& point) const
     return mScene ? mScene->getCoordinate()->projectToGround(point) : Vector2(point.x, point.z);
 }
 
-void Scene2DOperator::addBackground(const TOgreName& texture, Real, Real)
+void Scene2DOperator::addBackground(const TOgreName& texture, Real width, Real height)
 {
-    // Backgrounds are drawn by the scene's general effects, which come with the merged drawing.
-    engineLog(ENGINE_LOG_CRITICAL, "[3D] no scene background drawing yet: \"" + texture.toString() + "\" not shown");
+    if (mScene)
+        mScene->addBackground(texture, Vector2(width, height));
 }
 
-void Scene2DOperator::removeBackground(const TOgreName&) {}
+void Scene2DOperator::removeBackground(const TOgreName& texture)
+{
+    if (mScene)
+        mScene->removeBackground(texture);
+}
 
 void Scene2DOperator::setViewScale(const float scale[2])
 {

@@ -8,6 +8,7 @@
 #include "engine/core/netfs/NetFileSystem.h"
 #include "engine/core/settings/ConfigFile.h"
 #include "engine/display/facade/DeviceCapabilityReport.h"
+#include "engine/display/facade/DisplayLayer.h"
 #include "engine/display/facade/ProcessMonitor.h"
 #include "engine/display/renderer/DisplayOverlays.h"
 #include "engine/display/renderer/DisplayPluginTable.h"
@@ -556,6 +557,8 @@ void Renderer::update(float seconds)
 {
     // GL's window has no per-frame hook. The model views, the main role and the camera controllers join here with their
     // wrappers.
+    if (DisplayLayer* layer = DisplayLayer::getSingletonPtr())
+        layer->updateModelViews(seconds);
     if (ISoundSystem* sound = ISoundSystem::getSingletonPtr())
         sound->update(seconds);
     // Glyphs drawn since the last frame reach their page textures before the frame.

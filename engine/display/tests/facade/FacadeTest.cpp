@@ -1,7 +1,9 @@
 #include "engine/display/capture/AdvanceScreenCapturer.h"
 #include "engine/display/facade/DeviceCapabilityReport.h"
+#include "engine/display/facade/DisplayLayer.h"
 #include "engine/display/facade/ProcessMonitor.h"
 #include "engine/display/modelview/ModelViewDistanceOrder.h"
+#include "engine/display/wrapper/IModelViewManagerWrapper.h"
 
 #include <gtest/gtest.h>
 
@@ -144,4 +146,17 @@ TEST(ProcessMonitor, FiguresAreReadOncePerFrame)
     frame = 2;
     EXPECT_GT(monitor.getWorkingSetMB(), 0.0f);
     EXPECT_GE(monitor.getCpuUsage(), 0.0f);
+}
+
+TEST(DisplayLayer, HandsOutTheCharacterFactoryUntilShutdown)
+{
+    Ogre::DisplayLayer layer;
+    Ogre::IModelViewManagerWrapper* characters = layer.getModelViewManagerWrapper();
+    ASSERT_NE(characters, nullptr);
+    // No scene manager yet: a character has nowhere to stand and is refused.
+    EXPECT_EQ(characters->getSceneManager(), nullptr);
+    EXPECT_EQ(characters->createCharacter(Ogre::TOgreName("A"), Ogre::TOgreName("hero"), 1), nullptr);
+    EXPECT_EQ(characters->getModelViewCount(), 0);
+    layer.shutdown();
+    EXPECT_EQ(layer.getModelViewManagerWrapper(), nullptr);
 }

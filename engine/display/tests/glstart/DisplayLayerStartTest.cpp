@@ -1,6 +1,6 @@
 // The client's road into the engine: its SDL2 window, createDisplayLayer on the window's
 // X11 id, frames, commands and a screen capture.
-#include "DisplayTestSupport.h"
+#include "ClientWindowFixture.h"
 
 #include "engine/animation/fade/MovableObjectFadeManager.h"
 #include "engine/animation/resource/AnimTreeResourceManager.h"
@@ -10,15 +10,25 @@
 #include "engine/core/object/OgreObject.h"
 #include "engine/canvas/overlay/OverlayManager.h"
 #include "engine/display/facade/DisplayLayer.h"
-#include "engine/display/facade/DisplayLayerStart.h"
 #include "engine/display/renderer/DisplayPluginTable.h"
+#include "engine/display/modelview/ModelView.h"
+#include "engine/display/modelview/ModelViewManager.h"
 #include "engine/display/renderer/Renderer.h"
+#include "engine/display/uianimation/ModelViewUIAnimationController.h"
+#include "engine/display/uianimation/UIAnimationCallback.h"
 #include "engine/render/root/Root.h"
 #include "engine/render/scene/SceneManager.h"
-#include "platform/window/NativeWindow.h"
 
 #include <OgreCamera.h>
+#include <OgreBone.h>
 #include <OgreDataStream.h>
+#include <OgreEntity.h>
+#include <OgreManualObject.h>
+#include <OgreMesh.h>
+#include <OgreSceneNode.h>
+#include <OgreSkeleton.h>
+#include <OgreSkeletonManager.h>
+#include <OgreSubMesh.h>
 #include <OgreImage.h>
 #include <OgreRenderWindow.h>
 #include <OgreSceneManager.h>
@@ -31,45 +41,22 @@ using namespace DisplayTest;
 
 namespace
 {
-const char* const kOgreConfig = "Render System=OpenGL Rendering Subsystem\n\n"
-                                "[OpenGL Rendering Subsystem]\nFull Screen=No\nVSync=No\nVideo Mode=320 x 240\n";
-
-class DisplayLayerStartTest : public ::testing::Test
+class DisplayLayerStartTest : public ClientWindowFixture
 {
 protected:
     void SetUp() override
     {
-        std::filesystem::create_directories("config");
-        std::filesystem::create_directories("log");
-        writeFile("config/ogre.cfg", kOgreConfig);
+        ClientWindowFixture::SetUp();
         // Notices (the start's timing) are kept.
         writeFile("config/Display.cfg", "[General]\nLogDetail=2\n");
-        Platform::NativeWindowParams params;
-        params.titleUtf8 = "display layer test";
-        params.width = 320;
-        params.height = 240;
-        ASSERT_TRUE(m_window.create(params)) << Platform::NativeWindow::lastError();
-        m_window.show();
     }
 
     void TearDown() override
     {
-        if (m_layer)
-            EXPECT_TRUE(Ogre::destroyDisplayLayer(m_layer));
+        ClientWindowFixture::TearDown();
         EXPECT_EQ(Ogre::Renderer::getSingletonPtr(), nullptr);
         EXPECT_EQ(Ogre::DisplayLayer::getSingletonPtr(), nullptr);
     }
-
-    bool start(int version = Ogre::DISPLAY_LAYER_VERSION)
-    {
-        const Ogre::DisplayLayerStartInfo info = {static_cast<std::uint32_t>(m_window.nativeHandle()), 859};
-        return Ogre::createDisplayLayer(version, &info, &m_layer, nullptr);
-    }
-
-    ScopedWorkDir m_dir;
-    EngineLog m_log;
-    Platform::NativeWindow m_window;
-    Ogre::IDisplayLayer* m_layer = nullptr;
 };
 
 Ogre::Image decoded(const Ogre::ScreenCapture& shot)
@@ -248,4 +235,133 @@ TEST_F(DisplayLayerStartTest, WithoutRenderSettingsNoWindowAndNoDisplayLayerIsUs
     Ogre::DisplayPluginTable::releaseAll();
     Ogre::Renderer::releaseBaseRoot();
     delete Ogre::Renderer::getSingletonPtr();
+}
+
+namespace
+{
+// A skeleton whose only bone, "Wordpoint", stands 2.5 above the model's origin.
+struct WordpointSkeleton : Ogre::ManualResourceLoader
+{
+    void loadResource(Ogre::Resource* resource) override
+    {
+        auto* skeleton = static_cast<Ogre::Skeleton*>(resource);
+        skeleton->createBone("Wordpoint", 0)->setPosition(0.0f, 2.5f, 0.0f);
+        skeleton->setBindingPose();
+    }
+};
+
+// The view's kind-5 slot as far as attach points go: one skinned entity.
+struct BoneCarrier : Ogre::IModelViewController, Ogre::IModelViewBoneAttachment
+{
+    BoneCarrier(Ogre::IModelView* v, Ogre::Entity* e) : view(v), entity(e) {}
+    Ogre::TOgreName getTypeName() const override { return Ogre::TOgreName("BoneCarrier"); }
+    int getType() const override { return Ogre::MVC_INSTANCE; }
+    bool activate() override { return true; }
+    bool deactivate() override { return true; }
+    bool isActive() const override { return true; }
+    void update(float) override {}
+    Ogre::IModelView* getModelView() const override { return view; }
+    bool isAttachedToBone() const override { return false; }
+    Ogre::IModelView* getAttachedView() const override { return nullptr; }
+    const std::string& getAttachedBoneName() const override { return none; }
+    Ogre::Entity* getEntity() const override { return entity; }
+    Ogre::IModelView* view;
+    Ogre::Entity* entity;
+    std::string none;
+};
+
+struct ScreenElement : Ogre::UIAnimationCallback
+{
+    void setPosition(float px, float py) override
+    {
+        x = px;
+        y = py;
+        ++frames;
+    }
+    void setScale(float, float) override {}
+    void setAlpha(float) override {}
+    void onAnimationEnd() override { ++ends; }
+    float x = 0.0f, y = 0.0f;
+    int frames = 0, ends = 0;
+};
+
+Ogre::Entity* skinnedEntity(Ogre::SceneManager* scene)
+{
+    static WordpointSkeleton loader;
+    Ogre::SkeletonManager::getSingleton().create("wordpoint.skeleton", "General", true, &loader);
+    Ogre::ManualObject builder("wordpoint_builder");
+    builder.begin("BaseWhite", Ogre::RenderOperation::OT_TRIANGLE_LIST);
+    builder.position(-0.5f, 0.0f, 0.0f);
+    builder.position(0.5f, 0.0f, 0.0f);
+    builder.position(0.0f, 2.0f, 0.0f);
+    builder.triangle(0, 1, 2);
+    builder.end();
+    Ogre::MeshPtr mesh = builder.convertToMesh("wordpoint.mesh", "General");
+    mesh->setSkeletonName("wordpoint.skeleton");
+    for (unsigned int v = 0; v < 3; ++v)
+        mesh->getSubMesh(0)->addBoneAssignment(Ogre::VertexBoneAssignment{v, 0, 1.0f});
+    mesh->_compileBoneAssignments();
+    return scene->createEntity("wordpointHero", mesh);
+}
+} // namespace
+
+TEST_F(DisplayLayerStartTest, AUIAnimationFollowsItsAttachPointThroughRealFrames)
+{
+    const std::filesystem::path data = KORV_CLIENT_DATA_DIR;
+    std::filesystem::copy_file(data / "config/resources.cfg", "config/resources.cfg");
+    std::filesystem::create_directory_symlink(data / "media", "media");
+    ASSERT_TRUE(start());
+    Ogre::Renderer* renderer = Ogre::Renderer::getSingletonPtr();
+    Ogre::SceneManager* scene = renderer->getSceneManager();
+    Ogre::Camera* camera = renderer->getCamera();
+    camera->getParentSceneNode()->setPosition(0.0f, 1.0f, 15.0f);
+
+    Ogre::ModelViewManager manager;
+    manager.setSceneManager(scene);
+    ASSERT_TRUE(manager.initialise());
+    Ogre::ModelView* view = manager.createModelView(Ogre::TOgreName("hero"));
+    Ogre::Entity* entity = skinnedEntity(scene);
+    view->getDisplayNode()->attachObject(entity);
+    BoneCarrier carrier(view, entity);
+    ASSERT_TRUE(view->registerController(&carrier));
+    auto* ui = new Ogre::ModelViewUIAnimationController(view);
+    ASSERT_TRUE(view->registerController(ui));
+    EXPECT_EQ(ui->getListenedTarget(), renderer->getRenderWindow());
+
+    // "DamageNumberRise": one second, no sideways offset, so the element's x is the
+    // anchor's.
+    ScreenElement element;
+    const std::uint32_t id = ui->playUIAnimation(Ogre::TOgreName("DamageNumberRise"), &element,
+                                                 Ogre::TOgreName("Wordpoint"), true, Ogre::Vector3::ZERO);
+    ASSERT_NE(id, 0u);
+    float lastX = -1.0f;
+    for (int frame = 0; frame < 9; ++frame)
+    {
+        view->setPosition(Ogre::Vector3(-4.0f + frame, 0.0f, 0.0f));
+        view->update(0.1f);
+        renderer->renderOneFrame();
+        ASSERT_EQ(element.frames, frame + 1);
+        const Ogre::Vector2 anchor = ui->getAnchorScreenPosition(Ogre::TOgreName("Wordpoint"), camera);
+        EXPECT_NEAR(element.x, anchor.x, 1e-5f);
+        EXPECT_GT(element.x, lastX);
+        lastX = element.x;
+    }
+    EXPECT_GT(lastX, 0.5f);
+    // The bone stands higher on the screen than the fallback 1.8 above the view.
+    EXPECT_LT(ui->getAnchorScreenPosition(Ogre::TOgreName("Wordpoint"), camera).y,
+              ui->getAnchorScreenPosition(Ogre::TOgreName("NoSuchPoint"), camera).y);
+
+    view->update(0.2f);
+    renderer->renderOneFrame();
+    EXPECT_EQ(element.ends, 1);
+    EXPECT_EQ(element.frames, 9);
+    EXPECT_EQ(ui->getStates().count(id), 0u);
+
+    ASSERT_TRUE(view->unregisterController(ui));
+    EXPECT_EQ(ui->getListenedTarget(), nullptr);
+    delete ui;
+    view->unregisterController(&carrier);
+    view->getDisplayNode()->detachObject(entity);
+    scene->destroyEntity(entity);
+    manager.shutdown();
 }

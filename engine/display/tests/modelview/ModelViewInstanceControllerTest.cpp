@@ -9,7 +9,6 @@
 #include <OgreSubEntity.h>
 
 using namespace ModelViewTest;
-using Ogre::IEObject;
 using Ogre::ModelViewInstanceController;
 using Ogre::Vector3;
 using ::testing::_;
@@ -18,44 +17,6 @@ using ::testing::Return;
 
 namespace
 {
-// An object whose load completes with the entity the test gives it.
-struct FakeObject : IEObject
-{
-    void addListener(Listener* l) override { listener = l; }
-    void removeListener(Listener* l) override
-    {
-        if (listener == l)
-            listener = nullptr;
-    }
-    Ogre::Entity* getEntity() const override { return entity; }
-    void addChild(IEObject* child) override { static_cast<FakeObject*>(child)->parent = this; }
-    void removeChild(IEObject* child) override { static_cast<FakeObject*>(child)->parent = nullptr; }
-    IEObject* getParent() const override { return parent; }
-    IEObject* getRoot() override { return parent ? parent->getRoot() : this; }
-    std::uint32_t getStateBits() const override { return 0; }
-    bool isQueued() const override { return false; }
-    Vector3 getPosition() const override { return Vector3::ZERO; }
-    Vector3 getAngles() const override { return Vector3::ZERO; }
-    Vector3 getScale() const override { return Vector3::UNIT_SCALE; }
-    void complete()
-    {
-        if (listener)
-            listener->onProcessResponse(this);
-    }
-    Listener* listener = nullptr;
-    Ogre::Entity* entity = nullptr;
-    FakeObject* parent = nullptr;
-};
-
-class MockLoader : public Ogre::IEObjectLoader
-{
-public:
-    MOCK_METHOD(IEObject*, createEntityObject, (const std::string&), (override));
-    MOCK_METHOD(void, queueLoad, (IEObject*, int), (override));
-    MOCK_METHOD(void, loadNow, (IEObject*), (override));
-    MOCK_METHOD(void, release, (IEObject*, int), (override));
-};
-
 // Records the order of the controller's and the view's notifications.
 struct OrderListener : ModelViewInstanceController::Listener, Ogre::IModelView::Listener
 {
@@ -203,7 +164,9 @@ TEST_F(InstanceFixture, ReleasesUseTheMainRolePriority)
     for (bool isMainRole : {false, true})
     {
         if (isMainRole)
+        {
             ASSERT_TRUE(view->registerController(&mainRole));
+        }
         ASSERT_TRUE(controller->load("hero", true));
         EXPECT_CALL(loader, release(&object, isMainRole ? 11 : 60)).Times(1);
         EXPECT_TRUE(controller->unload());
@@ -231,4 +194,53 @@ TEST_F(InstanceFixture, OnlyAClearlyRescaledParentNeedsNormalisedNormals)
         EXPECT_TRUE(controller->notifyRenderScale(entity, false));
         EXPECT_EQ(Ogre::EntityHelper::getEntityHelper(entity)->getNormaliseNormals(), c.normalise) << c.scale;
     }
+}
+
+namespace
+{
+struct ChangeListener : ModelViewInstanceController::Listener
+{
+    void onModelChanged(Ogre::IModelViewInstanceController*, const std::string& name) override { changed += name; }
+    std::string changed;
+};
+} // namespace
+
+TEST_F(InstanceFixture, AModelChangeKeepsTheEquipmentOnTheNewModel)
+{
+    EXPECT_FALSE(controller->changeModel("hero", true)); // no model yet
+
+    ChangeListener listener;
+    controller->addListener(&listener, "change");
+    ASSERT_TRUE(controller->load("hero", true));
+    object.complete();
+    FakeObject hat;
+    ON_CALL(loader, createEntityObject("hat.mesh")).WillByDefault(Return(&hat));
+    Ogre::EquipInfo info;
+    info.name = "head";
+    info.resourceName = "hat.mesh";
+    ASSERT_NE(controller->loadEquip(info), nullptr);
+
+    EXPECT_FALSE(controller->changeModel("ghost", true));
+    EXPECT_EQ(loggedCount("ModelViewInstanceController::changeModel: 装备资源不存在ghost!"), 1);
+    EXPECT_EQ(controller->getInstance(), &object);
+
+    FakeObject other;
+    other.entity = owner.scene->createEntity(Ogre::SceneManager::PT_CUBE);
+    ON_CALL(loader, createEntityObject("wolf")).WillByDefault(Return(&other));
+    EXPECT_CALL(loader, release(_, _)).Times(::testing::AnyNumber());
+    EXPECT_CALL(loader, release(&object, 60));
+    EXPECT_CALL(loader, queueLoad(&other, 60));
+    ASSERT_TRUE(controller->changeModel("wolf", true));
+    EXPECT_EQ(controller->getInstance(), &other);
+    EXPECT_EQ(controller->getResourceName(), "wolf");
+    EXPECT_EQ(hat.getParent(), &other);
+    EXPECT_EQ(object.listener, nullptr);
+    EXPECT_FALSE(controller->isLoaded());
+    EXPECT_TRUE(controller->isLoading());
+    EXPECT_EQ(listener.changed, "wolf");
+
+    other.complete();
+    EXPECT_TRUE(controller->isLoaded());
+    EXPECT_EQ(controller->getEntity(), other.entity);
+    EXPECT_TRUE(controller->unload()); // before the test's objects go
 }

@@ -1,6 +1,7 @@
 #pragma once
 // OGRE's root without a render system and the captured engine log, for model-view tests.
 #include "EngineTestSupport.h"
+#include "../FakeEObject.h"
 
 #include "engine/display/modelview/ModelViewManager.h"
 #include "engine/display/modelview/ModelView.h"
@@ -81,7 +82,8 @@ struct SceneOwner : Ogre::ModelViewManager
     Ogre::SceneManager* scene;
 };
 
-class MockController : public Ogre::IModelViewController
+// The controller operations mocked over any controller interface.
+template <class Interface> class MockControllerOf : public Interface
 {
 public:
     MOCK_METHOD(Ogre::TOgreName, getTypeName, (), (const, override));
@@ -93,6 +95,7 @@ public:
     MOCK_METHOD(Ogre::IModelView*, getModelView, (), (const, override));
     MOCK_METHOD(void, setVisible, (bool), (override));
 };
+using MockController = MockControllerOf<Ogre::IModelViewController>;
 
 class MockListener : public Ogre::IModelView::Listener
 {
@@ -106,4 +109,7 @@ public:
     MOCK_METHOD(bool, onRegisterController, (Ogre::IModelViewController*), (override));
     MOCK_METHOD(void, onUnregisterController, (Ogre::IModelViewController*), (override));
 };
+
+using EObjectTest::FakeObject;
+using EObjectTest::MockLoader;
 } // namespace ModelViewTest

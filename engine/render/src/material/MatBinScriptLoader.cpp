@@ -4,8 +4,14 @@
 #include "engine/core/stream/Stream.h"
 #include "engine/render/material/MaterialAdapter.h"
 #include "engine/render/material/MaterialStaging.h"
+#include "engine/render/material/PassAdapter.h"
+#include "engine/render/material/TechniqueAdapter.h"
+#include "engine/render/material/TextureUnitStateAdapter.h"
+#include "engine/render/effect/TextureEffect.h"
+#include "engine/render/gpu/GpuProgramParametersAdapter.h"
 
 #include <OgreException.h>
+#include <OgreMaterialManager.h>
 #include <OgreResourceGroupManager.h>
 
 #include <vector>
@@ -50,6 +56,10 @@ std::size_t MatBinScriptLoader::load(const Ogre::DataStreamPtr& stream)
     if (!stream)
         return 0;
     Stream graph(stream);
+    // A material file names classes itself: only what a material is made of is created.
+    graph.setAllowedClasses({MaterialAdapter::getStaticClassInfo(), TechniqueAdapter::getStaticClassInfo(),
+                             PassAdapter::getStaticClassInfo(), TextureUnitStateAdapter::getStaticClassInfo(),
+                             TextureEffect::getStaticClassInfo(), GpuProgramParametersAdapter::getStaticClassInfo()});
     bool loaded = false;
     try
     {
@@ -61,7 +71,25 @@ std::size_t MatBinScriptLoader::load(const Ogre::DataStreamPtr& stream)
     }
     if (!loaded)
     {
+        // Materials that took their names before the file was refused leave again: a
+        // refused file adds nothing.
+        std::vector<std::pair<String, String>> joined;
+        for (const ObjectBag& entry : graph.getBag())
+        {
+            auto* material = entry.object && !graph.isHandleOwned(entry.object) ? MaterialAdapter::castFrom(entry.object)
+                                                                                 : nullptr;
+            if (material && material->isAlive() && !MaterialStaging::isStaging(&material->getMaterial()))
+                joined.emplace_back(material->getMaterial().getName(), material->getMaterial().getGroup());
+        }
         graph.destroyLoadedObjects();
+        for (const auto& [name, group] : joined)
+        {
+            if (MaterialPtr material = MaterialManager::getSingleton().getByName(name, group))
+            {
+                MaterialAdapter::forget(material.get());
+                MaterialManager::getSingleton().remove(material);
+            }
+        }
         return 0;
     }
     std::size_t added = 0;

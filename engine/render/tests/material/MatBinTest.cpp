@@ -1,5 +1,7 @@
 #include "engine/core/stream/DynamicMemoryDataStream.h"
+#include "engine/core/object/TObjectFactory.h"
 #include "engine/core/stream/Stream.h"
+#include "engine/render/ddslink/DDSLinkFile.h"
 #include "engine/render/effect/UVScrollEffect.h"
 #include "engine/render/material/MatBinScriptLoader.h"
 #include "engine/render/material/MaterialAdapter.h"
@@ -28,7 +30,8 @@ class MatBin : public RenderTest::RenderFixture
 protected:
     // The bytes of a ".matbin" file holding the named materials, each with a scrolling
     // unit at the given speed.
-    std::vector<char> file(const std::vector<std::pair<const char*, float>>& materials)
+    std::vector<char> file(const std::vector<std::pair<const char*, float>>& materials,
+                           OgreObject* stranger = nullptr)
     {
         Ogre::DataStreamPtr data(new DynamicMemoryDataStream(1024));
         {
@@ -41,6 +44,8 @@ protected:
                 Ext::TextureUnitStateAdapter::of(unit)->setScrollAnimation(entry.second, entry.second);
                 EXPECT_TRUE(Ext::MaterialAdapter::of(material.get())->addToStream(saving, 1));
             }
+            if (stranger)
+                EXPECT_TRUE(stranger->addToStream(saving, 1));
             EXPECT_TRUE(saving.saveSharedObjects());
             EXPECT_TRUE(saving.saveObjects());
         }
@@ -126,6 +131,19 @@ TEST_F(MatBin, EffectGraphWithoutRootLeavesNoEmptyEffect)
     material->unload();
     Ext::MaterialAdapter::forget(material.get());
     MaterialManager::getSingleton().remove(material);
+}
+
+// A class that can be made but is no part of a material refuses the whole file.
+TEST_F(MatBin, FileNamingAnotherClassIsRefused)
+{
+    TObjectFactory<DDSLinkFile> links;
+    OgreObject::registerOgreFactory(DDSLinkFile::getStaticClassInfo(), &links);
+    DDSLinkFile link{TOgreName("stranger.dds")};
+    std::vector<char> bytes = file({{"beside", 1.0f}}, &link);
+    DataStreamPtr stream(new Ogre::MemoryDataStream(bytes.data(), bytes.size(), false, true));
+    EXPECT_EQ(Ext::MatBinScriptLoader::load(stream), 0u);
+    OgreObject::unregisterOgreFactory(DDSLinkFile::getStaticClassInfo());
+    EXPECT_FALSE(MaterialManager::getSingleton().getByName("beside", RGN_DEFAULT));
 }
 
 TEST_F(MatBin, DamagedFileAddsNothing)

@@ -16,6 +16,8 @@
 #include "engine/scene2d/layer/LayerManager.h"
 #include "engine/scene2d/loader/IScene2DLoaderManager.h"
 #include "engine/scene2d/navigator/Scene2DNavigator.h"
+#include "engine/scene2d/renderer/CanvasGeneralEffect.h"
+#include "engine/scene2d/renderer/Scene2DCanvasRenderer.h"
 #include "engine/scene2d/scene/NullCanvasRenderer.h"
 #include "engine/scene2d/scene/Scene2DParameters.h"
 #include "engine/scene2d/scene/Scene2DResource.h"
@@ -35,12 +37,6 @@ namespace Ogre
 {
 namespace
 {
-Scene2D::SceneRendererMaker& sceneRendererMaker()
-{
-    static Scene2D::SceneRendererMaker maker = nullptr;
-    return maker;
-}
-
 std::string baseName(const std::string& name)
 {
     std::string normalised = name;
@@ -54,8 +50,6 @@ DataStreamPtr openSceneFile(const TOgreName& name)
     return ResourceGroupManager::getSingleton().openResource(name.toString(), RGN_AUTODETECT, true);
 }
 } // namespace
-
-void Scene2D::setSceneRendererMaker(SceneRendererMaker maker) { sceneRendererMaker() = maker; }
 
 Scene2D::Scene2D(const TOgreName& name) { mName = name; }
 
@@ -239,7 +233,56 @@ void Scene2D::shutdown()
 void Scene2D::setSceneManager(SceneManager* manager)
 {
     mSceneManager = manager;
+    if (Scene2DCanvasRenderer* renderer = getSceneCanvasRenderer())
+        renderer->setSceneManager(manager);
     SetScene2DParameter(mParameters.get(), manager);
+}
+
+Scene2DCanvasRenderer* Scene2D::getSceneCanvasRenderer() const
+{
+    return mRendererKind == RENDERER_SCENE ? static_cast<Scene2DCanvasRenderer*>(mCanvasRenderer) : nullptr;
+}
+
+void Scene2D::setSpritesHitTestable(bool on)
+{
+    if (Scene2DCanvasRenderer* renderer = getSceneCanvasRenderer())
+        renderer->setSpritesHitTestable(on);
+}
+
+bool Scene2D::isSpritesHitTestable() const
+{
+    Scene2DCanvasRenderer* renderer = getSceneCanvasRenderer();
+    return renderer && renderer->isSpritesHitTestable();
+}
+
+void Scene2D::setAllObjectsHitTestable(bool on)
+{
+    if (Scene2DCanvasRenderer* renderer = getSceneCanvasRenderer())
+        renderer->setAllObjectsHitTestable(on);
+}
+
+bool Scene2D::isAllObjectsHitTestable() const
+{
+    Scene2DCanvasRenderer* renderer = getSceneCanvasRenderer();
+    return renderer && renderer->isAllObjectsHitTestable();
+}
+
+void Scene2D::addBackground(const TOgreName& texture, const Vector2& size)
+{
+    Scene2DCanvasRenderer* renderer = getSceneCanvasRenderer();
+    if (!renderer)
+    {
+        engineLog(ENGINE_LOG_CRITICAL, "[2D] scene \"" + mName.toString() + "\" draws no backgrounds with renderer kind " +
+                                           std::to_string(mRendererKind) + ": \"" + texture.toString() + "\" not shown");
+        return;
+    }
+    renderer->getShadowEffect().addBackground(texture, size);
+}
+
+void Scene2D::removeBackground(const TOgreName& texture)
+{
+    if (Scene2DCanvasRenderer* renderer = getSceneCanvasRenderer())
+        renderer->getShadowEffect().removeBackground(texture);
 }
 
 void Scene2D::SetScene2DParameter(Scene2DParameters* parameters, SceneManager* manager)
@@ -274,17 +317,10 @@ std::int32_t Scene2D::SetRenderer(std::int32_t kind)
         return 0;
     if (kind == RENDERER_SCENE)
     {
-        SceneRendererMaker maker = sceneRendererMaker();
-        if (!maker)
-        {
-            engineLog(ENGINE_LOG_ERROR, "[2D] no scene canvas renderer: renderer kind 1 of scene \"" +
-                                            mName.toString() + "\" refused");
-            return -1;
-        }
-        ICanvasRenderer* renderer = maker(*this);
-        if (!renderer)
-            return -1;
+        auto* renderer = new Scene2DCanvasRenderer(mLayerManager.get());
+        renderer->setSceneManager(mSceneManager);
         SetScene2DParameter(mParameters.get(), mSceneManager);
+        renderer->setCoordinate(mCoordinate.get());
         installRenderer(renderer, kind);
         return 1;
     }

@@ -29,6 +29,9 @@ public:
     const char* getFileName() const;
 
 private:
+    // Opens the next numbered file once the size limit is passed.
+    static bool reopen(void* owner);
+
     std::unique_ptr<LogFileState> m_state;
 };
 } // namespace Tessel

@@ -14,6 +14,6 @@ struct LaunchRequest
     std::string serverName;        // GBK
     std::string loginField1;       // raw bytes
     std::string loginField2;
-    std::string mappingName = LaunchConfig::MappingName;
+    std::string mappingName = LaunchConfig::defaultMappingName();
     std::vector<std::string> clientArgs; // the program, then its arguments
 };

@@ -9,7 +9,7 @@ namespace Standin
 //   version TEXT                 the client version it accepts
 //   line ID NAME PLAYERS MAX [down]   a server line (ids 1 to 10 are shown)
 //   account NUMBER               a typed account it accepts (a client started by hand)
-//   character ID NAME            a character of the account
+//   character ID NAME            a character of the account (race 1, career 1, level 10)
 //   refuse RESULT                the session check answers with this result (1, 2, ...)
 //   full ID                      that line answers the line choice with "full"
 //   resume NAME                  the account is still on that line: the session resumes
@@ -29,7 +29,10 @@ public:
     struct Character
     {
         std::int64_t id = 0;
-        std::string name;
+        std::string name; // GBK
+        std::uint8_t raceId = 1;
+        std::uint8_t career = 1;
+        std::uint8_t level = 10;
     };
 
     // False (with the line number in *errorLine) on an unknown setting or a bad value.

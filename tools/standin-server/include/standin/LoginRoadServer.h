@@ -37,6 +37,10 @@ public:
 
     // What the client did wrong, one line each.
     std::vector<std::string> getProblems() const;
+    // The account's characters now: created and deleted ones included.
+    std::vector<LoginRoadScenario::Character> getCharacters() const;
+    // Most characters an account holds.
+    static const std::size_t MostCharacters = 4;
     int getWorldEntries() const { return m_worldEntries; }
 
 private:
@@ -46,6 +50,8 @@ private:
     bool onLineLogin(StandinServer& server, const Bytes& payload);
     void onEnterGame(StandinServer& server, const Bytes& payload);
     void onDelete(StandinServer& server, const Bytes& payload);
+    void onCreate(StandinServer& server, const Bytes& payload);
+    Bytes characterList() const;
     void onChangeLineRequest(StandinServer& server, const Bytes& payload);
     void onLineSwitch(StandinServer& server, const Bytes& payload);
     void installLineHandlers(StandinServer& server, std::size_t index);
@@ -64,6 +70,7 @@ private:
     std::atomic<bool> m_running{false};
     mutable std::mutex m_mutex;
     std::vector<std::string> m_problems;
+    std::vector<LoginRoadScenario::Character> m_characters; // under m_mutex
     std::vector<std::thread> m_droppers;
 };
 } // namespace Standin

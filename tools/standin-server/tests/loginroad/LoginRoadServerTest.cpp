@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <unistd.h>
@@ -151,7 +152,12 @@ TEST(LoginRoadServer, TheWholeRoadToTheCharacterListAndIntoTheWorld)
     ASSERT_TRUE(line.send(LoginCodec::enterGame(0)));
     EXPECT_FALSE(line.expect(0, 8).empty());
     EXPECT_EQ(server.getWorldEntries(), 1);
-    EXPECT_TRUE(server.getProblems().empty());
+    // What the client sends on entering the world is no line switch gone wrong.
+    ASSERT_TRUE(line.send(Bytes{2, 40, 1, 0, 1, 0}));
+    ASSERT_TRUE(line.send(Bytes{2, 40, 9, 0}));
+    ASSERT_TRUE(line.send(LoginCodec::enterGame(0)));
+    EXPECT_FALSE(line.expect(0, 8).empty());
+    EXPECT_EQ(server.getProblems(), std::vector<std::string>{"in-game line switch of a wrong shape"});
 }
 
 TEST(LoginRoadServer, ChecksWhatTheClientSends)
@@ -209,4 +215,67 @@ TEST(LoginRoadServer, FullLinesAndResumedSessions)
     std::memcpy(record.sessionData, check.session.sessionData, 40);
     ASSERT_TRUE(line.send(LoginCodec::lineLogin(record)));
     EXPECT_FALSE(line.expect(0, 8).empty());
+}
+
+TEST(LoginRoadServer, CreatesAndDeletesCharactersOfTheAccount)
+{
+    Standin::LoginRoadServer server(scenario(kLines));
+    ASSERT_TRUE(server.start());
+    RawClient line(server.linePort(0));
+    // A creation: race, a name of at most 23 bytes, two reserved bytes, the career.
+    auto create = [&line](std::uint8_t race, const std::string& name, std::uint8_t career) {
+        Bytes m{0, 4, race};
+        m.resize(3 + 24, 0);
+        std::memcpy(&m[3], name.data(), std::min<std::size_t>(name.size(), 23));
+        m.insert(m.end(), {0, 0, career});
+        EXPECT_TRUE(line.send(m));
+    };
+    create(3, "abc", 4);
+    Bytes list = line.expect(0, 2);
+    ASSERT_EQ(list.size(), 3u + 2 * 86);
+    EXPECT_EQ(list[2], 2);
+    const std::uint8_t* added = &list[3 + 86];
+    std::int64_t id = 0;
+    std::memcpy(&id, added, 8);
+    EXPECT_EQ(id, 2001);
+    EXPECT_EQ(Bytes(added + 8, added + 14), (Bytes{'a', 0, 'b', 0, 'c', 0}));
+    EXPECT_EQ(added[40], 3);
+    EXPECT_EQ(added[42], 4);
+
+    // The server decides on names: the separators of the client's cells and links are refused.
+    const struct
+    {
+        const char* name;
+        const char* text;
+    } refused[] = {{"a;b", "名字中包含非法字符"}, {"a,b", "名字中包含非法字符"}, {"a#b", "名字中包含非法字符"},
+                   {"a:b", "名字中包含非法字符"}, {"abc", "角色名已存在"}};
+    for (const auto& r : refused)
+    {
+        create(3, r.name, 4);
+        const Bytes text = line.expect(0, 6);
+        ASSERT_FALSE(text.empty()) << r.name;
+        EXPECT_STREQ(reinterpret_cast<const char*>(&text[2]), r.text) << r.name;
+    }
+    create(1, "c3", 1);
+    create(1, "c4", 1);
+    line.expect(0, 2);
+    line.expect(0, 2);
+    create(1, "c5", 1);
+    const Bytes full = line.expect(0, 6);
+    ASSERT_FALSE(full.empty());
+    EXPECT_STREQ(reinterpret_cast<const char*>(&full[2]), "角色创建数量已满");
+    EXPECT_EQ(server.getCharacters().size(), 4u);
+
+    // Deleting an owned character sends the list without it; another id is a problem.
+    Bytes remove{0, 5};
+    const std::int64_t hero = 77;
+    remove.insert(remove.end(), reinterpret_cast<const std::uint8_t*>(&hero),
+                  reinterpret_cast<const std::uint8_t*>(&hero) + 8);
+    ASSERT_TRUE(line.send(remove));
+    list = line.expect(0, 2);
+    ASSERT_EQ(list.size(), 3u + 3 * 86);
+    EXPECT_TRUE(server.getProblems().empty());
+    ASSERT_TRUE(line.send(remove));
+    EXPECT_FALSE(line.expect(0, 6).empty());
+    EXPECT_EQ(server.getProblems().size(), 1u);
 }

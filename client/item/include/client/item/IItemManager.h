@@ -3,6 +3,9 @@
 
 struct EquipGem;
 struct EquipProperty;
+struct ItemCfgRecord;
+struct ItemSuitRecord;
+struct ModelQueryRecord;
 class IItemObj;
 
 // The client's item objects, by item handle.
@@ -22,6 +25,28 @@ public:
                               std::uint32_t skillId1, std::uint32_t skillId2, std::int8_t element,
                               std::int16_t elementValue) = 0;
     virtual void destroyItem(std::uint32_t handle) = 0;
+
+    // Not built yet: the item tables answer false or null until they land; callers go on without them.
+    // Copies the suit's record; false, out untouched, for an unknown suit.
+    virtual bool getItemSuit(std::int32_t suitId, ItemSuitRecord* out)
+    {
+        (void)suitId;
+        (void)out;
+        return false;
+    }
+    // The item table's row of an item id, or null.
+    virtual const ItemCfgRecord* getItemCfg(std::int32_t itemId)
+    {
+        (void)itemId;
+        return nullptr;
+    }
+    // Copies the equipment-art record of an art id; false, out untouched, for an unknown id.
+    virtual bool getEquipArtModel(std::int32_t artId, ModelQueryRecord* out)
+    {
+        (void)artId;
+        (void)out;
+        return false;
+    }
 
 protected:
     ~IItemManager() = default;

@@ -11,8 +11,7 @@ namespace
 // The log-in screen's windows (their layout comes with the GUI's start-up).
 const char* const kLoginWindows[] = {"TmpCreateActor",      "TmpCreateActor/NameStatic", "TmpCreateActor/NameEdit",
                                      "TmpCreateActor/submit", "TmpMessageBox",           "TmpMessageBoxText",
-                                     "TmpMessageBoxBtnOK",  "TmpMessageBox/Close",       "TmpSelectActor",
-                                     "TmpSelectActor/CreateActor"};
+                                     "TmpMessageBoxBtnOK",  "TmpMessageBox/Close"};
 } // namespace
 
 class CeguiPagesTest : public GuiTest
@@ -26,6 +25,15 @@ protected:
             CEGUI::System::getSingleton().getResourceProvider());
         resources->setResourceGroupDirectory("pages", KORV_DATA_UI);
         CEGUI::WindowManager::setDefaultResourceGroup("pages");
+        // The client's looks need its renderer's fonts and pictures; the window logic does not.
+        CEGUI::WindowFactoryManager& types = CEGUI::WindowFactoryManager::getSingleton();
+        for (const char* look : {"RuruzAvev/Frame", "RuruzAvev/Label", "RuruzAvev/StaticImage"})
+            if (!types.isFactoryPresent(look))
+                types.addWindowTypeAlias(look, "DefaultWindow");
+        if (!types.isFactoryPresent("RuruzAvev/Button"))
+            types.addWindowTypeAlias("RuruzAvev/Button", "CEGUI/PushButton");
+        if (!types.isFactoryPresent("RuruzAvev/Editbox"))
+            types.addWindowTypeAlias("RuruzAvev/Editbox", "CEGUI/Editbox");
         for (const char* name : kLoginWindows)
             ASSERT_TRUE(windows.createWindow("DefaultWindow", name)) << name;
         LoginRoadData::instance().reset();
@@ -50,8 +58,33 @@ TEST_F(CeguiPagesTest, EveryWindowAndEventThePagesUseExists)
     for (std::uint32_t row = 0; row <= 10; ++row)
         for (const char* part : {"", "/LineIDImage", "/PKMode", "/LineInfo", "/Selected", "/Hover", "/Current"})
             names.push_back(SelectLineWindow::rowName(row, part));
+    for (std::uint32_t i = 0; i < 4; ++i)
+    {
+        for (const char* part : {"", "/Name"})
+            names.push_back(SelectActorWindow::slotName(i, part));
+        for (const char* part : {"", "HeadImg", "Hover", "Selected"})
+            names.push_back("CreateActor/SelectModel/" + std::string(part) + std::to_string(i));
+    }
+    for (std::uint32_t k = 0; k < 8; ++k)
+        for (const char* part : {"", "/Hover"})
+            names.push_back("CreateActor/SelectCareer/Btn" + std::to_string(k) + part);
+    for (const char* name :
+         {"TmpSelectActor", "TmpSelectActor/EnterGame", "TmpSelectActor/CreateActor", "TmpSelectActor/DeleteActor",
+          "TmpSelectActor/SelectActorinfo", "TmpSelectActor/SelectActorinfo/NameT/Value",
+          "TmpSelectActor/SelectActorinfo/CarrerT/Value", "TmpSelectActor/SelectActorinfo/LvT/Value",
+          "TmpSelectActor/SelectActorinfo/IDT/Value", "TmpSelectActor/SelectActorinfo/HeadImage", "CreateActor",
+          "CreateActor/SelectModel/SelectMale", "CreateActor/SelectModel/SelectFemale", "CreateActor/ModelBG",
+          "CreateActor/SelectCareer", "CreateActor/CareerInfo", "CreateActor/CareerInfo/CareerDes",
+          "CreateActor/CareerInfo/Des1", "CreateActor/CareerInfo/CareerDes0", "CreateActor/Center/ActorNameInput",
+          "CreateActor/Create", "CreateActor/Cancel", "CreateActor/RightTurn", "CreateActor/LeftTurn"})
+        names.push_back(name);
     for (const std::string& name : names)
         EXPECT_TRUE(windows.exists(name)) << name;
+    // The slots and heads tell their number by their window ID.
+    EXPECT_EQ(windows.getId(SelectActorWindow::slotName(3)), 3u);
+    EXPECT_EQ(windows.getId("CreateActor/SelectCareer/Btn7"), 7u);
+    EXPECT_FALSE(windows.isVisible("TmpSelectActor"));
+    EXPECT_FALSE(windows.isVisible("CreateActor"));
     for (const char* name : kLoginWindows)
         EXPECT_TRUE(windows.exists(name)) << name;
 
@@ -61,6 +94,7 @@ TEST_F(CeguiPagesTest, EveryWindowAndEventThePagesUseExists)
     EXPECT_EQ(CEGUI::Window::EventMouseEntersSurface, "MouseEntersSurface");
     EXPECT_EQ(CEGUI::Window::EventMouseLeavesSurface, "MouseLeavesSurface");
     EXPECT_EQ(CEGUI::Window::EventHidden, "Hidden");
+    EXPECT_EQ(CEGUI::Window::EventMouseButtonDown, "MouseButtonDown");
 
     // Rows stand one under the other: the template's height plus 4 pixels apart.
     const float y1 = CEGUI::findWindow("TmpSelectLine/Line1")->getPosition().d_y.d_offset;
@@ -104,4 +138,45 @@ TEST_F(CeguiPagesTest, TextsRoundTripInGbk)
     windows.setText("TmpMessageBoxText", "中文abc");
     EXPECT_EQ(windows.getText("TmpMessageBoxText"), "中文abc");
     EXPECT_EQ(ceguiStringToWide(CEGUI::findWindow("TmpMessageBoxText")->getText()), u"中文abc");
+}
+
+TEST_F(CeguiPagesTest, SelectionWindowAndItsBoxesOnTheRealGui)
+{
+    ActorPage actor(pageContext);
+    actor.loadLayouts();
+    // Logged in on a line with one character.
+    std::vector<std::uint8_t> accepted{0, 1, 1, 0};
+    actor.onPacket(1036, accepted.data(), static_cast<std::int32_t>(accepted.size()));
+    std::vector<std::uint8_t> list{0, 2, 1};
+    CharacterRecord record{};
+    record.characterId = 42;
+    record.name[0] = u'A';
+    record.career = 8;
+    record.level = 3;
+    const auto* p = reinterpret_cast<const std::uint8_t*>(&record);
+    list.insert(list.end(), p, p + sizeof record);
+    actor.onPacket(1036, list.data(), static_cast<std::int32_t>(list.size()));
+
+    EXPECT_TRUE(windows.isVisible("TmpSelectActor"));
+    EXPECT_TRUE(windows.isVisible("CreateActor"));
+    EXPECT_EQ(CEGUI::findWindow("TmpSelectActor")->isMousePassThroughEnabled(), false);
+    EXPECT_EQ(CEGUI::findWindow("CreateActor")->isMousePassThroughEnabled(), true);
+    EXPECT_EQ(windows.getText("TmpSelectActor/SelectActorinfo/IDT/Value"), "42");
+    EXPECT_EQ(windows.getText("TmpSelectActor/SelectActorinfo/CarrerT/Value"), "医师");
+    EXPECT_TRUE(windows.isVisible("TmpSelectActor/SelectActorinfo"));
+
+    // The delete box stands in the middle with its Ctrl label.
+    windows.fireEvent("TmpSelectActor/DeleteActor", "MouseClick");
+    CEGUI::Window* box = CEGUI::findWindow("PageMessageBox1");
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_EQ(windows.getText("PageMessageBox1/Confirm"), "确认(Ctrl)");
+    EXPECT_FLOAT_EQ(box->getPixelSize().d_width, 360.0f);
+    EXPECT_TRUE(windows.exists("PageMessageBox1/Cancel"));
+    windows.fireEvent("PageMessageBox1/Cancel", "MouseClick");
+    EXPECT_FALSE(box->isVisible());
+
+    // A race picture that cannot be read is logged; the window goes on.
+    EXPECT_FALSE(windows.makeImage("imagetRace3", "no-such-picture.png"));
+    windows.moveToBack("TmpSelectActor");
 }

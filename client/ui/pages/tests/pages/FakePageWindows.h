@@ -3,7 +3,9 @@
 // clone copies every window under the source's name, events call the handlers.
 #include "client/pages/IPageWindows.h"
 
+#include <fstream>
 #include <map>
+#include <sstream>
 #include <set>
 #include <string>
 #include <vector>
@@ -21,8 +23,10 @@ public:
         std::multimap<std::string, Handler> handlers;
     };
 
-    // The windows a layout file brings.
+    // The windows a layout file brings; a file not listed is read from layoutDir.
     std::map<std::string, std::vector<std::string>> layouts;
+    std::string layoutDir;
+    std::map<std::string, std::string> images; // image name → picture file
     std::map<std::string, Win> wins;
     std::vector<std::string> loaded;
     std::set<std::string> unknown; // names asked for that did not exist
@@ -43,9 +47,44 @@ public:
     bool click(const std::string& name, const std::string& event = "MouseClick") { return fireEvent(name, event); }
 
     bool exists(const std::string& name) override { return wins.count(name) != 0; }
+    // The full names of a layout's windows: nested <Window name="..."> elements.
+    static bool readLayout(const std::string& path, std::vector<std::string>& names)
+    {
+        std::ifstream in(path);
+        if (!in)
+            return false;
+        std::stringstream text;
+        text << in.rdbuf();
+        const std::string xml = text.str();
+        std::vector<std::string> stack;
+        for (std::size_t at = xml.find('<'); at != std::string::npos; at = xml.find('<', at + 1))
+        {
+            if (xml.compare(at, 9, "</Window>") == 0)
+                stack.pop_back();
+            else if (xml.compare(at, 8, "<Window ") == 0)
+            {
+                const std::size_t end = xml.find('>', at);
+                const std::size_t n = xml.find("name=\"", at);
+                const std::string name = xml.substr(n + 6, xml.find('"', n + 6) - n - 6);
+                stack.push_back(stack.empty() ? name : stack.back() + "/" + name);
+                names.push_back(stack.back());
+                if (xml[end - 1] == '/')
+                    stack.pop_back();
+            }
+        }
+        return true;
+    }
+
     bool loadLayout(const std::string& file) override
     {
         auto it = layouts.find(file);
+        if (it == layouts.end() && !layoutDir.empty())
+        {
+            std::vector<std::string> names;
+            if (!readLayout(layoutDir + file, names))
+                return false;
+            it = layouts.emplace(file, names).first;
+        }
         if (it == layouts.end())
             return false;
         loaded.push_back(file);
@@ -124,6 +163,12 @@ public:
             w->onTop = onTop;
     }
     void moveToFront(const std::string& name) override { get(name); }
+    void moveToBack(const std::string& name) override { get(name); }
+    bool makeImage(const std::string& imageName, const std::string& file) override
+    {
+        images[imageName] = file;
+        return true;
+    }
     void setId(const std::string& name, std::uint32_t id) override
     {
         if (Win* w = get(name))

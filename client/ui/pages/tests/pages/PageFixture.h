@@ -79,6 +79,7 @@ public:
         gui.layouts["TmpSelectLine.layout"] = line;
         gui.layouts["MainPanelShade.layout"] = {"MainPanelShade"};
         gui.layouts["TmpTestWeather.layout"] = {"TmpTestWeather"};
+        gui.layoutDir = KORV_DATA_UI;
 
         ON_CALL(reg.timeAxis, setTimer(_, _, _, _, _))
             .WillByDefault([this](std::uint32_t id, Tessel::ITimerSink*, std::uint32_t interval, const char*,

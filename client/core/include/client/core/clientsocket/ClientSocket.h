@@ -37,8 +37,9 @@ public:
 
     void onConnectFailed(std::int32_t index, const char* text, std::int32_t code) override;
     void onConnected(std::int32_t index) override;
-    // Copies the packet into the queue's pool; onDataEnd publishes the batch.
+    // Copies the packet (or a run of frames) into the queue's pool; onDataEnd publishes the batch.
     int onData(std::int32_t index, const std::uint8_t* data, std::int32_t length) override;
+    void onFrames(std::int32_t index, const std::uint8_t* frames, std::int32_t bytes, std::int32_t count) override;
     void onDataEnd(std::int32_t index) override;
     void onError(std::int32_t index, const char* text, std::int32_t code) override;
     void release() override;

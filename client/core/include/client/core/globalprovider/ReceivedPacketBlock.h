@@ -6,46 +6,70 @@
 #include <cstdint>
 #include <cstring>
 
-// One block of the received-packet pool: packets are copied into it one after
-// another, each with its length just before it, so the queue hands them out by
-// walking the block instead of keeping a record per packet. The block goes back
-// to its pool when the producer has moved on to the next block and the last
-// packet in it has been released.
+// One block of the received-packet pool: packets lie in it one after another as
+// the link's frames do (u16 size = length + 2, u16 unused, then the bytes), so a
+// run of frames cut from the receive buffer is copied in whole, and the queue
+// hands packets out by walking the block instead of keeping a record per packet.
+// The block goes back to its pool when the producer has moved on to the next
+// block and the last packet in it has been released.
 class ReceivedPacketBlock
 {
 public:
-    // The largest packet a block takes.
+    // Room for packets and their records.
     static constexpr std::uint32_t Size = 64 * 1024;
-    // A packet's length, in front of its bytes (which stay 8-aligned).
-    static constexpr std::uint32_t RecordHeader = 8;
+    // The frame header in front of a packet's bytes.
+    static constexpr std::uint32_t RecordHeader = 4;
+    // The largest packet a block takes.
+    static constexpr std::uint32_t MaxPacket = Size - RecordHeader;
+    static_assert(MaxPacket + 2 <= 0xFFFFu, "a record's size field is 16 bits");
 
     explicit ReceivedPacketBlock(ReceivedPacketPool* pool) : m_pool(pool) {}
     ReceivedPacketBlock(const ReceivedPacketBlock&) = delete;
     ReceivedPacketBlock& operator=(const ReceivedPacketBlock&) = delete;
 
-    // Room for length more bytes, its length recorded in front; null when the block is full.
+    // Room for length more bytes, their record written in front; null when the
+    // block is full or the packet larger than MaxPacket.
     std::uint8_t* take(std::uint32_t length)
     {
         const std::uint32_t at = m_used;
-        if (at > Size || Size - at < length)
+        if (length > MaxPacket || Size - at < RecordHeader + length)
             return nullptr;
-        std::memcpy(m_bytes + at, &length, sizeof length);
-        m_used = (at + RecordHeader + length + 7u) & ~7u;
+        const std::uint32_t size = length + 2;
+        m_bytes[at] = static_cast<std::uint8_t>(size);
+        m_bytes[at + 1] = static_cast<std::uint8_t>(size >> 8);
+        m_bytes[at + 2] = 0;
+        m_bytes[at + 3] = 0;
+        m_used = at + RecordHeader + length;
         ++m_taken;
         return m_bytes + at + RecordHeader;
+    }
+
+    // Room for `bytes` bytes of `count` whole records (frames copied as they came);
+    // null when they do not fit.
+    std::uint8_t* takeRecords(std::uint32_t bytes, std::uint32_t count)
+    {
+        const std::uint32_t at = m_used;
+        if (Size - at < bytes)
+            return nullptr;
+        m_used = at + bytes;
+        m_taken += static_cast<std::int32_t>(count);
+        return m_bytes + at;
     }
 
     // Where the next packet taken will be recorded.
     std::uint32_t end() const { return m_used; }
 
-    // The packet recorded at offset at (as given by end() or a previous call);
-    // moves at to the record after it.
-    std::uint8_t* packetAt(std::uint32_t& at, std::uint32_t& length)
+    // The record at offset at, as given by end(): the start of a run to walk with nextPacket.
+    std::uint8_t* recordAt(std::uint32_t at) { return m_bytes + at; }
+
+    // The packet of the record at `record` and its length; moves record to the next one.
+    static std::uint8_t* nextPacket(std::uint8_t*& record, std::uint32_t& length)
     {
-        std::memcpy(&length, m_bytes + at, sizeof length);
-        std::uint8_t* data = m_bytes + at + RecordHeader;
-        at = (at + RecordHeader + length + 7u) & ~7u;
-        return data;
+        std::uint8_t* const at = record;
+        const std::uint32_t size = at[0] | (static_cast<std::uint32_t>(at[1]) << 8);
+        length = size - 2;
+        record = at + size + 2;
+        return at + RecordHeader;
     }
 
     // The producer is done with the block: from now on the last release returns it.
@@ -74,5 +98,5 @@ private:
     std::atomic<std::int32_t> m_live{0};
     std::uint32_t m_used = 0;
     std::int32_t m_taken = 0;
-    alignas(16) std::uint8_t m_bytes[Size + RecordHeader];
+    alignas(16) std::uint8_t m_bytes[Size];
 };

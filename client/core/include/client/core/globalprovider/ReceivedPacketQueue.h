@@ -11,8 +11,8 @@
 #include <mutex>
 
 // The registry's queue of received packets, oldest first.
-// Producers: the client socket, which copies each packet into a block of the
-// queue's pool and publishes them a run at a time under one lock, and the path
+// Producers: the client socket, which copies the packets (a run of frames at a
+// time) into a block of the queue's pool and publishes them under one lock, and the path
 // worker, which pushes packets of its own. Consumer: the main loop (one thread),
 // which takes a published run under one lock and then serves it lock-free,
 // walking the block the packets were copied into.
@@ -43,6 +43,20 @@ public:
             return flushStaged();
         return true;
     }
+    // Copies a run of count whole frames as the link cut them (each a u16 size =
+    // packet length + 2, above 2; a u16 left unused; the packet) into the pool in
+    // one piece and stages their packets; false when no memory was left.
+    bool stageFrames(const std::uint8_t* frames, std::uint32_t bytes, std::uint32_t count)
+    {
+        std::uint8_t* at = m_block ? m_block->takeRecords(bytes, count) : nullptr;
+        if (!at)
+            return stageFramesInNewBlock(frames, bytes, count);
+        std::memcpy(at, frames, bytes);
+        m_stagedCount += count;
+        if (m_stagedCount >= MaxStaged)
+            return flushStaged();
+        return true;
+    }
     // Publishes every staged packet under one lock; false when no memory was
     // left to publish them (they are dropped).
     bool flushStaged();
@@ -55,13 +69,13 @@ public:
             return false;
         if (m_taking.block)
         {
-            out.data = m_taking.block->packetAt(m_taking.at, out.length);
+            out.data = ReceivedPacketBlock::nextPacket(m_taking.next, out.length);
             out.block = m_taking.block;
         }
         else
             out = m_taking.packet;
         --m_taking.count;
-        m_takingLeft.store(m_taking.count, std::memory_order_relaxed);
+        m_takingLeft.store(static_cast<std::uint32_t>(m_taking.count), std::memory_order_relaxed);
         return true;
     }
 
@@ -77,6 +91,16 @@ private:
         ReceivedPacketBlock* block = nullptr;
         std::uint32_t at = 0;    // record of the next packet in the block
         std::uint32_t count = 0; // packets left
+        ReceivedPacket packet;
+    };
+
+    // The run being served. A pointer and a size_t: the 32-bit counters a release
+    // writes cannot alias them, so a loop of pops need not reload them per packet.
+    struct Taking
+    {
+        ReceivedPacketBlock* block = nullptr;
+        std::uint8_t* next = nullptr; // record of the next packet in the block
+        std::size_t count = 0;        // packets left
         ReceivedPacket packet;
     };
 
@@ -100,6 +124,10 @@ private:
     }
     // The block is full (or there is none yet): stages the packet in a new one.
     bool stageInNewBlock(const std::uint8_t* data, std::uint32_t length);
+    bool stageFramesInNewBlock(const std::uint8_t* frames, std::uint32_t bytes, std::uint32_t count);
+    // Staging moves to an empty block, the full one's staged packets published
+    // first; false when no block was left or they could not be published.
+    bool nextBlock();
     // The next published run into m_taking; false when there is none.
     bool takeRun();
 
@@ -112,6 +140,6 @@ private:
     mutable std::mutex m_mutex;
     std::deque<Run> m_published;
     // Consumer side: the run being served.
-    Run m_taking;
-    std::atomic<std::size_t> m_takingLeft{0};
+    Taking m_taking;
+    std::atomic<std::uint32_t> m_takingLeft{0};
 };

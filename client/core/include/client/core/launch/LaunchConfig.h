@@ -13,9 +13,13 @@ class LaunchConfig
 {
 public:
     static const char* const MappingName; // "Falmore"
+    // MappingName, or the name in KORV_HANDOVER_NAME: shared blocks outlive a killed
+    // launcher here, so runs side by side (tests) each take their own name.
+    static std::string defaultMappingName();
 
     // folder: the client folder holding "config/" (empty: the working directory).
-    explicit LaunchConfig(const std::string& folder = std::string(), const std::string& mappingName = MappingName);
+    explicit LaunchConfig(const std::string& folder = std::string(),
+                          const std::string& mappingName = defaultMappingName());
 
     // Fills launchData (the registry's block). False when "config/Game.ini" is
     // missing or, in the launcher case, when the shared block is missing or too

@@ -45,6 +45,9 @@ public:
     // The next whole packet: its payload length with *payload inside the receive
     // buffer; 0 when none is complete; -1 on a framing error (buffer emptied).
     std::int32_t extractFrame(std::uint8_t** payload);
+    // Reads until a whole frame is buffered (1); 0 when the socket has nothing
+    // more; -1 on a framing error (buffer emptied).
+    std::int32_t fillFrame();
 
     bool isEncryptEnabled() const { return m_cipher.isEnabled(); }
     std::int32_t getBufferedBytes() const { return m_writePos - m_readPos; }

@@ -1,8 +1,13 @@
 #pragma once
 #include "client/core/login/LoginRecords.h"
 #include "client/core/page/IActorPage.h"
+#include "client/pages/CharacterRecord.h"
+#include "client/pages/CreateActorWindow.h"
+#include "client/pages/IPageWindows.h"
 #include "client/pages/PageContext.h"
+#include "client/pages/SelectActorWindow.h"
 #include "client/pages/SelectLineWindow.h"
+#include "client/tables/IRaceCfg.h"
 #include "tessel/handle/ObjectHandleBase.h"
 #include "tessel/timer/ITimerSink.h"
 
@@ -11,6 +16,11 @@
 #include <vector>
 
 class MessageBoxUI;
+
+namespace Ogre
+{
+class IModelViewWrapper;
+}
 
 // Page 1, between the log-in and the game: obtains a line from the log-in
 // server, logs in on the line server, receives the character list and sends
@@ -40,7 +50,6 @@ public:
         TimerSelectLine = 5,
     };
     static const std::uint32_t SelectLineTimeoutMs = 180000;
-    using CharacterRecord = std::array<std::uint8_t, 86>;
 
     // Delegates and GUI slots bind to the page's own handle; the timers to the sink's.
     using Tessel::ObjectHandleBase<ActorPage>::getHandle;
@@ -69,15 +78,24 @@ public:
 
     // The page's notices: one-button boxes in the shade layer.
     void showNotice(const std::string& text);
+    // A confirm-and-cancel box in place of any open one; cancel and close close it.
+    void openQuestion(const std::string& text, const std::string& confirmLabel, IPageWindows::Handler onConfirm);
+    // Closes the open box and hides the shade layer.
     void closeMessageBox();
+    // Closes the open box only.
+    void closeMessageBoxOnly();
     bool onNoticeConfirmed(const std::string& windowName);
     bool onMessageBoxHidden(const std::string& windowName);
     bool onNoticeClosed(const std::string& windowName);
 
-    // The selection window's operations; the selection window is not built yet.
+    // The selection window's operations.
     void showSelectWindow();
     void refreshActorList();
     void openSelectionFromLogin();
+    // The level the loading screen shows for the character entering the game.
+    std::int32_t getEnteringLevel() const;
+    // Where the selection history is read ("Config" group) and written (a plain file).
+    void setHistoryFiles(const std::string& readName, const std::string& writePath);
 
     std::int32_t onConnectOK(std::uint32_t msgId, const void* data, std::int32_t length);
     std::int32_t onConnectError(std::uint32_t msgId, const void* data, std::int32_t length);
@@ -92,10 +110,22 @@ public:
     bool isQuitAfterNotice() const { return m_quitAfterNotice; }
     const std::vector<CharacterRecord>& getCharacters() const { return m_characters; }
     std::int32_t getStep() const { return m_step; }
+    std::uint8_t getSelectedIndex() const { return m_selectedIndex; }
+    const std::vector<std::int64_t>& getSelectionHistory() const { return m_selectionHistory; }
+    const std::string& getCreatedName() const { return m_createdName; }
+    const std::vector<Ogre::IModelViewWrapper*>& getListModels() const { return m_listModels; }
+    Ogre::IModelViewWrapper* getPreviewModel() const { return m_previewModel; }
+    std::uint8_t getChosenCareer() const { return m_chosenCareer; }
+    std::uint8_t getChosenModelIndex() const { return m_chosenModelIndex; }
+    std::int32_t getChosenSex() const { return m_chosenSex; }
     SelectLineWindow& lineWindow() { return m_lineWindow; }
+    SelectActorWindow& selectWindow() { return m_selectWindow; }
+    CreateActorWindow& createWindow() { return m_createWindow; }
 
 private:
     friend class SelectLineWindow;
+    friend class SelectActorWindow;
+    friend class CreateActorWindow;
 
     void subscribeAll(bool on);
     bool setTimer(std::uint32_t id, std::uint32_t intervalMs, const char* name);
@@ -108,6 +138,8 @@ private:
     void onDuplicateLogin(const void* data, std::int32_t length);
     void connectToLine(const ServerLineEntry& entry);
     bool initPanels();
+    // Restarts the log-in scenes' UI animations.
+    void restartLoginAnimations();
 
     PageContext m_context;
     std::vector<CharacterRecord> m_characters;
@@ -117,10 +149,26 @@ private:
     bool m_uiLoaded = false;
     LineChoiceReply m_savedLineReply{};
     bool m_inGameLineList = false;
-    MessageBoxUI* m_openMessageBox = nullptr;
+    // The open box by name: the box manager may have dropped a box the page still remembers.
+    std::string m_openMessageBox;
     std::int32_t m_step = 0;
     bool m_quitAfterNotice = false;
     std::uint8_t m_selectedLine = 0;
     std::uint8_t m_selectedIndex = 0;
+    // The character windows' state.
+    std::vector<Ogre::IModelViewWrapper*> m_listModels;
+    Ogre::IModelViewWrapper* m_previewModel = nullptr;
+    std::vector<std::int64_t> m_selectionHistory;
+    std::string m_createdName;
+    std::int32_t m_modelNameCounter = 1;
+    std::int32_t m_chosenSex = 0;
+    std::uint8_t m_chosenModelIndex = 0;
+    std::uint8_t m_chosenCareer = 0;
+    std::int32_t m_variantKey = 1;
+    std::vector<RaceRecord> m_raceChoices;
+    std::string m_historyName = "ActorSelectHistory.ini";
+    std::string m_historyPath = "config\\ActorSelectHistory.ini";
     SelectLineWindow m_lineWindow;
+    SelectActorWindow m_selectWindow;
+    CreateActorWindow m_createWindow;
 };

@@ -20,6 +20,8 @@ public:
     std::string getProperty(const std::string& name, const std::string& property) override;
     void setAlwaysOnTop(const std::string& name, bool onTop) override;
     void moveToFront(const std::string& name) override;
+    void moveToBack(const std::string& name) override;
+    bool makeImage(const std::string& imageName, const std::string& file) override;
     void setId(const std::string& name, std::uint32_t id) override;
     std::uint32_t getId(const std::string& name) override;
     float getPixelHeight(const std::string& name) override;

@@ -32,6 +32,10 @@ public:
     virtual std::string getProperty(const std::string& name, const std::string& property) = 0;
     virtual void setAlwaysOnTop(const std::string& name, bool onTop) = 0;
     virtual void moveToFront(const std::string& name) = 0;
+    virtual void moveToBack(const std::string& name) = 0;
+    // An image of that name from a picture file, in place of an image of that name made
+    // before; false (logged) when the picture cannot be read.
+    virtual bool makeImage(const std::string& imageName, const std::string& file) = 0;
     virtual void setId(const std::string& name, std::uint32_t id) = 0;
     virtual std::uint32_t getId(const std::string& name) = 0;
     // The window's height in pixels.

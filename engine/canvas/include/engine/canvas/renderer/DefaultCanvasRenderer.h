@@ -86,6 +86,15 @@ protected:
     virtual void transformVertices(const Matrix4& transform, const SpriteVertexGroup& group, SpriteVertex* destination);
 
     RenderSystem* renderSystem() const { return mRenderSystem; }
+    // A renderer drawing several canvases (the layers of a scene) switches between them.
+    void setCurrentCanvas(ICanvas* canvas)
+    {
+        mCanvas = canvas;
+        mStateDirty = true;
+    }
+    // Draws every collected batch, keeping them; alpha scaled by the factor (1: as is).
+    void drawBatches(float alphaFactor = 1.0f);
+    bool hasBatches() const { return !mPlainBatches.empty() || !mTexturedBatches.empty(); }
     // Sprites keep ARGB; the buffer holds OGRE's byte-ordered colour (R, G, B, A in
     // memory), which every render system reads.
     static std::uint32_t toBufferColour(std::uint32_t argb)

@@ -12,6 +12,7 @@ namespace Ogre
 class ICollisionWorld;
 class IDecal;
 class ManualObject;
+class ModelViewManagerWrapper;
 class ProcessMonitor;
 class RaySceneQuery;
 class Scene2DOperator;
@@ -42,17 +43,14 @@ public:
     bool showDecal(int type, float size, int screenX, int screenY) override;
     void hideDecal() override;
     RayHit castRay(const Ray& ray, float maxDistance) override;
-    IModelViewManagerWrapper* getModelViewManagerWrapper() override { return nullptr; }
+    IModelViewManagerWrapper* getModelViewManagerWrapper() override;
     ICameraWrapper* getCameraWrapper() override { return nullptr; }
     IMainRoleWrapper* getMainRoleWrapper() override { return nullptr; }
     IRTTWrapper* getRTTWrapper() override { return nullptr; }
     IEffectManagerWrapper* getEffectManagerWrapper() override { return nullptr; }
     ISoundManagerWrapper* getSoundManagerWrapper() override { return nullptr; }
     IAutomationManagerWrapper* getAutomationManagerWrapper() override { return nullptr; }
-    ICombineEffectGroupResourceManagerWrapper* getCombineEffectGroupResourceManagerWrapper() override
-    {
-        return nullptr;
-    }
+    ICombineEffectGroupResourceManagerWrapper* getCombineEffectGroupResourceManagerWrapper() override;
     void setMainCameraFlag(bool flag) override { mMainCameraFlag = flag; }
     Viewport* getViewport() override;
     Camera* getCamera() override;
@@ -64,8 +62,13 @@ public:
     // Members the plug-in builds (owned from then on).
     void setProcessMonitor(ProcessMonitor* monitor);
     void setDisplaySetting(IDisplaySetting* settings);
+    void setCombineEffectGroupResourceManagerWrapper(ICombineEffectGroupResourceManagerWrapper* groups);
     ICollisionWorld* getCollisionWorld() const { return mCollisionWorld; }
     bool getMainCameraFlag() const { return mMainCameraFlag; }
+    // The characters' factory; null after shutdown.
+    ModelViewManagerWrapper* getCharacters() const { return mModelViewManagerWrapper.get(); }
+    // The renderer's frame step for the characters.
+    void updateModelViews(float seconds);
 
 private:
     void loadUIAnimations(SceneManager* sceneManager);
@@ -81,6 +84,8 @@ private:
     RaySceneQuery* mRayQuery = nullptr;
     ICollisionWorld* mCollisionWorld = nullptr;
     std::unique_ptr<ProcessMonitor> mProcessMonitor;
+    std::unique_ptr<ModelViewManagerWrapper> mModelViewManagerWrapper;
+    std::unique_ptr<ICombineEffectGroupResourceManagerWrapper> mGroupStates;
     bool mMainCameraFlag = false;
 };
 

@@ -48,11 +48,17 @@ public:
     virtual IEObject* getInstance() const = 0;
     virtual bool load(const std::string& resourceName, bool async) = 0;
     virtual bool unload() = 0;
+    // Swaps the model under the equipment; false while no model exists.
+    virtual bool changeModel(const std::string& resourceName, bool async) = 0;
     virtual const std::string& getResourceName() const = 0;
     virtual EquipInfo* loadEquip(const EquipInfo& info) = 0;
     virtual bool unloadEquip(const std::string& name) = 0;
     virtual EquipInfo* findEquip(const std::string& name) = 0;
     virtual const EquipMap& getEquips() const = 0;
+    // Hangs the whole view on a bone of another view and takes it off again.
+    virtual bool attachToBone(IModelView* target, const std::string& bone, const Vector3& position,
+                              const Quaternion& orientation, const Vector3& scale) = 0;
+    virtual bool detachFromBone() = 0;
     virtual bool isLoaded() const = 0;
     virtual bool isLoading() const = 0;
     virtual bool isGroundAligned() const = 0;

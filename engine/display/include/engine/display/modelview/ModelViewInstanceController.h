@@ -34,6 +34,7 @@ public:
     IEObject* getInstance() const override { return mInstance; }
     bool load(const std::string& resourceName, bool async) override;
     bool unload() override;
+    bool changeModel(const std::string& resourceName, bool async) override;
     const std::string& getResourceName() const override { return mResourceName; }
     EquipInfo* loadEquip(const EquipInfo& info) override;
     bool unloadEquip(const std::string& name) override;
@@ -51,6 +52,9 @@ public:
     std::uint32_t getVisibilityFlags() const override { return mVisibilityFlags; }
 
     // Bone attachment comes with the attachment record; until then nothing hangs on a bone.
+    bool attachToBone(IModelView* target, const std::string& bone, const Vector3& position,
+                      const Quaternion& orientation, const Vector3& scale) override;
+    bool detachFromBone() override { return false; }
     bool isAttachedToBone() const override { return false; }
     IModelView* getAttachedView() const override { return nullptr; }
     const std::string& getAttachedBoneName() const override;

@@ -93,6 +93,7 @@ private:
     // The scene's layer of that name; logs as the operation when there is none.
     ILayer* findLayer(const char* operation, const TOgreName& name) const;
     // The common start of a load (kind 1, with progress) and a preload (kind 3, without).
+    void reapplySceneSettings();
     void startScene(Scene2D& scene, const Vector3& position, std::int32_t rendererKind, IProgress* progress);
 
     Camera* mCamera;

@@ -65,6 +65,9 @@ public:
     void addRows(const RootTableRow* rows, std::size_t count);
     // The object factories the table registered, in registration order.
     const std::vector<ObjectFactory*>& getObjectFactories() const { return mObjectFactories; }
+    // On while editing aids (trigger rings) are shown.
+    void setEditorFlag(bool on) { mEditorFlag = on; }
+    bool getEditorFlag() const { return mEditorFlag; }
 
 private:
     class FrameUpdater;
@@ -81,6 +84,7 @@ private:
     std::vector<ObjectFactory*> mObjectFactories;
     std::vector<std::string> mRegisteredNames;
     std::vector<const RootTableRow*> mStartedRows;
+    bool mEditorFlag = false;
 };
 } // namespace Ext
 } // namespace Ogre

@@ -19,6 +19,7 @@ class LayerManager;
 class Scene2DDebugger;
 class Scene2DNavigator;
 class Scene2DParameters;
+class Scene2DCanvasRenderer;
 class Scene2DResource;
 
 // One loaded map: owns its layers, blocks, camera areas, navigator, debugger,
@@ -36,11 +37,6 @@ public:
         RENDERER_CANVAS = 2,
         RENDERER_NULL = 3,
     };
-    // The scene canvas renderer of kind 1 comes with the merged 2D drawing; until it is
-    // set, kind 1 is refused with a log line.
-    using SceneRendererMaker = ICanvasRenderer* (*)(Scene2D& scene);
-    static void setSceneRendererMaker(SceneRendererMaker maker);
-
     // Seconds a file touched again stays cached after its last holder lets go.
     static constexpr float FILE_TIME_TO_LIVE = 5.0f;
 
@@ -83,6 +79,15 @@ public:
     // Another kind than 1, 2 or 3 throws InvalidParametersException.
     std::int32_t SetRenderer(std::int32_t kind);
     std::int32_t getRendererKind() const { return mRendererKind; }
+    // The renderer of kind 1; null with another kind.
+    Scene2DCanvasRenderer* getSceneCanvasRenderer() const;
+    void setSpritesHitTestable(bool on);
+    bool isSpritesHitTestable() const;
+    void setAllObjectsHitTestable(bool on);
+    bool isAllObjectsHitTestable() const;
+    // Viewport backgrounds need the renderer of kind 1; another kind logs.
+    void addBackground(const TOgreName& texture, const Vector2& size);
+    void removeBackground(const TOgreName& texture);
 
     bool frameStarted(const FrameEvent& event) override;
     // Counts time down for the cached files nobody else holds.

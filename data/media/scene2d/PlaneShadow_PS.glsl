@@ -1,0 +1,7 @@
+#version 120
+uniform vec4 ShadowColor;
+
+void main()
+{
+    gl_FragColor = ShadowColor;
+}

@@ -1,0 +1,526 @@
+#include "ModelViewTestSupport.h"
+
+#include "engine/display/facade/DisplayLayer.h"
+#include "engine/display/modelview/IModelViewMovementController.h"
+#include "engine/display/modelview/ModelViewInstanceController.h"
+#include "engine/display/modelview/ModelViewLocalAnimationController.h"
+#include "engine/display/uianimation/ModelViewUIAnimationController.h"
+#include "engine/display/wrapper/ICombineEffectGroupResourceManagerWrapper.h"
+#include "engine/display/wrapper/ICombineEffectGroupStateWrapper.h"
+#include "engine/display/wrapper/IStageStateWrapper.h"
+#include "engine/display/wrapper/ModelViewManagerWrapper.h"
+#include "engine/display/wrapper/NormalModelViewWrapper.h"
+
+#include <OgreException.h>
+#include <OgreSceneNode.h>
+
+#include <deque>
+#include <limits>
+
+using namespace ModelViewTest;
+using Ogre::IModelViewWrapper;
+using Ogre::TOgreName;
+using Ogre::Vector2;
+using Ogre::Vector3;
+using ::testing::_;
+using ::testing::NiceMock;
+using ::testing::Return;
+
+namespace
+{
+// Every model but "nope" exists; its object completes when the test says so.
+struct WrapperFixture : ::testing::Test
+{
+    void SetUp() override
+    {
+        scene = Ogre::Root::getSingleton().createSceneManager();
+        characters.reset(new Ogre::ModelViewManagerWrapper);
+        characters->getModelViewManager()->setSceneManager(scene);
+        ON_CALL(loader, createEntityObject(_)).WillByDefault([this](const std::string& name) -> Ogre::IEObject* {
+            requested.push_back(name);
+            if (name == "nope")
+                return nullptr;
+            objects.emplace_back();
+            return &objects.back();
+        });
+    }
+    void TearDown() override
+    {
+        characters.reset();
+        Ogre::Root::getSingleton().destroySceneManager(scene);
+    }
+    Ogre::NormalModelViewWrapper* create(const char* name)
+    {
+        return static_cast<Ogre::NormalModelViewWrapper*>(
+            characters->createCharacter(TOgreName(name), TOgreName("hero"), 1));
+    }
+
+    Ogre::SceneManager* scene = nullptr;
+    NiceMock<MockLoader> loader;
+    std::deque<FakeObject> objects;
+    std::vector<std::string> requested;
+    std::unique_ptr<Ogre::ModelViewManagerWrapper> characters;
+};
+
+struct CountingListener : IModelViewWrapper::Listener
+{
+    void onPositionChanged() override { order += "position "; }
+    void onOrientationChanged() override { order += "orientation "; }
+    void onModelLoaded() override { order += "loaded "; }
+    std::string order;
+};
+
+class MockMovement : public MockControllerOf<Ogre::IModelViewMovementController>
+{
+public:
+    MOCK_METHOD(void, setMoverType, (int), (override));
+    MOCK_METHOD(int, getMoverType, (), (const, override));
+    MOCK_METHOD(void, setMoveVelocity, (const Ogre::Velocity&), (override));
+    MOCK_METHOD(const Ogre::Velocity&, getMoveVelocity, (), (const, override));
+    MOCK_METHOD(void, setAcceleration, (const Ogre::Velocity&), (override));
+    MOCK_METHOD(const Ogre::Velocity&, getAcceleration, (), (const, override));
+    MOCK_METHOD(void, setCurrentVelocity, (const Ogre::Velocity&), (override));
+    MOCK_METHOD(const Ogre::Velocity&, getCurrentVelocity, (), (const, override));
+    MOCK_METHOD(Vector3, getStepVelocity, (), (const, override));
+    MOCK_METHOD(void, setVelocityLimits, (bool, const Vector3&, const Vector3&), (override));
+    MOCK_METHOD(void, setModeOne, (bool), (override));
+    MOCK_METHOD(void, startJump, (float, float, const Ogre::Quaternion&), (override));
+    MOCK_METHOD(void, copyMovement, (const Ogre::IModelViewMovementController&), (override));
+    MOCK_METHOD(Vector3, predict, (float, unsigned), (override));
+};
+
+class MockTrack : public MockControllerOf<Ogre::IModelViewAnimationTrackController>
+{
+public:
+    MOCK_METHOD(void*, placeOnGround, (const Vector3&, bool, bool), (override));
+    MOCK_METHOD(bool, hasTrackTarget, (), (const, override));
+    MOCK_METHOD(void, startTrack, (const Path&, float, int, MoveCallback*, IModelViewWrapper*), (override));
+    MOCK_METHOD(void, stopTrack, (), (override));
+    MOCK_METHOD(float, getTrackSpeed, (), (const, override));
+    MOCK_METHOD(void, setTrackSpeed, (float), (override));
+    MOCK_METHOD(std::uint32_t, flyEquip, (const std::string&, float, float, int, MoveCallback*, const EffectList&),
+                (override));
+    MOCK_METHOD(bool, hasFlyEquip, (std::uint32_t), (const, override));
+    MOCK_METHOD(void, cancelFlyEquip, (std::uint32_t), (override));
+    MOCK_METHOD(void, releaseCallbacks, (), (override));
+};
+
+class MockGroups : public Ogre::ICombineEffectGroupResourceManagerWrapper
+{
+public:
+    MOCK_METHOD(Ogre::ICombineEffectGroupStateWrapper*, createGroupState, (const TOgreName&, const TOgreName&),
+                (override));
+    MOCK_METHOD(Ogre::ICombineEffectGroupStateWrapper*, getGroupState, (const TOgreName&), (override));
+    MOCK_METHOD(void, destoryGroupState, (Ogre::ICombineEffectGroupStateWrapper*), (override));
+    MOCK_METHOD(void, destoryGroupState, (const TOgreName&), (override));
+    MOCK_METHOD(void, requestDestroyWhenPlayEnd, (const TOgreName&), (override));
+    MOCK_METHOD(void, destroyAllGroupState, (), (override));
+};
+
+class MockState : public Ogre::ICombineEffectGroupStateWrapper
+{
+public:
+    MOCK_METHOD(const TOgreName&, getName, (), (const, override));
+    MOCK_METHOD(void, reset, (), (override));
+    MOCK_METHOD(std::uint16_t, getStageCount, (), (const, override));
+    MOCK_METHOD(Ogre::IStageStateWrapper*, getStage, (std::uint16_t), (override));
+};
+
+// A stage that records what it was given.
+struct RecordingStage : Ogre::IStageStateWrapper, Ogre::INecessaryParamterOperator
+{
+    void start() override { ++starts; }
+    Ogre::INecessaryParamterOperator* getParameterOperator() override { return this; }
+    void setParameter(const Ogre::NecessaryParameter& parameter) override { given = parameter; }
+    int starts = 0;
+    Ogre::NecessaryParameter given;
+};
+
+template <class Mock> void makeController(Mock& mock, int type)
+{
+    ON_CALL(mock, getType()).WillByDefault(Return(type));
+    ON_CALL(mock, activate()).WillByDefault(Return(true));
+    ON_CALL(mock, deactivate()).WillByDefault(Return(true));
+}
+} // namespace
+
+TEST_F(WrapperFixture, ADestroyedCharacterStaysFindableUntilTheNextFlush)
+{
+    IModelViewWrapper* first = create("A");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->getTypeName(), "3.Character");
+    CountingListener listener;
+    first->setListener(&listener);
+
+    characters->destroyModelView(TOgreName("A"));
+    EXPECT_EQ(characters->getByName(TOgreName("A")), first);
+    EXPECT_EQ(characters->getModelViewCount(), 1);
+    EXPECT_EQ(first->getListener(), nullptr); // shut down at once
+
+    IModelViewWrapper* second = create("A");
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(characters->getByName(TOgreName("A")), second);
+    EXPECT_EQ(characters->getModelViewCount(), 1);
+
+    characters->destroyModelView(second);
+    characters->destroyModelView(TOgreName("A"));
+    characters->update(0.0f);
+    EXPECT_FALSE(characters->hasModelView(TOgreName("A")));
+    EXPECT_FALSE(characters->getModelViewManager()->hasModelView(TOgreName("A")));
+    EXPECT_EQ(loggedCount("ModelViewManagerWrapper::cleanupDestroyCache时模型实体[A]不存在"), 1);
+}
+
+TEST_F(WrapperFixture, WhileDisabledDestructionsPileUpButCreationStillFlushes)
+{
+    ASSERT_NE(create("B"), nullptr);
+    characters->getModelViewManager()->setEnabled(false);
+    characters->destroyModelView(TOgreName("B"));
+    characters->update(0.1f);
+    EXPECT_TRUE(characters->hasModelView(TOgreName("B")));
+    EXPECT_EQ(characters->getDestroyCache().size(), 1u);
+
+    ASSERT_NE(create("C"), nullptr);
+    EXPECT_FALSE(characters->hasModelView(TOgreName("B")));
+    EXPECT_TRUE(characters->getDestroyCache().empty());
+}
+
+TEST_F(WrapperFixture, NamesAreUniqueAndAFailedCreateLeavesNothingBehind)
+{
+    const int live = Ogre::NormalModelViewWrapper::getLiveCount();
+    ASSERT_NE(create("A"), nullptr);
+    EXPECT_EQ(create("A"), nullptr);
+    EXPECT_EQ(loggedCount("ModelViewManagerWrapper::createCharacter时模型实体[A]已经存在"), 1);
+
+    try
+    {
+        characters->createCharacter(TOgreName("B"), TOgreName("nope"), 1);
+        ADD_FAILURE() << "no exception";
+    }
+    catch (const Ogre::InvalidParametersException& e)
+    {
+        EXPECT_EQ(e.getDescription(), "资源[nope]载入失败");
+    }
+    EXPECT_FALSE(characters->hasModelView(TOgreName("B")));
+    EXPECT_FALSE(characters->getModelViewManager()->hasModelView(TOgreName("B")));
+    EXPECT_EQ(Ogre::NormalModelViewWrapper::getLiveCount(), live + 1);
+    EXPECT_NE(create("B"), nullptr);
+
+    characters->destroyModelView(TOgreName("B"));
+    characters->destroyAllModelViews();
+    EXPECT_EQ(characters->getModelViewCount(), 0);
+    EXPECT_EQ(Ogre::NormalModelViewWrapper::getLiveCount(), live);
+    characters->update(0.0f);
+    EXPECT_EQ(loggedCount("ModelViewManagerWrapper::cleanupDestroyCache时模型实体[B]不存在"), 1);
+}
+
+TEST_F(WrapperFixture, NotificationsReachTheClientOncePerFrameInBitOrder)
+{
+    auto* wrapper = create("A");
+    CountingListener listener;
+    wrapper->setListener(&listener);
+    wrapper->update(0.0f); // the creation's own changes
+    listener.order.clear();
+
+    objects.front().entity = scene->createEntity(Ogre::SceneManager::PT_CUBE);
+    objects.front().complete();
+    wrapper->setPosition(Vector3(1, 0, 0));
+    wrapper->getView()->update(0.0f);
+    wrapper->setPosition(Vector3(2, 0, 0));
+    wrapper->setYawPitch(Vector2(0.5f, 0));
+    wrapper->update(0.0f);
+    EXPECT_EQ(listener.order, "orientation position loaded ");
+    EXPECT_EQ(wrapper->getPendingNotifications(), 0u);
+
+    wrapper->setListener(nullptr);
+    wrapper->setPosition(Vector3(5, 0, 0));
+    wrapper->update(0.0f);
+    EXPECT_EQ(wrapper->getPendingNotifications(), 0u);
+    wrapper->setListener(&listener);
+    wrapper->update(0.0f);
+    EXPECT_EQ(listener.order, "orientation position loaded ");
+}
+
+// A character plays UI animations through its own controller, which goes with the view.
+TEST_F(WrapperFixture, ACharacterCarriesItsUIAnimationControllerUntilDestroyed)
+{
+    auto* wrapper = static_cast<Ogre::NormalModelViewWrapper*>(create("A"));
+    ASSERT_NE(wrapper, nullptr);
+    auto* ui = dynamic_cast<Ogre::ModelViewUIAnimationController*>(
+        wrapper->getModelView()->getController(Ogre::MVC_UI_ANIMATION));
+    ASSERT_NE(ui, nullptr);
+    EXPECT_EQ(wrapper->getUIAnimationController(), ui);
+    EXPECT_TRUE(ui->isActive());
+    // Neither a callback nor a known animation: nothing plays.
+    EXPECT_EQ(wrapper->playUIAnimation(TOgreName("NoSuchAnimation"), nullptr, TOgreName(), false, Vector3::ZERO), 0u);
+    characters->destroyModelView(TOgreName("A"));
+    characters->update(0.0f);
+    EXPECT_FALSE(characters->hasModelView(TOgreName("A")));
+}
+
+TEST_F(WrapperFixture, MissingControllersGiveNeutralAnswers)
+{
+    auto* wrapper = create("A");
+    const float largest = std::numeric_limits<float>::max();
+    EXPECT_EQ(wrapper->getAlpha(), 1.0f);
+    EXPECT_EQ(wrapper->getBoneScreenPosition(TOgreName("head")), Vector2(largest, largest));
+    EXPECT_TRUE(wrapper->isWaterEffectEnabled());
+    EXPECT_TRUE(wrapper->isUIAnimationFinished(3));
+    EXPECT_EQ(wrapper->playUIAnimation(TOgreName("wave"), nullptr, TOgreName(), false, Vector3::ZERO), 0u);
+    EXPECT_EQ(wrapper->getVelocity(), Vector3::ZERO);
+    EXPECT_FALSE(wrapper->moveTo(Vector3(1, 0, 0), 1.0f, 0, nullptr));
+    EXPECT_FALSE(wrapper->cancelFlyEquip(1));
+    EXPECT_EQ(wrapper->play(TOgreName("skill")), nullptr);
+    wrapper->setPosition(Vector3(1, 2, 3));
+    EXPECT_EQ(wrapper->predictPosition(1.0f, 4), Vector3(1, 2, 3));
+
+    Vector3 position(7, 7, 7);
+    float scale = 3.0f;
+    EXPECT_FALSE(wrapper->getBonePosition(TOgreName("Bip01"), position, scale, true));
+    EXPECT_EQ(loggedCount("对象：A模型ID:hero没有Bip01这个骨骼"), 1);
+
+    Ogre::IModelViewController* instance = wrapper->getView()->getController(Ogre::MVC_INSTANCE);
+    wrapper->getView()->unregisterController(instance);
+    delete instance;
+    EXPECT_EQ(wrapper->getVisibilityFlags(), 0xFFFFFFFFu);
+    EXPECT_FALSE(wrapper->isModelLoaded());
+}
+
+TEST_F(WrapperFixture, YawAndPitchAreWrappedAndModeThreeLevelsThePitch)
+{
+    auto* wrapper = create("A");
+    const float pi = Ogre::Math::PI;
+    struct Case
+    {
+        Vector2 given;
+        int mode;
+        Vector2 expected;
+    } cases[] = {
+        {Vector2(1.5f * pi, 0), 0, Vector2(-0.5f * pi, 0)},
+        {Vector2(0, 2), 0, Vector2(0, 2 - pi)},
+        {Vector2(0.3f, 0.2f), 0, Vector2(0.3f, 0.2f)},
+        {Vector2(0.3f, 0.2f), 3, Vector2(0.3f, 0)},
+    };
+    for (const Case& c : cases)
+    {
+        wrapper->setMoveMode(c.mode, 0.0f);
+        wrapper->setYawPitch(c.given);
+        const Vector2 got = wrapper->getYawPitch();
+        EXPECT_NEAR(got.x, c.expected.x, 1e-5f) << c.given;
+        EXPECT_NEAR(got.y, c.expected.y, 1e-5f) << c.given;
+        wrapper->setWorldYawPitch(c.given);
+        EXPECT_NEAR(wrapper->getWorldYawPitch().x, c.expected.x, 1e-5f) << c.given;
+    }
+}
+
+TEST_F(WrapperFixture, ScalingOverTimeRunsThroughTheFrames)
+{
+    auto* wrapper = create("A");
+    auto* local = static_cast<Ogre::ModelViewLocalAnimationController*>(
+        wrapper->getView()->getController(Ogre::MVC_LOCAL_ANIMATION));
+    ASSERT_NE(local, nullptr);
+    wrapper->scaleByTime(1, 2, 0);
+    EXPECT_EQ(wrapper->getScale(), Vector3(2, 2, 2));
+    EXPECT_EQ(local->getScaleSpeed(), 0.0f);
+
+    wrapper->scaleByTime(1, 2, 1);
+    EXPECT_EQ(wrapper->getScale(), Vector3(1, 1, 1));
+    for (int i = 0; i < 4; ++i)
+        wrapper->update(0.25f);
+    EXPECT_EQ(wrapper->getScale(), Vector3(2, 2, 2));
+    wrapper->setScale(Vector3(3, 3, 3)); // stops any scale animation
+    wrapper->update(0.25f);
+    EXPECT_EQ(wrapper->getScale(), Vector3(3, 3, 3));
+}
+
+TEST_F(WrapperFixture, MoveModesAndVelocitiesGoToTheMovementController)
+{
+    auto* wrapper = create("A");
+    NiceMock<MockMovement> movement;
+    makeController(movement, Ogre::MVC_MOVEMENT);
+    ASSERT_TRUE(wrapper->getView()->registerController(&movement));
+
+    Ogre::Velocity stored;
+    EXPECT_CALL(movement, setMoveVelocity(_)).WillRepeatedly([&](const Ogre::Velocity& v) { stored = v; });
+    wrapper->setVelocity(Vector3::ZERO);
+    EXPECT_EQ(stored.direction, Vector3::ZERO);
+    EXPECT_EQ(stored.length, 0.0f);
+    EXPECT_EQ(wrapper->getMoveSpeedValue(), 0.0f);
+    wrapper->setVelocity(Vector3(3, 4, 0));
+    EXPECT_TRUE(stored.direction.positionEquals(Vector3(0.6f, 0.8f, 0)));
+    EXPECT_FLOAT_EQ(stored.length, 5.0f);
+    EXPECT_FLOAT_EQ(wrapper->getMoveSpeedValue(), 5.0f);
+
+    Ogre::Velocity acceleration;
+    ON_CALL(movement, setAcceleration(_)).WillByDefault([&](const Ogre::Velocity& v) { acceleration = v; });
+    EXPECT_CALL(movement, deactivate());
+    wrapper->setMoveMode(4, 0.0f);
+    ::testing::Mock::VerifyAndClearExpectations(&movement);
+
+    EXPECT_CALL(movement, setModeOne(true));
+    EXPECT_CALL(movement, activate()).WillOnce(Return(true));
+    EXPECT_CALL(movement, setCurrentVelocity(_));
+    wrapper->setMoveMode(1, 0.5f);
+    EXPECT_EQ(acceleration.toVector(), Vector3::ZERO);
+    ::testing::Mock::VerifyAndClearExpectations(&movement);
+
+    ON_CALL(movement, isActive()).WillByDefault(Return(true));
+    wrapper->setMoveMode(0, 0.0f);
+    EXPECT_EQ(acceleration.direction, Vector3::NEGATIVE_UNIT_Y);
+    EXPECT_FLOAT_EQ(acceleration.length, 9.80665f);
+
+    wrapper->lockMoveMode();
+    wrapper->setMoveMode(4, 1.0f);
+    EXPECT_EQ(wrapper->getMoveMode(), 0);
+    wrapper->unlockMoveMode();
+
+    EXPECT_CALL(movement, setMoverType(2));
+    wrapper->setMoverType(1);
+    EXPECT_EQ(wrapper->getMoverType(), 1);
+    wrapper->getView()->unregisterController(&movement);
+}
+
+TEST_F(WrapperFixture, TrackMovesInTimeTurnTheTimeIntoASpeed)
+{
+    auto* wrapper = create("A");
+    NiceMock<MockTrack> tracks;
+    makeController(tracks, Ogre::MVC_ANIMATION_TRACK);
+    ON_CALL(tracks, hasTrackTarget()).WillByDefault(Return(true));
+    ASSERT_TRUE(wrapper->getView()->registerController(&tracks));
+
+    ::testing::InSequence order;
+    EXPECT_CALL(tracks, stopTrack());
+    EXPECT_CALL(tracks, startTrack(::testing::SizeIs(2), 5.0f, 0, nullptr, static_cast<IModelViewWrapper*>(wrapper)));
+    EXPECT_TRUE(wrapper->moveToInTime(Vector3(10, 0, 0), 2.0f, 0, nullptr));
+    EXPECT_EQ(wrapper->getMoveSpeedValue(), 0.0f);
+
+    EXPECT_CALL(tracks, stopTrack());
+    EXPECT_TRUE(wrapper->moveAlongCurve({Vector3::ZERO}, 3.0f, 0, nullptr)); // one point starts nothing
+    EXPECT_FALSE(wrapper->moveAlongCurve({}, 3.0f, 0, nullptr));
+
+    EXPECT_CALL(tracks, hasFlyEquip(7u)).WillOnce(Return(false));
+    EXPECT_FALSE(wrapper->cancelFlyEquip(7));
+    EXPECT_EQ(loggedCount("A->cancelFlyEquip(7)时找不到句柄"), 1);
+    wrapper->getView()->unregisterController(&tracks);
+}
+
+TEST_F(WrapperFixture, GroundProbesOverNothing)
+{
+    auto* wrapper = create("A");
+    Ogre::Vector4 out(1, 1, 1, 1);
+    EXPECT_FALSE(wrapper->probeGroundAtAngle(5.0f, 0.3f, out));
+    EXPECT_EQ(out, Ogre::Vector4(0, 0, 0, -1));
+    const Ogre::Vector4 probe = wrapper->probeGround(Vector3(2, 0, 0), 3.0f);
+    EXPECT_NEAR(probe.x, 3.0f, 1e-5f);
+    EXPECT_NEAR(probe.y, 2.0f - 1.9f, 1e-5f);
+    EXPECT_NEAR(probe.w, 3.0f, 1e-5f);
+}
+
+TEST_F(WrapperFixture, ARecordLoadsTheModelThenItsEquipmentInListOrder)
+{
+    auto* wrapper = create("A");
+    Ogre::AppearanceInfo look;
+    look.modelName = TOgreName("nope");
+    Ogre::EquipInfo hat;
+    hat.name = "hat";
+    hat.resourceName = "hat.mesh";
+    Ogre::EquipInfo boots;
+    boots.name = "boots";
+    boots.resourceName = "boots.mesh";
+    look.equips = {hat, boots, hat};
+    requested.clear();
+    EXPECT_FALSE(wrapper->loadModel(look));
+    EXPECT_EQ(requested, std::vector<std::string>{"nope"});
+
+    look.modelName = TOgreName("wolf");
+    requested.clear();
+    EXPECT_TRUE(wrapper->loadModel(look));
+    EXPECT_EQ(requested, (std::vector<std::string>{"wolf", "hat.mesh", "boots.mesh"}));
+    std::vector<Ogre::EquipInfo> list;
+    EXPECT_EQ(wrapper->getEquipList(list).size(), 2u);
+    Ogre::AppearanceInfo info;
+    EXPECT_EQ(wrapper->getModelInfo(info).modelName, "wolf");
+
+    wrapper->setBaseModel(Ogre::AppearanceInfo{TOgreName("hero"), {}});
+    EXPECT_TRUE(wrapper->resumeOriginalModel());
+    EXPECT_EQ(wrapper->getModelInfo(info).modelName, "hero");
+}
+
+TEST_F(WrapperFixture, AGroupPlaysOnceByNameAndStopsWithTheCharacter)
+{
+    Ogre::DisplayLayer layer;
+    auto* groups = new NiceMock<MockGroups>;
+    layer.setCombineEffectGroupResourceManagerWrapper(groups);
+    auto* wrapper = create("A");
+    wrapper->setWorldPosition(Vector3(1, 2, 3));
+
+    NiceMock<MockState> state;
+    RecordingStage stage;
+    ON_CALL(state, getStageCount()).WillByDefault(Return(1));
+    ON_CALL(state, getStage(0)).WillByDefault(Return(&stage));
+    const TOgreName fire("AutoGroupState_A_fire");
+    EXPECT_CALL(*groups, getGroupState(_)).Times(::testing::AnyNumber());
+    EXPECT_CALL(*groups, createGroupState(_, _)).Times(::testing::AnyNumber());
+    EXPECT_CALL(*groups, getGroupState(fire)).WillOnce(Return(nullptr)).WillOnce(Return(&state));
+    EXPECT_CALL(*groups, createGroupState(fire, TOgreName("fire"))).WillOnce(Return(&state));
+    EXPECT_CALL(state, reset()).Times(1);
+    EXPECT_EQ(wrapper->play(TOgreName("fire")), &state);
+    EXPECT_EQ(wrapper->play(TOgreName("fire")), &state);
+    EXPECT_EQ(stage.starts, 2);
+    ASSERT_EQ(stage.given.sources.size(), 1u);
+    EXPECT_EQ(stage.given.sources[0].wrapper, wrapper);
+    ASSERT_EQ(stage.given.targets.size(), 1u);
+    EXPECT_EQ(stage.given.targets[0].first, Vector3(1, 2, 3));
+    EXPECT_TRUE(stage.given.targets[0].second.positionEquals(Vector3::UNIT_X)); // facing +x at yaw 0
+    EXPECT_EQ(wrapper->getAutoGroups().size(), 1u);
+
+    // A group the manager cannot make is not remembered.
+    EXPECT_EQ(wrapper->play(TOgreName("ice")), nullptr);
+    EXPECT_EQ(wrapper->getAutoGroups().size(), 1u);
+
+    const TOgreName wind("AutoGroupState_A_wind");
+    ON_CALL(*groups, createGroupState(wind, _)).WillByDefault(Return(&state));
+    ASSERT_NE(wrapper->play(TOgreName("wind")), nullptr);
+    EXPECT_CALL(*groups, destoryGroupState(wind));
+    wrapper->stop(TOgreName("wind"));
+    ::testing::Mock::VerifyAndClearExpectations(groups);
+
+    // What still plays goes with the character.
+    EXPECT_CALL(*groups, destoryGroupState(fire));
+    EXPECT_CALL(*groups, destoryGroupState(wind)).Times(0);
+    characters->destroyModelView(TOgreName("A"));
+    characters->update(0.0f);
+    ::testing::Mock::VerifyAndClearExpectations(groups);
+}
+
+namespace
+{
+// A client that ends its own character and makes another from the notification.
+struct ReplacingListener : IModelViewWrapper::Listener
+{
+    void onPositionChanged() override
+    {
+        owner->destroyModelView(TOgreName("A"));
+        made = owner->createCharacter(TOgreName("B"), TOgreName("hero"), 1);
+    }
+    Ogre::ModelViewManagerWrapper* owner = nullptr;
+    IModelViewWrapper* made = nullptr;
+};
+} // namespace
+
+TEST_F(WrapperFixture, AClientMayReplaceItsCharacterFromANotification)
+{
+    auto* wrapper = create("A");
+    ASSERT_NE(create("C"), nullptr);
+    characters->update(0.0f);
+    ReplacingListener listener;
+    listener.owner = characters.get();
+    wrapper->setListener(&listener);
+    wrapper->setPosition(Vector3(4, 0, 0));
+    // The frame walks A, then C; B's creation flushes A away in the middle of the walk.
+    characters->update(0.0f);
+    ASSERT_NE(listener.made, nullptr);
+    EXPECT_FALSE(characters->hasModelView(TOgreName("A")));
+    EXPECT_EQ(characters->getByName(TOgreName("B")), listener.made);
+    EXPECT_EQ(characters->getModelViewCount(), 2);
+    characters->update(0.0f);
+}
