@@ -20,7 +20,7 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from e2e_startup import FAILURES, check, trace_lines, wait_for  # noqa: E402
 
-PORT = 8766                  # the stand-in's log-in port; its line ports follow it
+PORT = 8766                  # the stand-in's log-in port (a free one is taken); its line ports follow it
 
 FRAME = (0x2A, 0x4B, 0x7C)   # the form's colour in RuruzAvev.looknfeel
 FORM_SIZE = (340, 140)       # "TmpCreateActor" in Login.layout
@@ -248,6 +248,9 @@ def main():
     ap.add_argument("--scenario", required=True)
     ap.add_argument("--data", required=True)
     a = ap.parse_args()
+    global PORT
+    from e2e_login_road import free_ports  # noqa: E402 (it imports this file's helpers)
+    PORT = free_ports(3)
     fbdir = tempfile.mkdtemp(prefix="korv-e2e-fb-")
     xvfb, display = start_xvfb(fbdir)
     server = subprocess.Popen([a.server, "--port", str(PORT), "--login-road", a.scenario],
