@@ -20,7 +20,7 @@ PACKAGES=(
   libsimpleini-dev
   fonts-wqy-zenhei fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth libgl1-mesa-dri
+  xvfb xauth libgl1-mesa-dri xdotool
   libgl-dev
   clang libclang-rt-14-dev
   libssl-dev

@@ -1,11 +1,14 @@
 #!/usr/bin/env python3
 """The GUI comes up over the 3D view: on its own Xvfb screen (written to a file) the
-client, against the stand-in server, starts the GUI, main.lua puts the login screen on
-the sheet "Root" through CEGUI's Lua bindings, GUI scripts see the client's tables, and
-the screen shows the login form's frame colour over its rectangle and the glyphs of
-its account label."""
+client, against the stand-in log-in road, starts the GUI, main.lua puts the login screen
+on the sheet "Root" through CEGUI's Lua bindings, GUI scripts see the client's tables,
+and the screen shows the login form's frame colour over its rectangle and the glyphs of
+its account label. Then, as X input: the account typed into the form and its button
+clicked log in, and a click on the line window's OK chooses a line. Started by the
+launcher, the client logs in on its own with the form's fields hidden."""
 import argparse
 import os
+import re
 import shutil
 import signal
 import struct
@@ -15,7 +18,9 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from e2e_startup import FAILURES, check, wait_for  # noqa: E402
+from e2e_startup import FAILURES, check, trace_lines, wait_for  # noqa: E402
+
+PORT = 8766                  # the stand-in's log-in port (a free one is taken); its line ports follow it
 
 FRAME = (0x2A, 0x4B, 0x7C)   # the form's colour in RuruzAvev.looknfeel
 FORM_SIZE = (340, 140)       # "TmpCreateActor" in Login.layout
@@ -84,20 +89,93 @@ def check_screen(path):
     check(glyphs > 20, "glyph pixels of the account label show in its rectangle (%d)" % glyphs)
 
 
-def main():
-    ap = argparse.ArgumentParser()
-    ap.add_argument("--client", required=True)
-    ap.add_argument("--server", required=True)
-    ap.add_argument("--data", required=True)
-    a = ap.parse_args()
-    folder = tempfile.mkdtemp(prefix="korv-e2e-gui-")
-    fbdir = tempfile.mkdtemp(prefix="korv-e2e-fb-")
-    shutil.copytree(a.data, folder, dirs_exist_ok=True)
-    os.makedirs(os.path.join(folder, "log"), exist_ok=True)
-    xvfb, display = start_xvfb(fbdir)
-    server = subprocess.Popen([a.server, "--port", "8666"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+def layout_areas(path):
+    """Full window name -> its Area (four (scale, offset) pairs) from a 0.8 layout."""
+    import xml.etree.ElementTree as ET
+    areas = {}
+
+    def walk(node, prefix):
+        for child in node.findall("Window"):
+            name = prefix + child.get("name")
+            for prop in child.findall("Property"):
+                if prop.get("name") == "Area":
+                    numbers = [float(v) for v in re.findall(r"-?[0-9.]+", prop.get("value"))]
+                    areas[name] = [tuple(numbers[i:i + 2]) for i in range(0, 8, 2)]
+            walk(child, name + "/")
+    walk(ET.parse(path).getroot(), "")
+    return areas
+
+
+def centre(areas, name, width, height):
+    """The centre in window pixels of a window given by its full layout name."""
+    left, top, right, bottom = 0.0, 0.0, float(width), float(height)
+    parts = name.split("/")
+    for i in range(len(parts)):
+        (ls, lo), (ts, to), (rs, ro), (bs, bo) = areas["/".join(parts[:i + 1])]
+        w, h = right - left, bottom - top
+        left, top, right, bottom = left + ls * w + lo, top + ts * h + to, left + rs * w + ro, top + bs * h + bo
+    return int((left + right) / 2), int((top + bottom) / 2)
+
+
+def client_window(display, pid):
+    """(x, y, width, height) of the client's window on the display, or None."""
     env = dict(os.environ, DISPLAY=display)
+    deadline = time.time() + 30
+    while time.time() < deadline:
+        ids = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid)], env=env,
+                             capture_output=True, text=True).stdout.split()
+        if ids:
+            shown = subprocess.run(["xdotool", "getwindowgeometry", "--shell", ids[0]], env=env, capture_output=True,
+                                   text=True).stdout
+            values = dict(line.split("=", 1) for line in shown.splitlines() if "=" in line)
+            return int(values["X"]), int(values["Y"]), int(values["WIDTH"]), int(values["HEIGHT"])
+        time.sleep(0.2)
+    return None
+
+
+def click(display, x, y):
+    env = dict(os.environ, DISPLAY=display)
+    subprocess.run(["xdotool", "mousemove", str(x), str(y)], env=env, check=True)
+    time.sleep(0.2)
+    subprocess.run(["xdotool", "click", "1"], env=env, check=True)
+    time.sleep(0.3)
+
+
+def make_folder(data):
+    """A client folder below a root whose config/version.ini names the scenario's version."""
+    root = tempfile.mkdtemp(prefix="korv-e2e-gui-")
+    folder = os.path.join(root, "client")
+    shutil.copytree(data, folder)
+    os.makedirs(os.path.join(folder, "log"), exist_ok=True)
+    os.makedirs(os.path.join(root, "config"))
+    with open(os.path.join(root, "config", "version.ini"), "w") as f:
+        f.write("[VERSION]\nversion=1.0.3\n")
+    # Started by hand the client reads its server from Game.ini.
+    game_ini = os.path.join(folder, "config", "Game.ini")
+    with open(game_ini, "rb") as f:
+        text = f.read()
+    with open(game_ini, "wb") as f:
+        f.write(re.sub(rb"port = [0-9]+", b"port = %d" % PORT, text))
+    return root, folder
+
+
+def logged_in(folder):
+    return wait_for(folder, "onLoginServerCheckSessionKeyResult", timeout=30)
+
+
+def client_env(root, display):
+    """The display, and a runtime folder of the test's own: the running-client count is
+    kept there, so clients of other tests on this machine do not count."""
+    runtime = os.path.join(root, "run")
+    os.makedirs(runtime, mode=0o700, exist_ok=True)
+    env = dict(os.environ, DISPLAY=display, XDG_RUNTIME_DIR=runtime)
     env.pop("SDL_VIDEODRIVER", None)
+    return env
+
+
+def run_by_hand(a, display, fbdir):
+    root, folder = make_folder(a.data)
+    env = client_env(root, display)
     client = subprocess.Popen([a.client, "--data", folder], env=env, stdout=subprocess.DEVNULL,
                               stderr=subprocess.DEVNULL)
     try:
@@ -106,21 +184,88 @@ def main():
         check(wait_for(folder, "GUI sheet: Root"), "main.lua reaches the sheet \"Root\" through CEGUI.System")
         check(wait_for(folder, "GUI scripts see ToolAPI: table"), "a GUI script sees the client's ToolAPI")
         check(os.path.exists(os.path.join(folder, "log", "cegui.log")), "the GUI writes log/cegui.log")
+        check(not any("has no TextParserType" in l for l in trace_lines(folder)),
+              "the default tooltip takes the HTML text parser")
         time.sleep(3.0)  # frames to draw and glyph pages to fill
         check(client.poll() is None, "the client keeps running")
         check_screen(os.path.join(fbdir, "Xvfb_screen0"))
+
+        geometry = client_window(display, client.pid)
+        check(geometry is not None, "the client's window is on the X display")
+        if geometry:
+            x, y, width, height = geometry
+            login = layout_areas(os.path.join(folder, "UI", "Login.layout"))
+            lines = layout_areas(os.path.join(folder, "UI", "TmpSelectLine.layout"))
+            ex, ey = centre(login, "Login/TmpCreateActor/NameEdit", width, height)
+            click(display, x + ex, y + ey)
+            subprocess.run(["xdotool", "type", "--delay", "80", "10001"], env=env, check=True)
+            time.sleep(0.5)
+            bx, by = centre(login, "Login/TmpCreateActor/submit", width, height)
+            click(display, x + bx, y + by)
+            check(wait_for(folder, "连接登陆服OK!"), "the form's button connects to the log-in server")
+            check(logged_in(folder), "the typed account logs in on the stand-in")
+            # Rows arrive with the line list; OK chooses the first open line.
+            time.sleep(2.0)
+            ox, oy = centre(lines, "TmpSelectLine/OK", width, height)
+            click(display, x + ox, y + oy)
+            check(wait_for(folder, "选择OK,连接分线服!"), "a click on the shown line window's OK chooses a line")
         client.send_signal(signal.SIGTERM)
         check(client.wait(timeout=60) == 0, "SIGTERM ends the client cleanly")
     finally:
         if client.poll() is None:
             client.kill()
             client.wait()
+        shutil.rmtree(root, ignore_errors=True)
+
+
+def run_with_launcher(a, display):
+    root, folder = make_folder(a.data)
+    env = client_env(root, display)
+    launcher = subprocess.Popen([a.launcher, "--dir", folder, "--ip", "127.0.0.1", "--port", str(PORT), "--server",
+                                 "测试一区", "--", a.client], env=env, stdout=subprocess.DEVNULL,
+                                stderr=subprocess.DEVNULL)
+    try:
+        check(wait_for(folder, "GlobalProvider::init UI加载结束"), "the launched client brings its GUI up")
+        check(wait_for(folder, "连接登陆服OK!"), "started by the launcher the client connects by itself")
+        check(logged_in(folder), "the launched client logs in on the stand-in")
+        launcher.send_signal(signal.SIGTERM)
+        try:
+            launcher.wait(timeout=60)
+        except subprocess.TimeoutExpired:
+            pass
+    finally:
+        if launcher.poll() is None:
+            launcher.kill()
+            launcher.wait()
+        shutil.rmtree(root, ignore_errors=True)
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--client", required=True)
+    ap.add_argument("--server", required=True)
+    ap.add_argument("--launcher", required=True)
+    ap.add_argument("--scenario", required=True)
+    ap.add_argument("--data", required=True)
+    a = ap.parse_args()
+    global PORT
+    from e2e_login_road import free_ports  # noqa: E402 (it imports this file's helpers)
+    PORT = free_ports(3)
+    fbdir = tempfile.mkdtemp(prefix="korv-e2e-fb-")
+    xvfb, display = start_xvfb(fbdir)
+    server = subprocess.Popen([a.server, "--port", str(PORT), "--login-road", a.scenario],
+                              stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+    try:
+        run_by_hand(a, display, fbdir)
+        run_with_launcher(a, display)
+    finally:
         server.kill()
-        server.wait()
+        _, errors = server.communicate()
         xvfb.kill()
         xvfb.wait()
-        shutil.rmtree(folder, ignore_errors=True)
         shutil.rmtree(fbdir, ignore_errors=True)
+    problems = [l for l in errors.decode(errors="replace").splitlines() if l.startswith("client:")]
+    check(not problems, "the stand-in found nothing wrong in what the clients sent (%r)" % problems[:3])
     if FAILURES:
         print("%d failed" % len(FAILURES))
         return 1

@@ -5,25 +5,54 @@
 #include "gui/html/HtmlBrowser.h"
 #include "gui/html/HtmlCtrl.h"
 #include "gui/html/HtmlManager.h"
+#include "gui/html/HtmlRenderedStringParser.h"
 
 #include <CEGUI/CEGUI.h>
 
-namespace CEGUI {
+#include <algorithm>
+#include <memory>
 
-void HtmlModule::initialise()
+namespace CEGUI {
+namespace {
+std::unique_ptr<HtmlRenderedStringParser>& textParser()
+{
+    static std::unique_ptr<HtmlRenderedStringParser> parser;
+    return parser;
+}
+
+template <class T>
+void addRenderer(const std::vector<String>& only)
+{
+    if (!only.empty() && std::find(only.begin(), only.end(), T::TypeName) == only.end())
+        return;
+    if (!WindowRendererManager::getSingleton().isFactoryPresent(T::TypeName))
+        WindowRendererManager::addFactory<TplWindowRendererFactory<T>>();
+}
+}  // namespace
+
+void HtmlModule::registerWindowTypes()
 {
     if (!HtmlManager::getSingletonPtr())
         new HtmlManager();
+    if (!textParser())
+        textParser().reset(new HtmlRenderedStringParser);
     WindowFactoryManager& windows = WindowFactoryManager::getSingleton();
     if (!windows.isFactoryPresent(HtmlCtrl::WidgetTypeName))
         WindowFactoryManager::addFactory<TplWindowFactory<HtmlCtrl>>();
     if (!windows.isFactoryPresent(HtmlBrowser::WidgetTypeName))
         WindowFactoryManager::addFactory<TplWindowFactory<HtmlBrowser>>();
-    WindowRendererManager& renderers = WindowRendererManager::getSingleton();
-    if (!renderers.isFactoryPresent(FalagardHtmlCtrl::TypeName))
-        WindowRendererManager::addFactory<TplWindowRendererFactory<FalagardHtmlCtrl>>();
-    if (!renderers.isFactoryPresent(FalagardHtmlBrowser::TypeName))
-        WindowRendererManager::addFactory<TplWindowRendererFactory<FalagardHtmlBrowser>>();
+}
+
+void HtmlModule::registerWindowRenderers(const std::vector<String>& only)
+{
+    addRenderer<FalagardHtmlCtrl>(only);
+    addRenderer<FalagardHtmlBrowser>(only);
+}
+
+void HtmlModule::initialise()
+{
+    registerWindowTypes();
+    registerWindowRenderers();
 }
 
 void HtmlModule::shutdown()
@@ -41,5 +70,11 @@ void HtmlModule::shutdown()
             renderers->removeFactory(FalagardHtmlBrowser::TypeName);
     }
     delete HtmlManager::getSingletonPtr();
+    textParser().reset();
+}
+
+RenderedStringParser* HtmlModule::getTextParser()
+{
+    return textParser().get();
 }
 }  // namespace CEGUI

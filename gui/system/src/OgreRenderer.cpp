@@ -1,6 +1,8 @@
 #include "gui/system/OgreRenderer.h"
 
+#include "gui/bridge/GuiWindows.h"
 #include "gui/bridge/TargetRoot.h"
+#include "gui/html/HtmlModule.h"
 #include "gui/system/CEGUIFontTextureFactory.h"
 #include "gui/system/CEGUIOgreFontTexture.h"
 #include "gui/system/CEGUIOgrePlugin.h"
@@ -11,6 +13,8 @@
 #include "gui/system/MM.h"
 #include "gui/system/OgreResourceProvider.h"
 #include "gui/system/TextureLoaderManager.h"
+#include "gui/widgets/WidgetRegistration.h"
+#include "gui/widgets/WindowExtensions.h"
 #include "engine/canvas/font/IFontSystem.h"
 
 #include <CEGUI/CEGUI.h>
@@ -57,6 +61,7 @@ struct GuiState
     OgreImageCodec* codec = nullptr;
     std::unique_ptr<FontSystemFactory> fontFactory;
     std::unique_ptr<EditboxValidators> validators;
+    std::unique_ptr<GuiWindows> windows;
     std::unique_ptr<Ogre::TextureLoaderManager> textures;
     std::unique_ptr<TargetRoot> root;
     GuiFrameListener frames;
@@ -97,6 +102,14 @@ CEGUI::OgreRenderer& OgreRenderer::bootstrapSystem(CEGUI::OgreRenderer& renderer
     gui.provider = std::make_unique<OgreResourceProvider>();
     gui.codec = &CEGUI::OgreRenderer::createOgreImageCodec();
     System::create(renderer, gui.provider.get(), nullptr, gui.codec, nullptr, "", kLogFile);
+    // The added window types after CEGUI's own, the HTML controls first; every window
+    // from here on gets the added properties, "TextParserType" "Html" its parser. Their
+    // renderers come with a scheme that names a renderer set (SchemeLoader).
+    // The program's window lookup by full name (findWindow).
+    gui.windows = std::make_unique<GuiWindows>();
+    HtmlModule::registerWindowTypes();
+    WidgetRegistration::registerWithSystem();
+    WindowExtensions::setHtmlParser(HtmlModule::getTextParser());
 
     gui.fontFactory = std::make_unique<FontSystemFactory>();
     gui.validators = std::make_unique<EditboxValidators>();
@@ -114,8 +127,8 @@ CEGUI::OgreRenderer& OgreRenderer::bootstrapSystem(CEGUI::OgreRenderer& renderer
     if (root && root->getRenderSystem())
         root->getRenderSystem()->addListener(&MM::instance());
 
-    // Effect and video windows, the grey effect and the "effect" form cell register
-    // here once they exist.
+    // Effect and video windows and the "effect" form cell register here once they exist;
+    // the grey effect came with the widgets.
 
     gui.textures = std::make_unique<Ogre::TextureLoaderManager>();
 
@@ -170,6 +183,11 @@ void OgreRenderer::destroySystem()
     WindowManager::getSingleton().destroyAllWindows();
     WindowManager::getSingleton().cleanDeadPool();
     gui.validators.reset();
+    gui.windows.reset();
+    // With no window left, the additions go; the System removes the factories it holds.
+    WindowExtensions::setHtmlParser(nullptr);
+    WidgetRegistration::unregisterAll();
+    HtmlModule::shutdown();
     FontManager::getSingleton().destroyAll();
     FontSystemFont::releasePageTextures();
     System::destroy();

@@ -14,6 +14,7 @@
 
 #include <CEGUI/CEGUI.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace CEGUI {
@@ -35,8 +36,10 @@ void removeWindowType()
 }
 
 template <class T>
-void addRendererType()
+void addRendererType(const std::vector<String>& only)
 {
+    if (!only.empty() && std::find(only.begin(), only.end(), T::TypeName) == only.end())
+        return;
     WindowRendererManager& renderers = WindowRendererManager::getSingleton();
     if (!renderers.isFactoryPresent(T::TypeName))
         renderers.addFactory<TplWindowRendererFactory<T>>();
@@ -64,10 +67,10 @@ void WidgetRegistration::registerWindowFactories()
     addWindowType<EditboxEx>();
 }
 
-void WidgetRegistration::registerWindowRenderers()
+void WidgetRegistration::registerWindowRenderers(const std::vector<String>& only)
 {
-    addRendererType<FalagardEditboxEx>();
-    addRendererType<FalagardSimpleStaticText>();
+    addRendererType<FalagardEditboxEx>(only);
+    addRendererType<FalagardSimpleStaticText>(only);
 }
 
 void WidgetRegistration::registerRenderEffects()
@@ -77,12 +80,9 @@ void WidgetRegistration::registerRenderEffects()
         effects.addEffect<GrayRenderEffect>(GrayRenderEffect::TypeName);
 }
 
-void WidgetRegistration::registerAll()
+void WidgetRegistration::registerWithSystem()
 {
-    registerWindowFactories();
-    registerWindowRenderers();
-    registerRenderEffects();
-    WindowExtensions::install();
+    // The registry first: windows made from here on find their property classes.
     if (!PropertySystem::getSingletonPtr()) {
         propertySystem().reset(new PropertySystem);
         propertySystem()->addMirrorFactory(&ProgressBarEx::createMirror);
@@ -91,6 +91,15 @@ void WidgetRegistration::registerAll()
         propertySystem()->addMirrorFactory(&FalagardSimpleStaticText::createMirror);
     }
     Ogre::DataBinding::registerGuiDataNodes();
+    registerWindowFactories();
+    WindowExtensions::install();
+    registerRenderEffects();
+}
+
+void WidgetRegistration::registerAll()
+{
+    registerWithSystem();
+    registerWindowRenderers();
 }
 
 void WidgetRegistration::unregisterAll()

@@ -3,6 +3,7 @@
 #include "client/core/gui/CGameVc.h"
 #include "client/core/gui/CUiMainProc.h"
 #include "client/core/gui/Duzo3V.h"
+#include "client/core/gui/SystemGuiWindows.h"
 #include "client/core/gui/IGuiInput.h"
 
 #include "client/core/globalprovider/ScriptApiHost.h"

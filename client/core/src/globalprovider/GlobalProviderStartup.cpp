@@ -5,6 +5,7 @@
 #include "client/core/gui/CGameVc.h"
 #include "client/core/gui/CUiMainProc.h"
 #include "client/core/gui/Duzo3V.h"
+#include "client/core/gui/SystemGuiWindows.h"
 #include "client/core/gui/SystemRootInput.h"
 #include "client/core/launch/MachineIdentity.h"
 #include "client/core/log/Client.h"
@@ -94,6 +95,11 @@ bool GlobalProvider::init(Platform::WindowHandle window)
         logAt(::Client::instance(), Tessel::LOG_E, 288, "UI引擎加载失败");
         return false;
     }
+    if (!m_services.guiWindows)
+    {
+        m_guiWindows = std::make_unique<SystemGuiWindows>();
+        m_services.guiWindows = m_guiWindows.get();
+    }
     m_uiMainProc = std::make_unique<CUiMainProc>(*this, *m_guiInput);
     m_uiMainProc->setClientSize(getScreenWidth(), getScreenHeight());
     m_services.uiMainProc = m_uiMainProc.get();
@@ -158,6 +164,11 @@ void GlobalProvider::shutdown()
     m_duzo3V.reset();
     m_services.uiMainProc = nullptr;
     m_uiMainProc.reset();
+    if (m_guiWindows)
+    {
+        m_services.guiWindows = nullptr;
+        m_guiWindows.reset();
+    }
     // The GUI goes before the world whose render target it draws on.
     if (m_gameVc)
         m_gameVc->shutdown();

@@ -7,9 +7,8 @@
 #include "client/scene/IGameWorld3d.h"
 #include "gui/bridge/GuiString.h"
 #include "gui/bridge/TargetRoot.h"
-#include "gui/system/FontSystemFactory.h"
-#include "gui/system/GuiTextureFiles.h"
 #include "gui/system/OgreRenderer.h"
+#include "gui/system/SchemeLoader.h"
 #include "platform/time/Clock.h"
 
 #include <CEGUI/CEGUI.h>
@@ -103,12 +102,9 @@ std::int32_t CGameVc::start(IGameWorld3d* world)
     if (parser && parser->isPropertyPresent("SchemaDefaultResourceGroup"))
         parser->setProperty("SchemaDefaultResourceGroup", kGroup);
 
-    // CEGUI's own font reader refuses "FontSystem": those fonts are made first; so are
-    // the imagesets' textures, through the texture loader.
-    if (CEGUI::FontSystemFactory* fonts = CEGUI::Ext::OgreRenderer::getFontSystemFactory())
-        fonts->createSchemeFonts(kScheme, "");
-    CEGUI::GuiTextureFiles::createSchemeTextures(kScheme, "");
-    CEGUI::SchemeManager::getSingleton().createFromFile(kScheme, "");
+    // Our passes first (engine-font fonts, imageset textures, added renderers, HTML
+    // mappings), then CEGUI's own load.
+    CEGUI::SchemeLoader::load(kScheme, "");
 
     CEGUI::GUIContext& context = system.getDefaultGUIContext();
     context.setDefaultFont(kDefaultFont);

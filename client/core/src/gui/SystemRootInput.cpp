@@ -3,6 +3,7 @@
 #include "client/core/log/Client.h"
 #include "gui/bridge/GuiString.h"
 #include "gui/bridge/TargetRoot.h"
+#include "gui/widgets/WindowExtensions.h"
 
 #include <CEGUI/CEGUI.h>
 #include <CEGUI/RendererModules/Ogre/Renderer.h>
@@ -71,7 +72,11 @@ bool SystemRootInput::injectChar(std::uint32_t codePoint)
 
 bool SystemRootInput::injectTimePulse(float seconds)
 {
-    return guarded("injectTimePulse", [&](CEGUI::TargetRoot& r) { return r.injectTimePulse(seconds); });
+    return guarded("injectTimePulse", [&](CEGUI::TargetRoot& r) {
+        // CEGUI has no per-window pre-update hook: window animations step before the pulse.
+        CEGUI::WindowExtensions::stepAnimations(seconds);
+        return r.injectTimePulse(seconds);
+    });
 }
 
 void SystemRootInput::notifyDisplaySizeChanged(int width, int height)

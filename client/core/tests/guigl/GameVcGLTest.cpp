@@ -4,10 +4,14 @@
 
 #include "client/core/gui/CGameVc.h"
 #include "client/core/gui/CUiMainProc.h"
+#include "client/core/gui/SystemGuiWindows.h"
 #include "client/core/gui/SystemRootInput.h"
 #include "client/scene/IGameWorld3d.h"
 #include "gui/bridge/TargetRoot.h"
 #include "gui/system/OgreRenderer.h"
+#include "gui/widgets/WindowAnimation.h"
+#include "gui/widgets/WindowAnimationSet.h"
+#include "gui/widgets/WindowExtensions.h"
 #include "platform/window/NativeWindow.h"
 
 #include <CEGUI/CEGUI.h>
@@ -85,5 +89,46 @@ TEST_F(GameVcGL, AGuiErrorInAnInjectionIsLoggedAndNotConsumed)
     // Button 7 does not exist: the root refuses it with an exception.
     EXPECT_FALSE(input.injectMouseButtonDown(7));
     CEGUI::Ext::OgreRenderer::destroySystem();
+}
+
+TEST_F(GameVcGL, TheTimePulseStepsWindowAnimations)
+{
+    CEGUI::Ext::OgreRenderer::bootstrapSystem(*m_gl.renderWindow);
+    CEGUI::Window* sheet = CEGUI::WindowManager::getSingleton().createWindow("DefaultWindow", "Root");
+    CEGUI::TargetRoot::getSystemRoot()->setGUISheet(sheet);
+    CEGUI::WindowAnimation* blink = CEGUI::WindowExtensions::getAnimationSet(*sheet).createAnimation("Default");
+    EXPECT_TRUE(input.injectTimePulse(0.25f));
+    EXPECT_FLOAT_EQ(blink->getTimePosition(), 0.25f);
+    // A hidden sheet takes no pulse, yet its animations still step.
+    sheet->hide();
+    EXPECT_FALSE(input.injectTimePulse(0.25f));
+    EXPECT_FLOAT_EQ(blink->getTimePosition(), 0.5f);
+    CEGUI::Ext::OgreRenderer::destroySystem();
+}
+
+TEST_F(GameVcGL, TheCoresWindowLookupFindsFullNamesAndPassesOverErrors)
+{
+    CEGUI::Ext::OgreRenderer::bootstrapSystem(*m_gl.renderWindow);
+    CEGUI::WindowManager& windows = CEGUI::WindowManager::getSingleton();
+    CEGUI::Window* sheet = windows.createWindow("DefaultWindow", "Root");
+    CEGUI::TargetRoot::getSystemRoot()->setGUISheet(sheet);
+    CEGUI::Window* map = windows.createWindow("DefaultWindow", "MMap");
+    sheet->addChild(map);
+    CEGUI::Window* tip = windows.createWindow("DefaultWindow", "Tip");
+    map->addChild(tip);
+
+    SystemGuiWindows gui;
+    EXPECT_TRUE(gui.exists("MMap/Tip"));
+    EXPECT_FALSE(gui.exists("MMap/Missing"));
+    EXPECT_FALSE(gui.exists(nullptr));
+    gui.setVisible("MMap/Tip", false);
+    EXPECT_FALSE(tip->isVisible());
+    gui.setProperty("MMap/Tip", "Alpha", "0.5");
+    EXPECT_FLOAT_EQ(tip->getAlpha(), 0.5f);
+    // An unknown property or window is logged, not thrown.
+    gui.setProperty("MMap/Tip", "NoSuchProperty", "1");
+    gui.setVisible("MMap/Missing", true);
+    CEGUI::Ext::OgreRenderer::destroySystem();
+    EXPECT_FALSE(gui.exists("MMap/Tip"));
 }
 }  // namespace

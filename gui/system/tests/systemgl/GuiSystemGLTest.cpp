@@ -2,7 +2,10 @@
 // client's scheme with engine-font fonts, pixels of a form, the plug-in's messages.
 #include "glroot/GLRootFixture.h"
 
+#include "gui/bridge/GuiWindows.h"
 #include "gui/bridge/TargetRoot.h"
+#include "gui/html/HtmlManager.h"
+#include "gui/html/HtmlModule.h"
 #include "gui/system/CEGUIOgrePlugin.h"
 #include "gui/system/FontSystemFactory.h"
 #include "gui/system/FontSystemFont.h"
@@ -10,9 +13,12 @@
 #include "gui/system/TextureLoaderManager.h"
 #include "gui/system/MM.h"
 #include "gui/system/OgreRenderer.h"
+#include "gui/system/SchemeLoader.h"
+#include "gui/widgets/property/PropertySystem.h"
 #include "engine/canvas/font/CanvasTextSteps.h"
 #include "engine/canvas/font/FontManager.h"
 #include "engine/canvas/font/IFontSystem.h"
+#include "engine/canvas/html/HtmlSystem.h"
 #include "engine/core/archive/BaseResourceGroupManager.h"
 #include "engine/core/baseroot/BaseRoot.h"
 #include "engine/render/resource/ResourceManagerHelper.h"
@@ -29,6 +35,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -86,9 +93,10 @@ protected:
     void loadScheme()
     {
         CEGUI::Font::setDefaultResourceGroup("UI");
-        ASSERT_EQ(CEGUI::Ext::OgreRenderer::getFontSystemFactory()->createSchemeFonts("RuruzAvev.scheme", ""), 3);
-        ASSERT_EQ(CEGUI::GuiTextureFiles::createSchemeTextures("RuruzAvev.scheme", ""), 1);
-        CEGUI::SchemeManager::getSingleton().createFromFile("RuruzAvev.scheme");
+        CEGUI::SchemeLoader::load("RuruzAvev.scheme", "");
+        // The engine-font fonts and the imageset's texture came from our passes.
+        ASSERT_EQ(CEGUI::FontManager::getSingleton().get("Font6").getTypeName(), "FontSystem");
+        ASSERT_EQ(Ogre::TextureLoaderManager::getSingletonPtr()->getTextures().size(), 1u);
     }
 
     // The frame as the GUI leaves it in the back buffer; x, y from the top-left corner.
@@ -265,5 +273,134 @@ TEST_F(GuiSystemGL, AFormDrawsItsFrameColourAndItsLabelsGlyphs)
     Ogre::String result;
     EXPECT_TRUE(CEGUI::CEGUIOgrePlugin::instance().handleMessage("DisableGUI", "0", &result));
     EXPECT_FALSE(CEGUI::TargetRoot::getSystemRoot()->isSheetRenderingEnabled());
+}
+
+TEST_F(GuiSystemGL, TheAddedTypesParserAndPropertiesComeWithTheSystemAndGoWithIt)
+{
+    CEGUI::WindowFactoryManager& factories = CEGUI::WindowFactoryManager::getSingleton();
+    for (const char* type : {"CEGUI/HtmlCtrl", "CEGUI/HtmlBrowser", "CEGUI/ProgressBarEx", "CEGUI/IrregularImageButton",
+                             "CEGUI/CartoonImg", "CEGUI/EditboxEx"})
+        EXPECT_TRUE(factories.isFactoryPresent(type)) << type;
+    EXPECT_TRUE(CEGUI::RenderEffectManager::getSingleton().isEffectAvailable("GrayRenderEffect"));
+    // The renderers wait for a scheme that names a renderer set.
+    EXPECT_FALSE(CEGUI::WindowRendererManager::getSingleton().isFactoryPresent("Falagard/HtmlCtrl"));
+    ASSERT_NE(CEGUI::PropertySystem::getSingletonPtr(), nullptr);
+    ASSERT_NE(CEGUI::HtmlModule::getTextParser(), nullptr);
+
+    // Every new window carries the added properties; "Html" takes the HTML parser.
+    CEGUI::Window* window = CEGUI::WindowManager::getSingleton().createWindow("DefaultWindow", "Plain");
+    ASSERT_TRUE(window->isPropertyPresent("TextParserType"));
+    EXPECT_EQ(window->getProperty("TextParserType"), "Basic");
+    window->setProperty("TextParserType", "Html");
+    EXPECT_EQ(window->getProperty("TextParserType"), "Html");
+    EXPECT_EQ(window->getCustomRenderedStringParser(), CEGUI::HtmlModule::getTextParser());
+    // Full names resolve from the sheet.
+    CEGUI::System::getSingleton().getDefaultGUIContext().setRootWindow(
+        CEGUI::WindowManager::getSingleton().createWindow("DefaultWindow", "Root"));
+    CEGUI::System::getSingleton().getDefaultGUIContext().getRootWindow()->addChild(window);
+    EXPECT_EQ(CEGUI::findWindow("Plain"), window);
+
+    CEGUI::Ext::OgreRenderer::destroySystem();
+    EXPECT_EQ(CEGUI::findWindow("Plain"), nullptr);
+    EXPECT_EQ(CEGUI::PropertySystem::getSingletonPtr(), nullptr);
+    EXPECT_EQ(CEGUI::HtmlManager::getSingletonPtr(), nullptr);
+    EXPECT_EQ(CEGUI::HtmlModule::getTextParser(), nullptr);
+    // A second start registers everything afresh.
+    CEGUI::Ext::OgreRenderer::bootstrapSystem(*m_gl.renderWindow);
+    EXPECT_TRUE(CEGUI::WindowFactoryManager::getSingleton().isFactoryPresent("CEGUI/EditboxEx"));
+    EXPECT_TRUE(CEGUI::WindowManager::getSingleton().createWindow("DefaultWindow")->isPropertyPresent("TextParserType"));
+}
+
+TEST_F(GuiSystemGL, TheSchemePassBringsTheRenderersItsSetsAskForAndTheHtmlMappings)
+{
+    // A renderer set that lists one renderer gets only that one of ours.
+    {
+        std::ofstream only("Only.scheme");
+        only << "<?xml version=\"1.0\" ?><GUIScheme version=\"5\" name=\"Only\">"
+                "<WindowRendererSet filename=\"CEGUICoreWindowRendererSet\">"
+                "<WindowRendererFactory name=\"Falagard/EditboxEx\" /></WindowRendererSet></GUIScheme>";
+    }
+    Ogre::BaseResourceGroupManager::getSingleton().addResourceLocation(std::filesystem::current_path().string(),
+                                                                         "FileSystem");
+    Ogre::BaseRoot::getSingletonPtr()->attachToOgre(Ogre::Ext::ResourceManagerHelper::getGroup());
+    CEGUI::WindowRendererManager& renderers = CEGUI::WindowRendererManager::getSingleton();
+    EXPECT_EQ(CEGUI::SchemeLoader::registerSchemeRenderers("Only.scheme", ""), 1);
+    EXPECT_TRUE(renderers.isFactoryPresent("Falagard/EditboxEx"));
+    EXPECT_FALSE(renderers.isFactoryPresent("Falagard/HtmlCtrl"));
+    EXPECT_EQ(CEGUI::SchemeLoader::registerSchemeRenderers("Missing.scheme", ""), 0);
+
+    // The client's scheme lists none: all four.
+    loadScheme();
+    for (const char* type : {"Falagard/HtmlCtrl", "Falagard/HtmlBrowser", "Falagard/EditboxEx",
+                             "Falagard/SimpleStaticText"})
+        EXPECT_TRUE(renderers.isFactoryPresent(type)) << type;
+    EXPECT_EQ(CEGUI::HtmlManager::getSingleton().getInputMapping("password").second, "VizeZida/Editbox");
+    EXPECT_EQ(CEGUI::HtmlManager::getSingleton().getInputMapping("submit").second,
+              "VizeZida/liaotian_anniu_dangqianButton");
+}
+
+TEST_F(GuiSystemGL, MessageBoxPartsTakeTheirPropertiesAndTheContentDrawsHtml)
+{
+    // The canvas plug-in's HTML system, as the display layer starts it in the client.
+    Ogre::HtmlSystem html;
+    html.initialise();
+    loadScheme();
+    CEGUI::WindowManager& windows = CEGUI::WindowManager::getSingleton();
+    CEGUI::Window* sheet = windows.createWindow("DefaultWindow", "Root");
+    CEGUI::System::getSingleton().getDefaultGUIContext().setRootWindow(sheet);
+    CEGUI::Window* box = windows.createWindow("VizeZida/tongyongwaikuang_1", "Box");
+    box->setArea(CEGUI::URect(CEGUI::UDim(0, 0), CEGUI::UDim(0, 0), CEGUI::UDim(1, 0), CEGUI::UDim(1, 0)));
+    sheet->addChild(box);
+    // Each part as the message boxes make it, with the properties they set.
+    const struct
+    {
+        const char* type;
+        const char* name;
+        std::vector<std::pair<const char*, const char*>> properties;
+    } parts[] = {
+        {"VizeZida/Titlebar", "TitleBar", {{"ClippedByParent", "False"}}},
+        {"VizeZida/tongyongbiaotilan", "TitleBG", {{"MousePassThroughEnabled", "True"}}},
+        {"VizeZida/StaticImage", "Corner", {{"FrameEnabled", "False"}, {"Image", "RuruzAvev/White"}}},
+        {"VizeZida/StaticText",
+         "Title",
+         {{"Font", "Font6"}, {"TextColours", "tl:FFFFED9F tr:FFFFED9F bl:FFFFED9F br:FFFFED9F"},
+          {"HorzFormatting", "CentreAligned"}, {"TextParserType", "Html"}}},
+        {"VizeZida/ImageButton", "Close", {{"NormalImage", "RuruzAvev/White"}, {"HoverImage", "RuruzAvev/White"}}},
+        {"VizeZida/liaotian_anniu_dangqianButton", "Confirm", {{"Font", "Font3"}, {"NormalTextColour", "FFEEDF8E"}}},
+        {"VizeZida/Editbox",
+         "Edit",
+         {{"Font", "Font4"}, {"NormalTextColour", "FFFFFFFF"}, {"MaxTextLength", "8"},
+          {"ValidationString", "[0123456789]*"}}},
+    };
+    for (const auto& part : parts) {
+        CEGUI::Window* window = windows.createWindow(part.type, part.name);
+        box->addChild(window);
+        for (const auto& property : part.properties) {
+            window->setProperty(property.first, property.second);
+            // Booleans read back in lower case.
+            std::string read = window->getProperty(property.first).c_str();
+            std::string written = property.second;
+            if (written == "True" || written == "False")
+                written[0] = static_cast<char>(std::tolower(written[0]));
+            EXPECT_EQ(read, written) << part.type << " " << property.first;
+        }
+        window->setVisible(false);
+    }
+    // The content: HTML text in an HTML control, drawn in its own colour.
+    CEGUI::Window* content = windows.createWindow("VizeZida/HtmlCtrl", "Content");
+    content->setArea(CEGUI::URect(CEGUI::UDim(0, 10), CEGUI::UDim(0, 10), CEGUI::UDim(0, 150), CEGUI::UDim(0, 60)));
+    box->addChild(content);
+    box->setProperty("FrameColour", "tl:FF000000 tr:FF000000 bl:FF000000 br:FF000000");
+    content->setText(reinterpret_cast<const CEGUI::utf8*>(
+        "<font name=\"Font4\" color=\"#FF0000\">\xe8\xb4\xa6\xe5\x8f\xb7\xe5\xb7\xb2\xe5\x9c\xa8\xe7\xba\xbf</font>"));
+    int red = 0;
+    for (int y = 10; y < 60; ++y)
+        for (int x = 10; x < 150; ++x) {
+            const Ogre::ColourValue c = drawAndRead(x, y);
+            red += c.r > 0.7f && c.g < 0.3f && c.b < 0.3f ? 1 : 0;
+        }
+    EXPECT_GT(red, 20) << "no red glyph pixels in the HTML content";
+    CEGUI::Ext::OgreRenderer::destroySystem();
+    html.shutdown();
 }
 }  // namespace

@@ -33,6 +33,7 @@ class CGameVc;
 class CLuaScriptEngine_Client;
 class IGuiInput;
 class GlobalCfg;
+class SystemGuiWindows;
 class ScriptApiHost;
 namespace Tessel
 {
@@ -231,6 +232,8 @@ private:
     // The GUI: its input, its start, the window procedure's part and the hot keys.
     std::unique_ptr<IGuiInput> m_guiInput;
     std::unique_ptr<CGameVc> m_gameVc;
+    // The core's window lookup once the GUI is up, unless a test gave its own.
+    std::unique_ptr<SystemGuiWindows> m_guiWindows;
     std::unique_ptr<CUiMainProc> m_uiMainProc;
     std::unique_ptr<Duzo3V> m_duzo3V;
     std::unique_ptr<Tessel::TimeAxisCore> m_timeAxis;
