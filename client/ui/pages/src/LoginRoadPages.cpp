@@ -14,9 +14,9 @@ namespace
 PageMessageBoxes::WindowTypes boxTypes()
 {
     PageMessageBoxes::WindowTypes types;
-    types.frame = "RuruzAvev/Frame";
-    types.text = "RuruzAvev/Label";
-    types.button = "RuruzAvev/Button";
+    types.frame = "VizeZida/tongyongwaikuang_1";
+    types.text = "VizeZida/HtmlCtrl";
+    types.button = "VizeZida/liaotian_anniu_dangqianButton";
     return types;
 }
 
