@@ -38,6 +38,9 @@ bool EditboxValidators::onCreated(const EventArgs& args)
     if (!edit)
         return false;
     auto matcher = std::make_unique<Ext::RegexMatcher>();
+    // The box's own string (".*" unless a layout set another): a matcher without a
+    // pattern would refuse every character typed.
+    matcher->setRegexString(edit->getValidationString());
     edit->setValidator(matcher.get());
     matchers_[window] = std::move(matcher);
     return true;

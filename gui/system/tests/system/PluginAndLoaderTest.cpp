@@ -116,6 +116,32 @@ TEST_F(GuiPlugin, DumpGuiWritesTheSheetWithMaskedTextMasked)
     EXPECT_EQ(result, "Layout文件已保存到log\\AllGUI.layout");
 }
 
+// An edit box that tells how its validator judges a text.
+class ProbeEditbox : public CEGUI::Editbox
+{
+public:
+    static const CEGUI::String WidgetTypeName;
+    ProbeEditbox(const CEGUI::String& type, const CEGUI::String& name) : CEGUI::Editbox(type, name) {}
+    MatchState stateOf(const CEGUI::String& text) const { return getStringMatchState(text); }
+};
+const CEGUI::String ProbeEditbox::WidgetTypeName("Test/ProbeEditbox");
+
+// A box no layout gave a string takes any text; one given a pattern follows it.
+TEST_F(GuiPlugin, AnEditboxMatcherStartsFromTheBoxsOwnString)
+{
+    CEGUI::EditboxValidators validators;
+    if (!CEGUI::WindowFactoryManager::getSingleton().isFactoryPresent(ProbeEditbox::WidgetTypeName))
+        CEGUI::WindowFactoryManager::addWindowType<ProbeEditbox>();
+    CEGUI::WindowManager& windows = CEGUI::WindowManager::getSingleton();
+    auto* edit = static_cast<ProbeEditbox*>(windows.createWindow(ProbeEditbox::WidgetTypeName, "Probe"));
+    EXPECT_EQ(edit->stateOf("abc 1"), CEGUI::RegexMatcher::MS_VALID);
+    edit->setValidationString("[0-9]*");
+    EXPECT_EQ(edit->stateOf("12"), CEGUI::RegexMatcher::MS_VALID);
+    EXPECT_EQ(edit->stateOf("1a"), CEGUI::RegexMatcher::MS_INVALID);
+    windows.destroyWindow(edit);
+    windows.cleanDeadPool();
+}
+
 TEST_F(GuiPlugin, EveryEditboxGetsAMatcherThatValidates)
 {
     CEGUI::EditboxValidators validators;
