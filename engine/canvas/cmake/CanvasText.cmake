@@ -20,4 +20,5 @@ endif()
 
 # Font definition scripts against arbitrary bytes.
 korv_fuzzer(NAME engine_canvas_fontdef_fuzz SOURCES fuzz/FontDefinitionFuzz.cpp LIBS korv_engine_canvas
-            CORPUS ${CMAKE_CURRENT_SOURCE_DIR}/fuzz/corpus/fontdef RUNS 5000)
+            CORPUS ${CMAKE_CURRENT_SOURCE_DIR}/fuzz/corpus/fontdef
+            DICT ${CMAKE_CURRENT_SOURCE_DIR}/fuzz/fontdef.dict RUNS 5000)
