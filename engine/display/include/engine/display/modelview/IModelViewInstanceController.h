@@ -53,6 +53,10 @@ public:
     virtual bool unloadEquip(const std::string& name) = 0;
     virtual EquipInfo* findEquip(const std::string& name) = 0;
     virtual const EquipMap& getEquips() const = 0;
+    // Hangs the whole view on a bone of another view and takes it off again.
+    virtual bool attachToBone(IModelView* target, const std::string& bone, const Vector3& position,
+                              const Quaternion& orientation, const Vector3& scale) = 0;
+    virtual bool detachFromBone() = 0;
     virtual bool isLoaded() const = 0;
     virtual bool isLoading() const = 0;
     virtual bool isGroundAligned() const = 0;
