@@ -3,6 +3,8 @@
 #include "engine/display/attach/AttachToBoneCallback.h"
 #include "engine/display/attach/BoneAnimationTracker.h"
 #include "engine/display/attach/MovableObjectAttachToBone.h"
+#include "engine/render/mesh/MeshAdditions.h"
+#include "engine/render/mesh/MeshSerializer.h"
 
 #include <OgreAnimationState.h>
 #include <OgreTagPoint.h>
@@ -240,4 +242,32 @@ TEST_F(TrackerFixture, ACarryNeedsACallbackAndAClipTheCarrierHas)
     EXPECT_EQ(tracker.getCarrierEntity(), nullptr);
     EXPECT_FALSE(sword->isAttached());
     EXPECT_TRUE(node->getAttachedObjects().empty());
+}
+
+// The engine's own mesh reader (the client's) takes the bundled carrier with its
+// skeleton link and bone assignments.
+TEST_F(TrackerFixture, TheEnginesMeshReaderTakesTheBundledCarrier)
+{
+    Ogre::DataStreamPtr file =
+        Ogre::ResourceGroupManager::getSingleton().openResource(BoneAnimationTracker::MESH_NAME, "General");
+    struct NoLoader : Ogre::ManualResourceLoader
+    {
+        void loadResource(Ogre::Resource*) override {}
+    } none;
+    Ogre::MeshPtr mesh = Ogre::MeshManager::getSingleton().createManual("carrier_check.mesh", "General", &none);
+    mesh->load();
+    Ogre::Ext::MeshSerializer().importMesh(file, mesh.get());
+    EXPECT_EQ(mesh->getSkeletonName(), "NodeTrack.skeleton");
+    ASSERT_EQ(mesh->getNumSubMeshes(), 1u);
+    // The engine keeps the assignments beside OGRE's mesh: all three vertices on the root.
+    const Ogre::VertexBoneAssignments& held = Ogre::Ext::MeshAdditions::find(*mesh)->subMesh(0).mVertexBoneAssignments;
+    ASSERT_EQ(held.mBoneAssignments.size(), 3u);
+    for (const Ogre::VertexBoneAssignment& a : held.mBoneAssignments)
+        EXPECT_EQ(a.boneIndex, 0);
+    ASSERT_TRUE(mesh->getSkeleton());
+    EXPECT_TRUE(mesh->getSkeleton()->hasBone(BoneAnimationTracker::CARRY_BONE));
+    EXPECT_TRUE(mesh->getSkeleton()->hasAnimation("Fly"));
+    EXPECT_TRUE(mesh->getSkeleton()->hasAnimation("Circle"));
+    Ogre::Ext::MeshAdditions::drop(*mesh);
+    Ogre::MeshManager::getSingleton().remove(mesh);
 }
