@@ -91,11 +91,14 @@ TEST_F(RideFixture, ReleasingTheCarrierPutsTheRiderBackAtItsWorldPlaceAndHeading
     rider.object.complete();
     horse.view->setPosition(Vector3(10, 0, 0));
     horse.view->setOrientation(Quaternion(Degree(90), Vector3::UNIT_Y));
+    rider.view->setScale(Vector3(1.5f, 1.5f, 1.5f));
     ASSERT_TRUE(rider.controller->attachToBone(horse.view, "Saddle", Vector3::ZERO, Quaternion::IDENTITY,
-                                               Vector3::UNIT_SCALE));
+                                               Vector3(2, 2, 2)));
     ASSERT_TRUE(rider.controller->getBoneRide().isRiding());
-    // The saddle (1, 1, 0) turned a quarter about y lies at (0, 1, -1) from the horse.
+    // The saddle (1, 1, 0) turned a quarter about y lies at (0, 1, -1) from the horse; the
+    // rider's scale is its own times the ride's.
     expectNear(rider.view->getSceneNode()->_getDerivedPosition(), Vector3(10, 1, -1));
+    expectNear(rider.view->getSceneNode()->_getDerivedScale(), Vector3(3, 3, 3));
 
     horse.controller->unload();
     EXPECT_FALSE(rider.controller->isAttachedToBone());
@@ -103,6 +106,7 @@ TEST_F(RideFixture, ReleasingTheCarrierPutsTheRiderBackAtItsWorldPlaceAndHeading
     Ogre::SceneNode* node = rider.view->getSceneNode();
     EXPECT_EQ(node->getParent(), owner.scene->getRootSceneNode());
     expectNear(node->getPosition(), Vector3(10, 1, -1));
+    expectNear(node->getScale(), Vector3(1.5f, 1.5f, 1.5f));
     float heading = 0.0f;
     float tilt = 0.0f;
     GroundAlignment::headingAndTilt(node->getOrientation(), heading, tilt);
