@@ -197,3 +197,38 @@ TEST_F(GlCharacters, ARiderFollowsTheAnimatedBoneOfItsCarrier)
     EXPECT_FALSE(rider.controller->getBoneRide().isRiding());
     EXPECT_LT(rider.view->getSceneNode()->getPosition().distance(expected[3]), 1e-3f);
 }
+
+namespace
+{
+struct CountingMove : Ogre::BoneAnimationTracker::MoveCallback
+{
+    void onStart(const Vector3& position) override { start = position; }
+    void onEnd(const Vector3&) override { ++ends; }
+    Vector3 start = Vector3::ZERO;
+    int ends = 0;
+};
+} // namespace
+
+TEST_F(GlCharacters, ABoneTrackerCarriesItsObjectAlongTheClipThroughRealFrames)
+{
+    Ogre::SceneNode* node = owner.scene->getRootSceneNode()->createChildSceneNode(Vector3(-2, -1, -5));
+    Ogre::Entity* sword = owner.scene->createEntity("sword", Ogre::SceneManager::PT_CUBE);
+    auto move = std::make_shared<CountingMove>();
+    Ogre::BoneAnimationTracker tracker;
+    ASSERT_TRUE(tracker.track(node, sword, 2.0f, 1.0f, "Fly", move));
+    EXPECT_LT(move->start.distance(Vector3(-2, 0, -5)), 1e-3f) << move->start;
+    const Vector3 expected[] = {{-1, 1.5f, -5}, {0, 2, -5}, {1, 1.5f, -5}};
+    for (const Vector3& place : expected)
+    {
+        ASSERT_TRUE(Ogre::Root::getSingleton().renderOneFrame(0.5f));
+        const Vector3 carried = sword->getParentNode()->_getDerivedPosition();
+        EXPECT_LT(carried.distance(place), 1e-3f) << carried;
+        EXPECT_EQ(move->ends, 0);
+    }
+    ASSERT_TRUE(Ogre::Root::getSingleton().renderOneFrame(0.5f));
+    EXPECT_EQ(move->ends, 1);
+    ASSERT_TRUE(Ogre::Root::getSingleton().renderOneFrame(0.5f));
+    EXPECT_EQ(move->ends, 1);
+    tracker.stop();
+    EXPECT_FALSE(sword->isAttached());
+}
