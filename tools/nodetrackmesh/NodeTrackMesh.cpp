@@ -39,7 +39,8 @@ void addKey(Ogre::NodeAnimationTrack* track, float time, const Ogre::Vector3& of
 
 Ogre::SkeletonPtr buildSkeleton()
 {
-    Ogre::SkeletonPtr skeleton = Ogre::SkeletonManager::getSingleton().create("NodeTrack.skeleton", "General", true);
+    Ogre::SkeletonPtr skeleton =
+        Ogre::SkeletonManager::getSingleton().create("NodeTrack.skeleton", "General", true);
     Ogre::Bone* root = skeleton->createBone("Root", 0);
     Ogre::Bone* carry = skeleton->createBone("AttachPoint", 1);
     root->addChild(carry);
@@ -59,7 +60,8 @@ Ogre::SkeletonPtr buildSkeleton()
     for (int i = 0; i <= 8; ++i)
     {
         const float angle = Ogre::Math::TWO_PI * static_cast<float>(i) / 8.0f;
-        addKey(circleTrack, 0.25f * static_cast<float>(i), Ogre::Vector3(std::cos(angle), 0, -std::sin(angle)));
+        addKey(circleTrack, 0.25f * static_cast<float>(i),
+               Ogre::Vector3(std::cos(angle), 0, -std::sin(angle)));
     }
     return skeleton;
 }

@@ -49,8 +49,8 @@ bool BoneAnimationTracker::track(SceneNode* node, MovableObject* object, float s
     }
     if (!mCarrierEntity->hasAnimationState(animationName))
     {
-        engineLog(ENGINE_LOG_ERROR, "[3D] BoneAnimationTracker::track: " + std::string(MESH_NAME) + "没有动画[" +
-                                        animationName + "]");
+        engineLog(ENGINE_LOG_ERROR, "[3D] BoneAnimationTracker::track: " + std::string(MESH_NAME) +
+                                        "没有动画[" + animationName + "]");
         return false;
     }
     if (SceneNode* old = mCarrierEntity->getParentSceneNode())
@@ -119,7 +119,9 @@ void BoneAnimationTracker::stop()
     if (SceneManager* manager = mCarrierEntity->_getManager())
         manager->destroyMovableObject(mCarrierEntity);
     else
-        Root::getSingleton().getMovableObjectFactory(EntityFactory::FACTORY_TYPE_NAME)->destroyInstance(mCarrierEntity);
+        Root::getSingleton()
+            .getMovableObjectFactory(EntityFactory::FACTORY_TYPE_NAME)
+            ->destroyInstance(mCarrierEntity);
     mCarrierEntity = nullptr;
     mAnimationState = nullptr;
     mCarriedObject = nullptr;

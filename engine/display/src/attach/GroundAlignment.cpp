@@ -74,7 +74,8 @@ void GroundAlignment::turnToGroundNormal(SceneNode* node, const Vector3& normal,
     if (!node || !align)
         return;
     const Node* parent = node->getParent();
-    const float target = targetTilt(normal, parent ? parent->_getDerivedOrientation() : Quaternion::IDENTITY, limit);
+    const float target =
+        targetTilt(normal, parent ? parent->_getDerivedOrientation() : Quaternion::IDENTITY, limit);
     float heading = 0.0f;
     float tilt = 0.0f;
     headingAndTilt(node->getOrientation(), heading, tilt);
@@ -87,6 +88,7 @@ void GroundAlignment::turnToGroundNormal(SceneNode* node, const Vector3& normal,
     }
     // Set rather than multiplied onto the present orientation, so a tilt is not applied
     // twice; the heading the model had is kept, also when it snaps.
-    node->setOrientation(Quaternion(Radian(heading), Vector3::UNIT_Y) * Quaternion(Radian(tilt), Vector3::UNIT_Z));
+    node->setOrientation(Quaternion(Radian(heading), Vector3::UNIT_Y) *
+                         Quaternion(Radian(tilt), Vector3::UNIT_Z));
 }
 } // namespace Ogre

@@ -47,9 +47,7 @@ template <class L> void dropListener(L*& listener, ModelViewInstanceController* 
 }
 } // namespace
 
-ModelViewBoneRide::ModelViewBoneRide(ModelViewInstanceController* controller) : mController(controller)
-{
-}
+ModelViewBoneRide::ModelViewBoneRide(ModelViewInstanceController* controller) : mController(controller) {}
 
 ModelViewBoneRide::~ModelViewBoneRide()
 {
@@ -57,14 +55,17 @@ ModelViewBoneRide::~ModelViewBoneRide()
     {
         // The view cannot be put back: at least let go of the carrier's bone.
         if (mBoneMovable && mBoneMovable->isParentTagPoint())
-            static_cast<TagPoint*>(mBoneMovable->getParentNode())->getParentEntity()->detachObjectFromBone(mBoneMovable);
+            static_cast<TagPoint*>(mBoneMovable->getParentNode())
+                ->getParentEntity()
+                ->detachObjectFromBone(mBoneMovable);
         resetAttachment();
     }
 }
 
 ModelViewInstanceController* ModelViewBoneRide::targetController() const
 {
-    return mTarget ? dynamic_cast<ModelViewInstanceController*>(mTarget->getController(MVC_INSTANCE)) : nullptr;
+    return mTarget ? dynamic_cast<ModelViewInstanceController*>(mTarget->getController(MVC_INSTANCE))
+                   : nullptr;
 }
 
 Entity* ModelViewBoneRide::targetEntity() const
@@ -131,12 +132,14 @@ bool ModelViewBoneRide::attachNow()
 {
     const bool done = doAttachToBone();
     IModelView* view = mController->getModelView();
-    view->forEachListener([done](IModelView::Listener* l) {
-        if (done)
-            l->onAttachedToBone();
-        else
-            l->onAttachToBoneFailed();
-    });
+    view->forEachListener(
+        [done](IModelView::Listener* l)
+        {
+            if (done)
+                l->onAttachedToBone();
+            else
+                l->onAttachToBoneFailed();
+        });
     return done;
 }
 
@@ -144,12 +147,14 @@ bool ModelViewBoneRide::detachNow()
 {
     const bool done = doDetachFromBone();
     IModelView* view = mController->getModelView();
-    view->forEachListener([done](IModelView::Listener* l) {
-        if (done)
-            l->onDetachedFromBone();
-        else
-            l->onDetachFromBoneFailed();
-    });
+    view->forEachListener(
+        [done](IModelView::Listener* l)
+        {
+            if (done)
+                l->onDetachedFromBone();
+            else
+                l->onDetachFromBoneFailed();
+        });
     return done;
 }
 
@@ -174,8 +179,8 @@ bool ModelViewBoneRide::doAttachToBone()
         "SceneNodeMovableObject_" + std::to_string(reinterpret_cast<std::uintptr_t>(mController));
     mBoneMovable = new SceneNodeMovableObject(name);
     mBoneMovable->setAttachSceneNode(node);
-    TagPoint* tag =
-        EntityHelper::attachObjectToBone(mBoneMovable, carrier, mBoneName, mOffsetOrientation, mOffsetPosition);
+    TagPoint* tag = EntityHelper::attachObjectToBone(mBoneMovable, carrier, mBoneName, mOffsetOrientation,
+                                                     mOffsetPosition);
     if (!tag)
     {
         // Put the node back where it was rather than leave it out of the scene.

@@ -18,14 +18,17 @@ std::atomic<int> s_live{0};
 
 const int kLoadingLevel = 1;
 
-const char* const kNoEntity = "[3D] MovableObjectAttachToBone::attachToBoneImpl 绑定到骨头上时在模型实体[%s]的骨头[%s]上时，"
-                              "无法找到对应的Entity，这个Entity可能正在后台载入，MO名称为%s";
-const char* const kElsewhere = "[3D] MovableObjectAttachToBone::attachToBoneImpl 绑定到骨头上时在模型实体[%s]的骨头[%s]上时，"
-                               "发现MO已经绑定到其他地方了，MO名称为%s";
-const char* const kNoBone =
-    "[3D] MovableObjectAttachToBone::attachToBoneImpl 绑定到骨头上时在模型实体[%s]上找不到骨头[%s]，MO名称为%s";
+const char* const kNoEntity =
+    "[3D] MovableObjectAttachToBone::attachToBoneImpl 绑定到骨头上时在模型实体[%s]的骨头[%s]上时，"
+    "无法找到对应的Entity，这个Entity可能正在后台载入，MO名称为%s";
+const char* const kElsewhere =
+    "[3D] MovableObjectAttachToBone::attachToBoneImpl 绑定到骨头上时在模型实体[%s]的骨头[%s]上时，"
+    "发现MO已经绑定到其他地方了，MO名称为%s";
+const char* const kNoBone = "[3D] MovableObjectAttachToBone::attachToBoneImpl "
+                            "绑定到骨头上时在模型实体[%s]上找不到骨头[%s]，MO名称为%s";
 
-std::string describe(const char* pattern, const IModelView* view, const std::string& bone, const MovableObject* object)
+std::string describe(const char* pattern, const IModelView* view, const std::string& bone,
+                     const MovableObject* object)
 {
     return Ext::StringUtil::format(pattern, view ? view->getSceneName().c_str() : "", bone.c_str(),
                                    object ? object->getName().c_str() : "");
@@ -60,8 +63,8 @@ void MovableObjectAttachToBone::unbind()
         mModelView->removeListener(this);
 }
 
-bool MovableObjectAttachToBone::attachToBone(const std::string& boneName, MovableObject* object, IModelView* view,
-                                             AttachToBoneCallback* callback)
+bool MovableObjectAttachToBone::attachToBone(const std::string& boneName, MovableObject* object,
+                                             IModelView* view, AttachToBoneCallback* callback)
 {
     detach();
     unbind();
@@ -179,7 +182,8 @@ void MovableObjectAttachToBone::detach()
     Entity* entity = mEntity;
     mEntity = nullptr;
     // An entity destroyed meanwhile has already let go of the object.
-    auto* tag = mObject && mObject->isParentTagPoint() ? dynamic_cast<TagPoint*>(mObject->getParentNode()) : nullptr;
+    auto* tag =
+        mObject && mObject->isParentTagPoint() ? dynamic_cast<TagPoint*>(mObject->getParentNode()) : nullptr;
     if (tag && tag->getParentEntity() == entity)
         entity->detachObjectFromBone(mObject);
     if (mCallback)

@@ -11,9 +11,9 @@
 #include <OgreEntity.h>
 #include <OgreManualObject.h>
 #include <OgreMesh.h>
-#include <OgreSkeleton.h>
 #include <OgreResourceGroupManager.h>
 #include <OgreSceneNode.h>
+#include <OgreSkeleton.h>
 #include <OgreSkeletonManager.h>
 #include <OgreSubMesh.h>
 
@@ -87,7 +87,8 @@ struct BonesLoader : Ogre::ManualResourceLoader
 };
 
 // A one-triangle mesh on the root bone of a skeleton with the given child bones.
-inline Ogre::MeshPtr skinnedMesh(const std::string& name, const std::vector<std::pair<std::string, Vector3>>& bones)
+inline Ogre::MeshPtr skinnedMesh(const std::string& name,
+                                 const std::vector<std::pair<std::string, Vector3>>& bones)
 {
     static std::map<std::string, std::unique_ptr<BonesLoader>> loaders;
     if (Ogre::MeshPtr known = Ogre::MeshManager::getSingleton().getByName(name, "General"))

@@ -20,7 +20,8 @@ using ::testing::NiceMock;
 namespace
 {
 // One root for the whole program.
-::testing::Environment* const environment = ::testing::AddGlobalTestEnvironment(new ModelViewTest::Environment);
+::testing::Environment* const environment =
+    ::testing::AddGlobalTestEnvironment(new ModelViewTest::Environment);
 
 class MockCallback : public Ogre::AttachToBoneCallback
 {
@@ -254,13 +255,15 @@ TEST_F(TrackerFixture, TheEnginesMeshReaderTakesTheBundledCarrier)
     {
         void loadResource(Ogre::Resource*) override {}
     } none;
-    Ogre::MeshPtr mesh = Ogre::MeshManager::getSingleton().createManual("carrier_check.mesh", "General", &none);
+    Ogre::MeshPtr mesh =
+        Ogre::MeshManager::getSingleton().createManual("carrier_check.mesh", "General", &none);
     mesh->load();
     Ogre::Ext::MeshSerializer().importMesh(file, mesh.get());
     EXPECT_EQ(mesh->getSkeletonName(), "NodeTrack.skeleton");
     ASSERT_EQ(mesh->getNumSubMeshes(), 1u);
     // The engine keeps the assignments beside OGRE's mesh: all three vertices on the root.
-    const Ogre::VertexBoneAssignments& held = Ogre::Ext::MeshAdditions::find(*mesh)->subMesh(0).mVertexBoneAssignments;
+    const Ogre::VertexBoneAssignments& held =
+        Ogre::Ext::MeshAdditions::find(*mesh)->subMesh(0).mVertexBoneAssignments;
     ASSERT_EQ(held.mBoneAssignments.size(), 3u);
     for (const Ogre::VertexBoneAssignment& a : held.mBoneAssignments)
         EXPECT_EQ(a.boneIndex, 0);

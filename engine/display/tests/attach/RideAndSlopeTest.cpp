@@ -171,8 +171,8 @@ TEST(GroundAlignmentTest, TheTargetTiltFollowsTheSlopeAlongTheForwardAxisOnly)
     }
     // In the frame of a parent turned a quarter, a slope toward z lies along its forward axis.
     const Quaternion quarter(Degree(90), Vector3::UNIT_Y);
-    EXPECT_NEAR(std::fabs(degrees(GroundAlignment::targetTilt(tilted(40, Vector3::UNIT_Z), quarter, false))), 40.0f,
-                1e-3f);
+    EXPECT_NEAR(std::fabs(degrees(GroundAlignment::targetTilt(tilted(40, Vector3::UNIT_Z), quarter, false))),
+                40.0f, 1e-3f);
 }
 
 namespace

@@ -96,7 +96,8 @@ void squareMesh(const std::string& name, const std::string& material)
         return;
     Ogre::ManualObject quad(name + "_builder");
     quad.begin(material, Ogre::RenderOperation::OT_TRIANGLE_LIST, "General");
-    for (const Vector3& corner : {Vector3(-10, -10, 0), Vector3(10, -10, 0), Vector3(10, 10, 0), Vector3(-10, 10, 0)})
+    for (const Vector3& corner :
+         {Vector3(-10, -10, 0), Vector3(10, -10, 0), Vector3(10, 10, 0), Vector3(-10, 10, 0)})
     {
         quad.position(corner);
         quad.normal(Vector3::UNIT_Z);
@@ -170,8 +171,9 @@ TEST_F(GlCharacters, ARiderFollowsTheAnimatedBoneOfItsCarrier)
     Ogre::Entity* carrierModel = owner.scene->createEntity("carrier", Ogre::BoneAnimationTracker::MESH_NAME);
     Character carrier(owner, loader, "carrier", carrierModel);
     Character rider(owner, loader, "rider", owner.scene->createEntity("rider", Ogre::SceneManager::PT_CUBE));
-    ASSERT_TRUE(rider.controller->attachToBone(carrier.view, Ogre::BoneAnimationTracker::CARRY_BONE, Vector3::ZERO,
-                                               Ogre::Quaternion::IDENTITY, Vector3(0.002f, 0.002f, 0.002f)));
+    ASSERT_TRUE(rider.controller->attachToBone(carrier.view, Ogre::BoneAnimationTracker::CARRY_BONE,
+                                               Vector3::ZERO, Ogre::Quaternion::IDENTITY,
+                                               Vector3(0.002f, 0.002f, 0.002f)));
     carrier.object.complete();
     rider.object.complete();
     ASSERT_TRUE(rider.controller->getBoneRide().isRiding());
@@ -188,7 +190,8 @@ TEST_F(GlCharacters, ARiderFollowsTheAnimatedBoneOfItsCarrier)
     {
         fly->addTime(0.5f);
         frame();
-        const Vector3 boneWorld = carrier.view->getSceneNode()->_getFullTransform() * bone->_getDerivedPosition();
+        const Vector3 boneWorld =
+            carrier.view->getSceneNode()->_getFullTransform() * bone->_getDerivedPosition();
         const Vector3 riderWorld = rider.view->getSceneNode()->_getDerivedPosition();
         EXPECT_LT(boneWorld.distance(place), 1e-3f) << boneWorld;
         EXPECT_LT(riderWorld.distance(place), 1e-3f) << riderWorld << " at " << fly->getTimePosition();

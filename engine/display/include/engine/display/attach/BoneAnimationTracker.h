@@ -28,8 +28,8 @@ public:
     };
     using MoveCallbackPtr = std::shared_ptr<MoveCallback>;
 
-    static const char* const MESH_NAME;   // "NodeTrack.mesh"
-    static const char* const CARRY_BONE;  // "AttachPoint"
+    static const char* const MESH_NAME;  // "NodeTrack.mesh"
+    static const char* const CARRY_BONE; // "AttachPoint"
 
     BoneAnimationTracker() = default;
     ~BoneAnimationTracker() override;
@@ -39,8 +39,8 @@ public:
     // Hangs the carrier on the node and the object on its carry bone, plays the clip for
     // `seconds` at `speed`. False (and a log line) for an empty callback, a missing object
     // or node, or a clip the carrier lacks; a carrier mesh that cannot load throws.
-    bool track(SceneNode* node, MovableObject* object, float seconds, float speed, const std::string& animationName,
-               const MoveCallbackPtr& callback);
+    bool track(SceneNode* node, MovableObject* object, float seconds, float speed,
+               const std::string& animationName, const MoveCallbackPtr& callback);
     // Ends a carry without telling the callback and lets the carrier go.
     void stop();
 

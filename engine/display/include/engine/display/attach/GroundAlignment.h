@@ -15,14 +15,15 @@ class SceneNode;
 class GroundAlignment
 {
 public:
-    static const char* const RUN_POINT;       // "RunPoint_3"
-    static const std::uint32_t GROUND_MASK;   // 0xFFFFFFBF
+    static const char* const RUN_POINT;     // "RunPoint_3"
+    static const std::uint32_t GROUND_MASK; // 0xFFFFFFBF
     // Snaps at once instead of easing.
-    static const float SNAP_SECONDS;          // 3.4028235e38
+    static const float SNAP_SECONDS; // 3.4028235e38
 
     // The face normal of the ground under `position` (a ray from 2 above, `length`
     // long); false on a miss or without a world.
-    static bool groundNormalUnder(ICollisionWorld* world, const Vector3& position, float length, Vector3& normal);
+    static bool groundNormalUnder(ICollisionWorld* world, const Vector3& position, float length,
+                                  Vector3& normal);
     // The tilt (radians, about the model's z axis) that lines the model's forward axis up
     // with the slope of `normal`, in the frame of a parent of the given orientation.
     static float targetTilt(const Vector3& normal, const Quaternion& parentOrientation, bool limit);
@@ -30,6 +31,7 @@ public:
     static void headingAndTilt(const Quaternion& orientation, float& heading, float& tilt);
     // Eases the node's tilt toward the slope's, keeping its heading. Nothing without a
     // node or without `align`.
-    static void turnToGroundNormal(SceneNode* node, const Vector3& normal, bool align, bool limit, float seconds);
+    static void turnToGroundNormal(SceneNode* node, const Vector3& normal, bool align, bool limit,
+                                   float seconds);
 };
 } // namespace Ogre
