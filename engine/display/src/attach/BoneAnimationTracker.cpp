@@ -118,10 +118,8 @@ void BoneAnimationTracker::stop()
     // carrier mesh is shared by every tracker (and stands in for missing models).
     if (SceneManager* manager = mCarrierEntity->_getManager())
         manager->destroyMovableObject(mCarrierEntity);
-    else
-        Root::getSingleton()
-            .getMovableObjectFactory(EntityFactory::FACTORY_TYPE_NAME)
-            ->destroyInstance(mCarrierEntity);
+    else if (Root* root = Root::getSingletonPtr())
+        root->getMovableObjectFactory(EntityFactory::FACTORY_TYPE_NAME)->destroyInstance(mCarrierEntity);
     mCarrierEntity = nullptr;
     mAnimationState = nullptr;
     mCarriedObject = nullptr;
