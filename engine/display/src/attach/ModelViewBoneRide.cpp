@@ -78,6 +78,9 @@ bool ModelViewBoneRide::attachToBone(IModelView* target, const std::string& bone
                                      const Quaternion& orientation, const Vector3& scale)
 {
     detachFromBone();
+    // A view riding its own bone would carry itself round in a loop.
+    if (target == mController->getModelView())
+        return false;
     auto* targetInstance =
         target ? dynamic_cast<ModelViewInstanceController*>(target->getController(MVC_INSTANCE)) : nullptr;
     if (!targetInstance)

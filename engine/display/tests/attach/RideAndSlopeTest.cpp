@@ -118,7 +118,7 @@ TEST_F(RideFixture, ReleasingTheCarrierPutsTheRiderBackAtItsWorldPlaceAndHeading
     EXPECT_EQ(horse.controller->getListenerIterator()->hasMoreElements(), false);
 }
 
-TEST_F(RideFixture, ARideOnAMissingBoneFailsAndTellsTheListeners)
+TEST_F(RideFixture, ARideOnAMissingBoneOrOnItselfFails)
 {
     Character horse(owner, loader, "horse", horseModel());
     Character rider(owner, loader, "rider", owner.scene->createEntity(Ogre::SceneManager::PT_CUBE));
@@ -131,6 +131,9 @@ TEST_F(RideFixture, ARideOnAMissingBoneFailsAndTellsTheListeners)
     EXPECT_EQ(counter.failed, 1);
     EXPECT_FALSE(rider.controller->getBoneRide().isRiding());
     EXPECT_EQ(rider.view->getSceneNode()->getParent(), owner.scene->getRootSceneNode());
+    EXPECT_FALSE(horse.controller->attachToBone(horse.view, "Saddle", Vector3::ZERO, Quaternion::IDENTITY,
+                                                Vector3::UNIT_SCALE));
+    EXPECT_FALSE(horse.controller->isAttachedToBone());
     Ogre::ModelView* bare = owner.createModelView(Ogre::TOgreName("bare"));
     EXPECT_FALSE(rider.controller->attachToBone(bare, "Saddle", Vector3::ZERO, Quaternion::IDENTITY,
                                                 Vector3::UNIT_SCALE));
