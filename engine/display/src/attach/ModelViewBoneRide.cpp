@@ -34,6 +34,21 @@ void setDecalShadow(IModelView* view, bool on)
         appearance->setDecalShadow(on);
 }
 
+// Whether the view is the target or one the target rides on, directly or through others:
+// riding it would carry the rider round in a loop.
+bool carries(IModelView* target, const IModelView* view)
+{
+    const int kLongestChain = 64;
+    for (int i = 0; target && i < kLongestChain; ++i)
+    {
+        if (target == view)
+            return true;
+        auto* ride = dynamic_cast<IModelViewBoneAttachment*>(target->getController(MVC_INSTANCE));
+        target = ride ? ride->getAttachedView() : nullptr;
+    }
+    return false;
+}
+
 // Hands a listener to the controller that holds it for deletion; without that
 // controller the listener stays where it is, disarmed.
 template <class L> void dropListener(L*& listener, ModelViewInstanceController* holder)
@@ -78,8 +93,7 @@ bool ModelViewBoneRide::attachToBone(IModelView* target, const std::string& bone
                                      const Quaternion& orientation, const Vector3& scale)
 {
     detachFromBone();
-    // A view riding its own bone would carry itself round in a loop.
-    if (target == mController->getModelView())
+    if (carries(target, mController->getModelView()))
         return false;
     auto* targetInstance =
         target ? dynamic_cast<ModelViewInstanceController*>(target->getController(MVC_INSTANCE)) : nullptr;

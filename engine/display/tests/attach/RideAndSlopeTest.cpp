@@ -134,6 +134,15 @@ TEST_F(RideFixture, ARideOnAMissingBoneOrOnItselfFails)
     EXPECT_FALSE(horse.controller->attachToBone(horse.view, "Saddle", Vector3::ZERO, Quaternion::IDENTITY,
                                                 Vector3::UNIT_SCALE));
     EXPECT_FALSE(horse.controller->isAttachedToBone());
+    // Nor on one that rides on it.
+    Character foal(owner, loader, "foal", horseModel());
+    foal.object.complete();
+    ASSERT_TRUE(foal.controller->attachToBone(horse.view, "Saddle", Vector3::ZERO, Quaternion::IDENTITY,
+                                              Vector3::UNIT_SCALE));
+    EXPECT_FALSE(horse.controller->attachToBone(foal.view, "Saddle", Vector3::ZERO, Quaternion::IDENTITY,
+                                                Vector3::UNIT_SCALE));
+    EXPECT_FALSE(horse.controller->isAttachedToBone());
+    EXPECT_TRUE(foal.controller->getBoneRide().isRiding());
     Ogre::ModelView* bare = owner.createModelView(Ogre::TOgreName("bare"));
     EXPECT_FALSE(rider.controller->attachToBone(bare, "Saddle", Vector3::ZERO, Quaternion::IDENTITY,
                                                 Vector3::UNIT_SCALE));
