@@ -73,12 +73,15 @@ void GroundAlignment::turnToGroundNormal(SceneNode* node, const Vector3& normal,
 {
     if (!node || !align)
         return;
-    const Node* parent = node->getParent();
-    const float target =
-        targetTilt(normal, parent ? parent->_getDerivedOrientation() : Quaternion::IDENTITY, limit);
     float heading = 0.0f;
     float tilt = 0.0f;
     headingAndTilt(node->getOrientation(), heading, tilt);
+    // The model hangs on the node that carries its heading: the slope is measured along
+    // the heading, in the frame of the node's parent turned by it.
+    const Node* parent = node->getParent();
+    const Quaternion frame = (parent ? parent->_getDerivedOrientation() : Quaternion::IDENTITY) *
+                             Quaternion(Radian(heading), Vector3::UNIT_Y);
+    const float target = targetTilt(normal, frame, limit);
     if (seconds >= SNAP_SECONDS)
         tilt = target;
     else

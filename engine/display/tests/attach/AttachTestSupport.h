@@ -42,7 +42,7 @@ struct ModelObject : Ogre::IEObject
     std::uint32_t getStateBits() const override { return 0; }
     bool isQueued() const override { return false; }
     Vector3 getPosition() const override { return Vector3::ZERO; }
-    Vector3 getAngles() const override { return Vector3::ZERO; }
+    Vector3 getAngles() const override { return angles; }
     Vector3 getScale() const override { return Vector3::UNIT_SCALE; }
     // The load finished (again).
     void complete()
@@ -52,6 +52,7 @@ struct ModelObject : Ogre::IEObject
     }
     Listener* listener = nullptr;
     Ogre::Entity* entity = nullptr;
+    Vector3 angles = Vector3::ZERO; // the stored placement, degrees
 };
 
 struct Loader : Ogre::IEObjectLoader

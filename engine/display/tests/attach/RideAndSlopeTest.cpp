@@ -240,6 +240,8 @@ TEST_F(SlopeFixture, ARunnerSnapsToTheSlopeAtItsLoadAndEasesBackOnFlatGround)
 {
     Character runner(owner, loader, "runner", runnerModel(true));
     runner.controller->setCollisionWorld(&world);
+    // Placed facing along +x: the slope lies along its forward axis, and the snap keeps
+    // the placement's heading.
     runner.object.complete();
     ASSERT_TRUE(runner.controller->isGroundAligned());
     EXPECT_NEAR(std::fabs(tiltOf(runner.view)), 30.0f, 1e-3f);
@@ -257,11 +259,34 @@ TEST_F(SlopeFixture, ARunnerSnapsToTheSlopeAtItsLoadAndEasesBackOnFlatGround)
     runner.controller->update(0.5f);
     EXPECT_NEAR(tiltOf(runner.view, &heading), 0.0f, 1e-3f);
     EXPECT_NEAR(degrees(heading), 60.0f, 1e-3f);
-    // Back on the slope it leans again, no further than the limit however long it stands.
+    // Back on the slope it leans again as the slope runs along its heading, and no further
+    // however long it stands.
     runner.view->setPosition(Vector3::ZERO);
     for (int i = 0; i < 4; ++i)
         runner.controller->update(0.5f);
+    const float along = GroundAlignment::targetTilt(tilted(40, Vector3::UNIT_X),
+                                                    Quaternion(Degree(60), Vector3::UNIT_Y), true);
+    EXPECT_LT(std::fabs(degrees(along)), 29.0f);
+    EXPECT_GT(std::fabs(degrees(along)), 10.0f);
+    EXPECT_NEAR(tiltOf(runner.view, &heading), degrees(along), 1e-3f);
+    EXPECT_NEAR(degrees(heading), 60.0f, 1e-3f);
+    // Turned back along the slope it reaches the limit.
+    runner.view->getSceneNode()->setOrientation(Quaternion::IDENTITY);
+    for (int i = 0; i < 4; ++i)
+        runner.controller->update(0.5f);
     EXPECT_NEAR(std::fabs(tiltOf(runner.view)), 30.0f, 1e-3f);
+}
+
+TEST_F(SlopeFixture, TheSnapAtTheLoadKeepsThePlacementsHeading)
+{
+    Character runner(owner, loader, "runner", runnerModel(true));
+    runner.controller->setCollisionWorld(&world);
+    runner.object.angles = Vector3(0, 90, 0);
+    runner.object.complete();
+    float heading = 0.0f;
+    // Turned a quarter, the model faces across the slope: no tilt, heading kept.
+    EXPECT_NEAR(tiltOf(runner.view, &heading), 0.0f, 1e-3f);
+    EXPECT_NEAR(degrees(heading), 90.0f, 1e-3f);
 }
 
 TEST_F(SlopeFixture, AGroundNormalSetFromOutsideIsKept)

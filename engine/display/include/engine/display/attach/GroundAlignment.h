@@ -29,8 +29,8 @@ public:
     static float targetTilt(const Vector3& normal, const Quaternion& parentOrientation, bool limit);
     // Heading and tilt of an orientation's forward axis.
     static void headingAndTilt(const Quaternion& orientation, float& heading, float& tilt);
-    // Eases the node's tilt toward the slope's, keeping its heading. Nothing without a
-    // node or without `align`.
+    // Eases the node's tilt toward the slope along its heading, keeping the heading.
+    // Nothing without a node or without `align`.
     static void turnToGroundNormal(SceneNode* node, const Vector3& normal, bool align, bool limit,
                                    float seconds);
 };
