@@ -2,8 +2,10 @@
 #include "TriangleWorld.h"
 
 #include "engine/animation/display/SceneNodeMovableObject.h"
+#include "engine/display/appearance/ModelViewAppearanceController.h"
 #include "engine/display/attach/GroundAlignment.h"
 #include "engine/display/attach/ModelViewBoneRide.h"
+#include "engine/display/motion/ModelViewMovementController.h"
 
 #include <OgreMath.h>
 
@@ -116,6 +118,33 @@ TEST_F(RideFixture, ReleasingTheCarrierPutsTheRiderBackAtItsWorldPlaceAndHeading
     // The carrier's listeners are gone at its next update.
     horse.controller->update(0.0f);
     EXPECT_EQ(horse.controller->getListenerIterator()->hasMoreElements(), false);
+}
+
+TEST_F(RideFixture, ARiderStopsMovingAndDropsItsDecalShadowWhileItRides)
+{
+    Character horse(owner, loader, "horse", horseModel());
+    Character rider(owner, loader, "rider", owner.scene->createEntity(Ogre::SceneManager::PT_CUBE));
+    Ogre::ModelViewMovementController movement(rider.view);
+    struct Appearance : Ogre::ModelViewAppearanceController
+    {
+        using ModelViewAppearanceController::ModelViewAppearanceController;
+        void setDecalShadow(bool decal) override { decals.push_back(decal); }
+        std::vector<bool> decals;
+    } appearance(rider.view);
+    ASSERT_TRUE(rider.view->registerController(&movement));
+    ASSERT_TRUE(rider.view->registerController(&appearance));
+    horse.object.complete();
+    rider.object.complete();
+
+    ASSERT_TRUE(rider.controller->attachToBone(horse.view, "Saddle", Vector3::ZERO, Quaternion::IDENTITY,
+                                               Vector3::UNIT_SCALE));
+    EXPECT_FALSE(movement.isActive());
+    EXPECT_EQ(appearance.decals, std::vector<bool>{false});
+    EXPECT_TRUE(rider.controller->detachFromBone());
+    EXPECT_TRUE(movement.isActive());
+    EXPECT_EQ(appearance.decals, (std::vector<bool>{false, true}));
+    rider.view->unregisterController(&appearance);
+    rider.view->unregisterController(&movement);
 }
 
 TEST_F(RideFixture, ARideOnAMissingBoneOrOnItselfFails)
