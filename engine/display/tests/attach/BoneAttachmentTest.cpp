@@ -153,7 +153,13 @@ TEST_F(AttachFixture, AViewWithoutAnInstanceControllerWaitsForOne)
     EXPECT_TRUE(attacher.isAttached());
     EXPECT_TRUE(attacher.reset());
     EXPECT_FALSE(sword->isAttached());
+    // Taking the instance controller away takes the object off and waits for another.
+    EXPECT_CALL(callback, onAttached(object.entity, _)).Times(1);
+    EXPECT_CALL(callback, onDetached(object.entity)).Times(1);
+    ASSERT_TRUE(attacher.attachToBone("Hand", sword, bare, &callback));
     bare->unregisterController(&controller);
+    EXPECT_FALSE(attacher.isAttached());
+    EXPECT_FALSE(sword->isAttached());
 }
 
 namespace
