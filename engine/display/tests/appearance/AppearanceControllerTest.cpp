@@ -1,4 +1,4 @@
-#include "../modelview/ModelViewTestSupport.h"
+#include "../attach/AttachTestSupport.h"
 
 #include "engine/animation/helper/EntityHelper.h"
 #include "engine/collision/ICollisionSystem.h"
@@ -11,6 +11,7 @@
 #include <OgreSceneNode.h>
 
 using namespace ModelViewTest;
+using AttachTest::ModelObject;
 using Ogre::ModelViewAppearanceController;
 using Ogre::Vector3;
 using ::testing::_;
@@ -20,29 +21,6 @@ using ::testing::Return;
 namespace
 {
 ::testing::Environment* const environment = ::testing::AddGlobalTestEnvironment(new Environment);
-
-// A model object whose load the test completes.
-struct ModelObject : Ogre::IEObject
-{
-    void addListener(Listener* l) override { listener = l; }
-    void removeListener(Listener* l) override
-    {
-        if (listener == l)
-            listener = nullptr;
-    }
-    Ogre::Entity* getEntity() const override { return entity; }
-    void addChild(IEObject*) override {}
-    void removeChild(IEObject*) override {}
-    IEObject* getParent() const override { return nullptr; }
-    IEObject* getRoot() override { return this; }
-    std::uint32_t getStateBits() const override { return 0; }
-    bool isQueued() const override { return false; }
-    Vector3 getPosition() const override { return Vector3::ZERO; }
-    Vector3 getAngles() const override { return Vector3::ZERO; }
-    Vector3 getScale() const override { return Vector3::UNIT_SCALE; }
-    Listener* listener = nullptr;
-    Ogre::Entity* entity = nullptr;
-};
 
 struct Loader : Ogre::IEObjectLoader
 {

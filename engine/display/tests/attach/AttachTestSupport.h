@@ -136,6 +136,7 @@ struct Character
     ModelObject object;
 };
 
+#ifdef KORV_CLIENT_DATA_DIR
 // The bundled data's core folder, where "NodeTrack.mesh" lives.
 inline void addCoreResources()
 {
@@ -144,4 +145,5 @@ inline void addCoreResources()
     if (!groups.resourceLocationExists(folder, "General"))
         groups.addResourceLocation(folder, "FileSystem", "General");
 }
+#endif
 } // namespace AttachTest
