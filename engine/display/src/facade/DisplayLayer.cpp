@@ -33,18 +33,18 @@ namespace
 {
 DisplayLayer* s_displayLayer = nullptr;
 
-ICollisionWorld* collisionWorld()
-{
-    DisplayLayer* layer = DisplayLayer::getSingletonPtr();
-    return layer ? layer->getCollisionWorld() : nullptr;
-}
-
 IDecalSystem* decalSystem()
 {
     ICollisionSystem* collision = ICollisionSystem::getSingletonPtr();
     return collision ? collision->getDecalSystem() : nullptr;
 }
 } // namespace
+
+ICollisionWorld* mainCollisionWorld()
+{
+    DisplayLayer* layer = DisplayLayer::getSingletonPtr();
+    return layer ? layer->getCollisionWorld() : nullptr;
+}
 
 DisplayLayer::DisplayLayer() : mModelViewManagerWrapper(new ModelViewManagerWrapper)
 {
@@ -259,7 +259,7 @@ bool pickWorldPoint(int screenX, int screenY, Vector4& out, float maxDistance, b
     RenderWindow* window = renderer ? renderer->getRenderWindow() : nullptr;
     if (!camera || !camera->getViewport() || !window || !window->getWidth() || !window->getHeight())
         return false;
-    ICollisionWorld* world = collisionWorld();
+    ICollisionWorld* world = mainCollisionWorld();
     if (!world)
         return false;
     const Ray ray = camera->getCameraToViewportRay(static_cast<Real>(screenX) / window->getWidth(),

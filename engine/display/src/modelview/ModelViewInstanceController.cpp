@@ -3,6 +3,9 @@
 #include "engine/animation/helper/EntityHelper.h"
 #include "engine/core/exception/EngineException.h"
 #include "engine/core/log/EngineLog.h"
+#include "engine/display/attach/GroundAlignment.h"
+#include "engine/display/attach/ModelViewBoneRide.h"
+#include "engine/display/facade/DisplayLayer.h"
 
 #include <OgreEntity.h>
 #include <OgreSceneManager.h>
@@ -30,12 +33,15 @@ bool rescaled(const Vector3& scale)
 }
 } // namespace
 
-ModelViewInstanceController::ModelViewInstanceController(IModelView* modelView) : mModelView(modelView)
+ModelViewInstanceController::ModelViewInstanceController(IModelView* modelView)
+    : mModelView(modelView), mRide(std::make_unique<ModelViewBoneRide>(this))
 {
 }
 
 ModelViewInstanceController::~ModelViewInstanceController()
 {
+    mRide.reset();
+    deleteQueuedListeners();
     if (mInstance)
         mInstance->removeListener(this);
     destroyPlaceholder();
@@ -65,7 +71,24 @@ bool ModelViewInstanceController::deactivate()
     return true;
 }
 
-void ModelViewInstanceController::update(float)
+void ModelViewInstanceController::update(float seconds)
+{
+    deleteQueuedListeners();
+    // A rider follows its carrier's bone, not the ground.
+    if (!mGroundAligned || mRide->isRiding())
+        return;
+    if (!mExplicitNormal)
+    {
+        Vector3 normal;
+        mGroundNormal =
+            GroundAlignment::groundNormalUnder(collisionWorld(), mModelView->_getDerivedPosition(), 6.0f, normal)
+                ? normal
+                : Vector3::UNIT_Y;
+    }
+    turnToGroundNormal(mGroundNormal, mGroundAligned, true, seconds);
+}
+
+void ModelViewInstanceController::deleteQueuedListeners()
 {
     std::set<Listener*> doomed;
     doomed.swap(mListenersToDelete);
@@ -109,7 +132,7 @@ void ModelViewInstanceController::flush()
                       "不能多次调用ModelViewInstanceController::getListenerIterator",
                       "ModelViewInstanceController::getListenerIterator");
     mSharedIterator.reset();
-    update(0.0f);
+    deleteQueuedListeners();
     for (Listener* listener : mPendingRemovals)
         mListeners.erase(listener);
     mPendingRemovals.clear();
@@ -249,7 +272,15 @@ void ModelViewInstanceController::applyLoadedModel()
         node->_update(true, false);
     }
     SkeletonInstance* skeleton = entity->hasSkeleton() ? entity->getSkeleton() : nullptr;
-    mGroundAligned = skeleton && skeleton->hasBone("RunPoint_3");
+    mGroundAligned = skeleton && skeleton->hasBone(GroundAlignment::RUN_POINT);
+    Vector3 normal;
+    if (mGroundAligned &&
+        GroundAlignment::groundNormalUnder(collisionWorld(), mModelView->_getDerivedPosition(), 2.5f, normal))
+    {
+        // Not marked as set from outside: the ground is cast again as the model moves.
+        mGroundNormal = normal;
+        turnToGroundNormal(normal, true, true, GroundAlignment::SNAP_SECONDS);
+    }
     EntityHelper::getEntityHelper(entity)->setSkeletonDisabled(isSkeletonDisabled());
     entity->setVisible(mModelView->isVisible());
     entity->setVisibilityFlags(mVisibilityFlags);
@@ -311,13 +342,6 @@ bool ModelViewInstanceController::changeModel(const std::string& resourceName, b
     return true;
 }
 
-bool ModelViewInstanceController::attachToBone(IModelView*, const std::string& bone, const Vector3&,
-                                               const Quaternion&, const Vector3&)
-{
-    // Riding a bone comes with the bone attachment record.
-    engineLog(ENGINE_LOG_ERROR, "[3D] ModelViewInstanceController::attachToBone: 不能挂接到骨头" + bone);
-    return false;
-}
 
 void ModelViewInstanceController::onObjectDestroyed(IEObject* object)
 {
@@ -331,7 +355,8 @@ void ModelViewInstanceController::onObjectDestroyed(IEObject* object)
 
 void ModelViewInstanceController::reset()
 {
-    update(0.0f);
+    deleteQueuedListeners();
+    mRide->detachFromBone();
     mLoaded = false;
     mLoading = false;
     mExplicitNormal = false;
@@ -420,10 +445,40 @@ void ModelViewInstanceController::setVisibilityFlags(std::uint32_t flags)
         entity->setVisibilityFlags(flags);
 }
 
+bool ModelViewInstanceController::attachToBone(IModelView* target, const std::string& bone, const Vector3& position,
+                                               const Quaternion& orientation, const Vector3& scale)
+{
+    return mRide->attachToBone(target, bone, position, orientation, scale);
+}
+
+bool ModelViewInstanceController::detachFromBone()
+{
+    return mRide->detachFromBone();
+}
+
+bool ModelViewInstanceController::isAttachedToBone() const
+{
+    return mRide->isAttachedToBone();
+}
+
+IModelView* ModelViewInstanceController::getAttachedView() const
+{
+    return mRide->getAttachTarget();
+}
+
 const std::string& ModelViewInstanceController::getAttachedBoneName() const
 {
-    static const std::string none;
-    return none;
+    return mRide->getAttachBoneName();
+}
+
+void ModelViewInstanceController::turnToGroundNormal(const Vector3& normal, bool align, bool limit, float seconds)
+{
+    GroundAlignment::turnToGroundNormal(mModelView->getSceneNode(), normal, align, limit, seconds);
+}
+
+ICollisionWorld* ModelViewInstanceController::collisionWorld() const
+{
+    return mCollisionWorld ? mCollisionWorld : mainCollisionWorld();
 }
 
 Entity* ModelViewInstanceController::getEntity() const

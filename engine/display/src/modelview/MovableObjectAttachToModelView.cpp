@@ -4,13 +4,31 @@
 #include <OgreSceneManager.h>
 #include <OgreSceneNode.h>
 
+#include <atomic>
+
 namespace Ogre
 {
+namespace
+{
+std::atomic<int> s_live{0};
+} // namespace
+
+MovableObjectAttachToModelView::MovableObjectAttachToModelView()
+{
+    ++s_live;
+}
+
 MovableObjectAttachToModelView::~MovableObjectAttachToModelView()
 {
     // The object stays where it is.
     if (mView)
         mView->removeListener(this);
+    --s_live;
+}
+
+int MovableObjectAttachToModelView::liveCount()
+{
+    return s_live.load();
 }
 
 bool MovableObjectAttachToModelView::attachToBone(MovableObject* object, IModelView* view)

@@ -44,3 +44,16 @@ TEST(MovableObjectAttachToModelView, TheObjectFollowsTheViewOntoANewSceneNode)
     view->setSceneNode(owner.scene->getRootSceneNode()->createChildSceneNode());
     EXPECT_EQ(object->getParentSceneNode(), nullptr);
 }
+
+TEST(MovableObjectAttachToModelView, LiveAttachmentsAreCounted)
+{
+    const int before = Ogre::MovableObjectAttachToModelView::liveCount();
+    {
+        Ogre::MovableObjectAttachToModelView first;
+        auto second = std::make_unique<Ogre::MovableObjectAttachToModelView>();
+        EXPECT_EQ(Ogre::MovableObjectAttachToModelView::liveCount(), before + 2);
+        second.reset();
+        EXPECT_EQ(Ogre::MovableObjectAttachToModelView::liveCount(), before + 1);
+    }
+    EXPECT_EQ(Ogre::MovableObjectAttachToModelView::liveCount(), before);
+}

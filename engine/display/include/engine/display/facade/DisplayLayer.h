@@ -89,6 +89,10 @@ private:
     bool mMainCameraFlag = false;
 };
 
+// The display layer's collision world "MainWorld"; null without a display layer or a
+// collision system.
+ICollisionWorld* mainCollisionWorld();
+
 // The world point under a screen position on the collision world: (x, y, z, distance);
 // (0, 0, 0, -1) and false on a miss.
 bool pickWorldPoint(int screenX, int screenY, Vector4& out, float maxDistance, bool& onWater);

@@ -2,10 +2,13 @@
 #include "engine/display/modelview/IModelViewInstanceController.h"
 #include "engine/sceneobjects/IEObject.h"
 
+#include <memory>
 #include <set>
 
 namespace Ogre
 {
+class ICollisionWorld;
+class ModelViewBoneRide;
 class SceneNode;
 
 class ModelViewInstanceController : public IModelViewInstanceController, public IEObject::Listener
@@ -51,13 +54,18 @@ public:
     void setVisibilityFlags(std::uint32_t flags) override;
     std::uint32_t getVisibilityFlags() const override { return mVisibilityFlags; }
 
-    // Bone attachment comes with the attachment record; until then nothing hangs on a bone.
+    // Riding a bone of another view.
     bool attachToBone(IModelView* target, const std::string& bone, const Vector3& position,
                       const Quaternion& orientation, const Vector3& scale) override;
-    bool detachFromBone() override { return false; }
-    bool isAttachedToBone() const override { return false; }
-    IModelView* getAttachedView() const override { return nullptr; }
+    bool detachFromBone() override;
+    bool isAttachedToBone() const override;
+    IModelView* getAttachedView() const override;
     const std::string& getAttachedBoneName() const override;
+    ModelViewBoneRide& getBoneRide() { return *mRide; }
+    // Tilts the model toward the slope of the normal.
+    void turnToGroundNormal(const Vector3& normal, bool align, bool limit, float seconds);
+    // The world the ground is cast against; none: the display layer's.
+    void setCollisionWorld(ICollisionWorld* world) { mCollisionWorld = world; }
     Entity* getEntity() const override;
 
     // Before the entity is queued: a clearly rescaled parent node needs normalised
@@ -73,6 +81,8 @@ public:
 
 private:
     void flush();
+    void deleteQueuedListeners();
+    ICollisionWorld* collisionWorld() const;
     template <class F> void notify(F&& call);
     void hookInstance();
     void unhookInstance();
@@ -102,5 +112,7 @@ private:
     std::uint32_t mVisibilityFlags = 0x800014;
     SceneNode* mPlaceholderNode = nullptr;
     Entity* mPlaceholder = nullptr;
+    std::unique_ptr<ModelViewBoneRide> mRide;
+    ICollisionWorld* mCollisionWorld = nullptr;
 };
 } // namespace Ogre

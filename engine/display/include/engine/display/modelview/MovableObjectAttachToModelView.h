@@ -10,7 +10,10 @@ class MovableObject;
 class MovableObjectAttachToModelView : public IModelView::Listener
 {
 public:
+    MovableObjectAttachToModelView();
     ~MovableObjectAttachToModelView() override;
+    // Live attachments in the process.
+    static int liveCount();
 
     // Always true.
     bool attachToBone(MovableObject* object, IModelView* view);
