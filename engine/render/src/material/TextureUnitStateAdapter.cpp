@@ -159,9 +159,14 @@ TextureUnitStateAdapter::TextureUnitStateAdapter(TextureUnitState* unit) : Rende
 
 TextureUnitStateAdapter::~TextureUnitStateAdapter()
 {
+    // A unit whose load failed half-way still holds the list as read: empty slots and
+    // objects of other classes included.
     for (OgreObject* effect : mEffects)
     {
-        static_cast<TextureEffect*>(effect)->stop();
+        if (!effect)
+            continue;
+        if (TextureEffect* running = TextureEffect::castFrom(effect))
+            running->stop();
         destroyObject(effect);
     }
     mEffects.clear();
