@@ -192,6 +192,6 @@ TEST(LoginRoadData, LineLookups)
     EXPECT_EQ(data.indexOfLine(9), 3u);
     EXPECT_EQ(data.indexOfLine(7), 4u);
     ASSERT_NE(data.findByName("c"), nullptr);
-    EXPECT_EQ(data.findByName("c")->lineId, 5);
+    EXPECT_EQ(static_cast<int>(data.findByName("c")->lineId), 5);
     EXPECT_EQ(data.findByName("x"), nullptr);
 }

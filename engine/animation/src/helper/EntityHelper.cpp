@@ -225,6 +225,10 @@ void EntityHelper::objectDestroyed(MovableObject* object)
         listener->objectDestroyed(object);
     if (object != mEntity)
         return;
+    // OGRE still tells the listener of the detach from its node after this call: it
+    // must not find a helper that is gone.
+    if (object->getListener() == this)
+        object->setListener(nullptr);
     auto it = helperRecords().find(mEntity);
     const bool owned = it != helperRecords().end() && it->second == this;
     if (owned)

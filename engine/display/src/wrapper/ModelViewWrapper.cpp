@@ -1184,15 +1184,21 @@ void ModelViewWrapper::update(float timeSinceLastFrame)
         {MVP_FADE_FINISHED, &IModelViewWrapper::Listener::onFadeFinished},
         {MVP_MODEL_LOADED, &IModelViewWrapper::Listener::onModelLoaded},
     };
+    // A client may end this character from a notification (a new one of the same name
+    // flushes the old): the bits are taken first and the walk stops once it is gone.
+    const std::uint32_t pending = mPendingNotifications;
+    mPendingNotifications = 0;
+    const std::weak_ptr<bool> alive = mAlive;
     for (const auto& delivery : deliveries)
     {
-        if (!(mPendingNotifications & delivery.bit) || !mListener)
+        if (alive.expired())
+            return;
+        if (!(pending & delivery.bit) || !mListener)
             continue;
         // The walk rate follows the world scale.
         if (delivery.bit == MVP_SCALE)
             refreshAnimationRate();
         (mListener->*delivery.notify)();
     }
-    mPendingNotifications = 0;
 }
 } // namespace Ogre

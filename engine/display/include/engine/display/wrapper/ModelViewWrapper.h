@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include "engine/display/modelview/IModelView.h"
 #include "engine/display/wrapper/IModelViewWrapper.h"
 
@@ -236,6 +237,8 @@ private:
     float mMoveSpeed = 0.0f;
     float mAnimationRate = 0.0f;
     std::uint32_t mPendingNotifications = 0;
+    // Expires with the wrapper; a notification walk checks it after each call.
+    std::shared_ptr<bool> mAlive = std::make_shared<bool>(true);
     AppearanceInfo mBaseModel;
 };
 } // namespace Ogre
