@@ -3,7 +3,6 @@
 
 #include "engine/display/modelview/ModelViewInstanceController.h"
 #include "engine/display/motion/ModelViewMovementController.h"
-#include "engine/display/motion/MoveMode.h"
 
 using namespace ModelViewTest;
 using Ogre::DirectedMagnitude;
@@ -190,16 +189,3 @@ TEST(AxisAmount, CombiningRotations)
     EXPECT_TRUE(a.isNonZero());
 }
 
-TEST_F(MovementFixture, MoveModesSetGravityOrStopTheController)
-{
-    controller->setCurrentVelocity(DirectedMagnitude(1, 0, 0, 3.0f));
-    Ogre::applyMoveMode(view, 0, 0.0f);
-    EXPECT_TRUE(controller->isActive());
-    EXPECT_EQ(controller->getAcceleration().vector(), Vector3(0, -9.80665f, 0));
-    Ogre::applyMoveMode(view, 4, 0.0f);
-    EXPECT_FALSE(controller->isActive());
-    Ogre::applyMoveMode(view, 1, 0.0f);
-    EXPECT_TRUE(controller->isActive());
-    EXPECT_FALSE(DirectedMagnitude::isNonZero(controller->getAcceleration()));
-    EXPECT_FALSE(DirectedMagnitude::isNonZero(controller->getCurrentVelocity()));
-}

@@ -11,6 +11,7 @@
 #include "engine/scene2d/renderer/Scene2DCanvasRenderer.h"
 #include "engine/scene2d/scene/IScene2D.h"
 
+#include <OgreMaterial.h>
 #include <OgreEntity.h>
 #include <OgreManualObject.h>
 #include <OgreMaterialManager.h>

@@ -3,7 +3,7 @@
 #include "engine/scene2d/renderer/SpriteRenderQueue.h"
 
 #include <OgreCommon.h>
-#include <OgreMaterial.h>
+#include <OgrePrerequisites.h>
 #include <OgreVector.h>
 
 #include <cstdint>
