@@ -5,6 +5,7 @@
 #include <OgreDataStream.h>
 #include <OgrePixelFormat.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -40,6 +41,45 @@ bool tgaHeaderFits(const std::uint8_t* header, size_t fileSize, std::string& why
     {
         why = "TGA header needs " + std::to_string(needed) + " bytes, the file has " + std::to_string(fileSize);
         return false;
+    }
+    return true;
+}
+
+// The bytes a DDS header says follow it, at the least: level 0 of every face, slice
+// and array element at half a byte a pixel (the densest block formats). OGRE's codec
+// allocates by the header before reading: a damaged depth would cost gigabytes.
+bool ddsHeaderFits(const std::uint8_t* header, size_t read, size_t fileSize, std::string& why)
+{
+    auto dword = [&](size_t at) {
+        return std::uint32_t(header[at]) | std::uint32_t(header[at + 1]) << 8 | std::uint32_t(header[at + 2]) << 16 |
+               std::uint32_t(header[at + 3]) << 24;
+    };
+    constexpr size_t kHeaderBytes = 128, kDx10Bytes = 20;
+    constexpr std::uint32_t kCubeMap = 0x200, kVolume = 0x200000;
+    constexpr std::uint32_t kDx10 = 0x30315844; // "DX10"
+    const bool dx10 = read >= kHeaderBytes && dword(84) == kDx10;
+    if (read < kHeaderBytes + (dx10 ? kDx10Bytes : 0))
+    {
+        why = "DDS header is cut short at " + std::to_string(read) + " bytes";
+        return false;
+    }
+    const std::uint64_t width = dword(16), height = dword(12);
+    const std::uint64_t depth = (dword(112) & kVolume) ? std::max<std::uint32_t>(dword(24), 1) : 1;
+    const std::uint64_t faces = (dword(112) & kCubeMap) ? 6 : 1;
+    const std::uint64_t elements = dx10 ? std::max<std::uint32_t>(dword(140), 1) : 1;
+    const std::uint64_t available = fileSize - std::min<std::uint64_t>(fileSize, kHeaderBytes + (dx10 ? kDx10Bytes : 0));
+    std::uint64_t needed = 8; // one 4 x 4 block
+    for (const std::uint64_t factor : {(width + 3) / 4, (height + 3) / 4, faces, depth, elements})
+    {
+        // Divided, not multiplied: the product of five 32-bit factors overflows.
+        if (factor != 0 && needed > available / factor)
+        {
+            why = "DDS header of " + std::to_string(width) + "x" + std::to_string(height) + "x" +
+                  std::to_string(depth) + ", " + std::to_string(faces) + " faces, " + std::to_string(elements) +
+                  " elements needs more than the " + std::to_string(available) + " bytes after it";
+            return false;
+        }
+        needed *= factor;
     }
     return true;
 }
@@ -134,7 +174,7 @@ bool DDSLinkSurfaceBuilder::buildPreview(const Ogre::DataStreamPtr& stream, cons
     const bool dds = isDDSStream(stream);
     // The size the header claims: TGA's little-endian words at 12 and 14, DDS's height
     // and width at 12 and 16.
-    std::uint8_t header[20] = {};
+    std::uint8_t header[148] = {};
     stream->seek(0);
     const size_t read = stream->read(header, sizeof(header));
     auto word = [&](int at) { return std::uint32_t(header[at]) | std::uint32_t(header[at + 1]) << 8; };
@@ -149,7 +189,7 @@ bool DDSLinkSurfaceBuilder::buildPreview(const Ogre::DataStreamPtr& stream, cons
         return false;
     }
     std::string why;
-    if (!dds && !tgaHeaderFits(header, stream->size(), why))
+    if (!(dds ? ddsHeaderFits(header, read, stream->size(), why) : tgaHeaderFits(header, stream->size(), why)))
     {
         engineLog(ENGINE_LOG_ERROR, "DDSLinkSurfaceBuilder: [" + name + "] " + why + "; refused");
         return false;

@@ -160,6 +160,47 @@ TEST_F(DDSLinkSurfaceBuilderTest, APreviewHeaderClaimingAHugeImageIsRefusedBefor
     EXPECT_FALSE(Builder::buildPreview(bytes(patched), Extent{8, 8, Ogre::PF_A8R8G8B8}, "wide.dds", out));
     EXPECT_EQ(log.count("[wide.dds] is no preview image of 5000x8; refused"), 1);
 }
+
+// The stand-in is an 8 x 8 true-colour DDS of 256 pixel bytes: headers that claim
+// depths, faces or array elements its bytes cannot hold are refused before
+// OGRE's codec allocates by them.
+TEST_F(DDSLinkSurfaceBuilderTest, ADDSHeaderClaimingMoreThanTheFileHoldsIsRefusedBeforeDecoding)
+{
+    Ogre::DataStreamPtr dds = standIn();
+    std::vector<Ogre::uint8> original(dds->size());
+    dds->read(original.data(), original.size());
+    auto put = [](std::vector<Ogre::uint8>& file, size_t at, std::uint32_t value) {
+        for (int i = 0; i < 4; ++i)
+            file[at + i] = Ogre::uint8(value >> (8 * i));
+    };
+    struct Case
+    {
+        const char* what;
+        std::vector<std::pair<size_t, std::uint32_t>> dwords; // offset, value
+        size_t keep;                                          // bytes of the file kept
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"deep volume", {{112, 0x200000}, {24, 0x10000000}}, 384,
+         "DDS header of 8x8x268435456, 1 faces, 1 elements needs more than the 256 bytes after it"},
+        {"volume cube", {{112, 0x200200}, {24, 3}}, 384,
+         "DDS header of 8x8x3, 6 faces, 1 elements needs more than the 256 bytes after it"},
+        {"array of DX10", {{80, 4}, {84, 0x30315844}, {140, 0xFFFFFFFF}}, 384,
+         "DDS header of 8x8x1, 1 faces, 4294967295 elements needs more than the 236 bytes after it"},
+        {"cut header", {}, 100, "DDS header is cut short at 100 bytes"},
+    };
+    for (const Case& c : cases)
+    {
+        RenderTest::LogLines log;
+        std::vector<Ogre::uint8> file(original.begin(), original.begin() + c.keep);
+        for (const auto& [at, value] : c.dwords)
+            put(file, at, value);
+        Ogre::Image out;
+        EXPECT_FALSE(Builder::buildPreview(bytes(file), Extent{8, 8, Ogre::PF_A8R8G8B8}, "bad.dds", out)) << c.what;
+        EXPECT_EQ(out.getWidth(), 0u) << c.what;
+        EXPECT_EQ(log.count(std::string("[bad.dds] ") + c.logged + "; refused"), 1) << c.what;
+    }
+}
 } // namespace
 
 namespace
@@ -167,7 +208,10 @@ namespace
 // A 2 × 2 run-length coded true-colour TGA of 32 bits: one run of four blue pixels.
 std::vector<Ogre::uint8> rleTga()
 {
-    return {0, 0, 10, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 2, 0, 32, 8, 0x83, 0xFF, 0, 0, 0xFF};
+    return {0, 0, 10, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 2, 0, 32, 8, 0x83, 0xFF, 0, 0, 0xFF,
+            // TGA 2.0 footer: FreeImage leaves run-length pixels of a file shorter than
+            // a footer undefined.
+            0, 0, 0, 0, 0, 0, 0, 0, 'T', 'R', 'U', 'E', 'V', 'I', 'S', 'I', 'O', 'N', '-', 'X', 'F', 'I', 'L', 'E', '.', 0};
 }
 
 TEST_F(DDSLinkSurfaceBuilderTest, APreviewWhoseTgaHeaderNeedsMoreBytesThanTheFileIsRefusedBeforeDecoding)
@@ -185,10 +229,10 @@ TEST_F(DDSLinkSurfaceBuilderTest, APreviewWhoseTgaHeaderNeedsMoreBytesThanTheFil
         const char* logged;
     };
     const Case cases[] = {
-        {"ID past the end", {{0, 200}}, "TGA header needs 223 bytes, the file has 23"},
-        {"colour map past the end", {{1, 1}, {5, 16}, {7, 24}}, "TGA header needs 71 bytes, the file has 23"},
-        {"run-length data short", {{12, 0xFF}}, "TGA header needs 38 bytes, the file has 23"},
-        {"raw pixels short", {{2, 2}}, "TGA header needs 34 bytes, the file has 23"},
+        {"ID past the end", {{0, 200}}, "TGA header needs 223 bytes, the file has 49"},
+        {"colour map past the end", {{1, 1}, {5, 16}, {7, 24}}, "TGA header needs 71 bytes, the file has 49"},
+        {"run-length data short", {{12, 0xFF}, {13, 1}}, "TGA header needs 58 bytes, the file has 49"},
+        {"raw pixels short", {{2, 2}, {12, 4}}, "TGA header needs 50 bytes, the file has 49"},
         {"map entries of no known size", {{1, 1}, {7, 12}}, "TGA header of type 10, map 1, 32 bits"},
         {"unknown depth", {{16, 12}}, "TGA header of type 10, map 0, 12 bits"},
         {"unknown type", {{2, 5}}, "TGA header of type 5, map 0, 32 bits"},
