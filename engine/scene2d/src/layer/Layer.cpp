@@ -101,14 +101,16 @@ void Layer::clearObjects(bool destroy)
 namespace
 {
 // Towards zero to two decimals, in double precision: 1.005 * 100 is 100.49..., so 1.005
-// keeps 1.0. A float that already has two decimals (0.29 is 0.28999...) keeps them, or
-// every save and load of a layer would take 0.01 off its factor.
+// keeps 1.0. A float that already is the nearest float to a two-decimal value (0.29 is
+// 0.28999..., 713.29 is 713.28997...) is kept as it is, or every save and load of a layer
+// would take 0.01 off its factor. What this returns is always such a float, so rounding
+// a rounded factor changes nothing.
 Real truncateToHundredths(Real value)
 {
     const double scaled = double(value) * 100.0;
-    const double nearest = std::round(scaled);
-    const double whole = std::fabs(scaled - nearest) < 1e-3 ? nearest : std::trunc(scaled);
-    return static_cast<Real>(whole / 100.0);
+    if (static_cast<Real>(std::round(scaled) / 100.0) == value)
+        return value;
+    return static_cast<Real>(std::trunc(scaled) / 100.0);
 }
 } // namespace
 

@@ -102,6 +102,23 @@ TEST(LayerParallax, RoundsTowardsZeroToTwoDecimals)
     }
 }
 
+TEST_F(LayerTest, WrittenFactorsReadBackUnchanged)
+{
+    // Large factors carry fewer decimals in a float: 713.29 is 713.28997..., which must not
+    // lose another hundredth on every save and load.
+    const Vector2 raws[] = {{713.296875f, 0.5000656f}, {713.29f, -713.29f}, {0.29f, -0.57f},
+                            {1.005f, -1.999f},         {99999.37f, 1e7f},   {-0.001f, 2.5e-7f}};
+    for (const Vector2& raw : raws)
+    {
+        Layer written(TOgreName("factor"), &manager);
+        written.setParallaxFactor(raw);
+        Layer copy(TOgreName("TempName"), &manager);
+        read(copy, file([&](Serialiser& s) { written.writeLayer(s); }));
+        EXPECT_EQ(copy.getParallaxFactor(), written.getParallaxFactor()) << raw.x << ", " << raw.y;
+        EXPECT_EQ(copy.getRawParallaxFactor(), written.getParallaxFactor()) << raw.x << ", " << raw.y;
+    }
+}
+
 TEST_F(LayerTest, VersionFourKeepsTheSceneBoundsAndHoldsNoObjects)
 {
     Layer layer(TOgreName("TempName"), &manager);
