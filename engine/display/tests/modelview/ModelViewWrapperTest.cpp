@@ -443,6 +443,20 @@ TEST_F(WrapperFixture, ANewCharacterFallsUnderGravityUntilItsMoveModeSaysOtherwi
         EXPECT_FLOAT_EQ(look->getHeightOffset(), c.value) << c.mode;
     }
 
+    // A jump under gravity takes the first speed, without gravity the second.
+    wrapper->setYawPitch(Vector2(1.0f, 0));
+    wrapper->jump(5.0f, 2.0f, 1.5f);
+    EXPECT_EQ(wrapper->getCurrentVelocity(), Vector3(0, 5, 0));
+    EXPECT_EQ(movement->getMotionState(), 1);
+    EXPECT_TRUE(movement->getJump().airborne);
+    EXPECT_FLOAT_EQ(movement->getJump().maxAirTime, 1.5f);
+    EXPECT_TRUE(movement->getJump().takeOff.equals(view->getOrientation(), Ogre::Radian(1e-5f)));
+    wrapper->setMoveMode(2, 0.0f);
+    wrapper->jump(5.0f, 2.0f, 1.5f);
+    EXPECT_EQ(wrapper->getCurrentVelocity(), Vector3(0, 2, 0));
+    wrapper->setMoveMode(0, 0.0f);
+    wrapper->setYawPitch(Vector2::ZERO);
+
     // Without ground the character falls through the frames: 0.5 s at 9.80665 in 1/60 s steps.
     wrapper->setCurrentVelocity(Vector3::ZERO);
     wrapper->setPosition(Vector3(0, 10, 0));
