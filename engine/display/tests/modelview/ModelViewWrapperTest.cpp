@@ -480,6 +480,26 @@ TEST_F(WrapperFixture, ANewCharacterFallsUnderGravityUntilItsMoveModeSaysOtherwi
     EXPECT_TRUE(wrapper->getPosition().positionEquals(Vector3(0, 0, -1), 1e-3f));
 }
 
+// A copy of the placement carries the motion: the other's movement takes this one's state
+// and a new mover of its kind.
+TEST_F(WrapperFixture, ACopiedPlacementCarriesTheMotion)
+{
+    auto* a = create("A");
+    auto* b = create("B");
+    a->setWorldPosition(Vector3(1, 2, 3));
+    a->setMoverType(1); // walks with the sphere mover
+    a->setCurrentVelocity(Vector3(0, 4, 0));
+    a->setVelocity(Vector3(2, 0, 0));
+    a->copyPlacementTo(b);
+    auto* theirs = dynamic_cast<Ogre::ModelViewMovementController*>(b->getView()->getController(Ogre::MVC_MOVEMENT));
+    ASSERT_NE(theirs, nullptr);
+    EXPECT_EQ(b->getWorldPosition(), Vector3(1, 2, 3));
+    EXPECT_EQ(theirs->getMoverType(), Ogre::ModelViewMovementController::MOVER_SPHERE);
+    EXPECT_NE(theirs->getMover(), nullptr);
+    EXPECT_EQ(b->getCurrentVelocity(), Vector3(0, 4, 0));
+    EXPECT_EQ(b->getVelocity(), Vector3(2, 0, 0));
+}
+
 // The client's appearance requests reach the character's own controller.
 TEST_F(WrapperFixture, AppearanceRequestsReachTheCharactersController)
 {
