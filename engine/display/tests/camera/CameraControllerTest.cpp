@@ -251,6 +251,12 @@ TEST_F(CameraFixture, TheRendererFrameStepsTheMainCameraUnlessItsManagerIsOff)
     EXPECT_NE(cameraPosition(), placed);
     EXPECT_FLOAT_EQ(look.getAlphaFactor(Ogre::IModelViewAppearanceController::ALPHA_CAMERA), 1.0f);
 
+    // The debug text and the wireframe switch speak of the main camera.
+    renderer.buildDebugText();
+    EXPECT_NE(renderer.getDebugText().find("\nCamera: SphericalDistance: 10\n"), std::string::npos);
+    renderer.setWireframe(0);
+    EXPECT_EQ(camera->getPolygonMode(), Ogre::PM_WIREFRAME);
+
     view->unregisterController(&look);
     layer.shutdown();
     EXPECT_EQ(layer.getCameraWrapper(), nullptr);
