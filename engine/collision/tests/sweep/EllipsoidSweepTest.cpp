@@ -205,4 +205,9 @@ TEST(DirectedMagnitude, MakeAddAndZero)
     EXPECT_FALSE(DirectedMagnitude::isNonZero(DirectedMagnitude::make(Vector3::UNIT_X, 0.001f)));
     EXPECT_TRUE(DirectedMagnitude::isNonZero(DirectedMagnitude::make(Vector3::UNIT_X, -0.002f)));
     EXPECT_EQ(DirectedMagnitude::fromVector(Vector3(0, -2, 0)).vector(), Vector3(0, -2, 0));
+    // A standing character's velocity: no direction, no length, not moving.
+    const DirectedMagnitude still = DirectedMagnitude::fromVector(Vector3::ZERO);
+    EXPECT_EQ(still.direction(), Vector3::ZERO);
+    EXPECT_EQ(still.w, 0.0f);
+    EXPECT_FALSE(DirectedMagnitude::isNonZero(still));
 }

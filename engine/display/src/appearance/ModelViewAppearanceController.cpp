@@ -2,6 +2,7 @@
 
 #include "engine/animation/helper/EntityHelper.h"
 #include "engine/collision/ICollisionSystem.h"
+#include "engine/core/log/EngineLog.h"
 #include "engine/display/settings/DisplaySetting.h"
 
 #include <OgreEntity.h>
@@ -161,6 +162,61 @@ void ModelViewAppearanceController::setHighlighted(bool highlighted)
                                  HIGHLIGHT_KEY);
     else
         helper->removeColorBlending(HIGHLIGHT_KEY, EntityHelper::EMISSIVE);
+}
+
+void ModelViewAppearanceController::noVisualYet(const char* operation) const
+{
+    // Once per controller and operation: the client may set its head-up text every frame.
+    if (!mToldNoVisual.insert(operation).second)
+        return;
+    engineLog(ENGINE_LOG_NORMAL, std::string("[3D] ModelViewAppearanceController::") + operation + "(" +
+                                     mModelView->getName().toString() +
+                                     "): kept; shown once the effects and the 3D text are in");
+}
+
+void ModelViewAppearanceController::setSelected(bool selected)
+{
+    mSelected = selected;
+    if (selected)
+        noVisualYet("setSelected");
+}
+
+void ModelViewAppearanceController::setSelectionStyle(int style)
+{
+    if (style == mSelectionStyle)
+        return;
+    mSelectionStyle = style;
+    if (mSelected)
+        noVisualYet("setSelectionStyle");
+}
+
+void ModelViewAppearanceController::setHeadUpTextVisible(bool visible)
+{
+    mHeadUpTextVisible = visible;
+    if (visible && mModelView->isVisible())
+        noVisualYet("setHeadUpTextVisible");
+}
+
+void ModelViewAppearanceController::setHeadUpText(const Tessel::WString& text, const TOgreName& boneName)
+{
+    if (mHeadUpTextVisible && mModelView->isVisible())
+        noVisualYet("setHeadUpText");
+    mTextBone = boneName;
+    mHeadUpText = text;
+}
+
+void ModelViewAppearanceController::setHeadUpEffectVisible(bool visible)
+{
+    mHeadUpEffectVisible = visible;
+    if (visible)
+        noVisualYet("setHeadUpEffectVisible");
+}
+
+void ModelViewAppearanceController::setHeadUpEffect(const TOgreName& effectName)
+{
+    mHeadUpEffectName = effectName;
+    if (mHeadUpEffectVisible)
+        noVisualYet("setHeadUpEffect");
 }
 
 void ModelViewAppearanceController::setTint(const ColourValue& colour)
@@ -367,8 +423,12 @@ bool ModelViewAppearanceController::onLoaded(IModelViewInstanceController*)
 {
     mFading = std::fabs(mFadeSpeed) > kEpsilon;
     applyAlpha();
+    setSelected(mSelected);
     setHighlighted(mHighlighted);
     applyTint();
+    setHeadUpTextVisible(mHeadUpTextVisible);
+    setHeadUpText(mHeadUpText, mTextBone);
+    setHeadUpEffectVisible(mHeadUpEffectVisible);
     applyShadowSettings(mShadowVisible);
     setSilhouette(mSilhouette);
     // The decal goes back under the display node until the bone "bottom" is found again.

@@ -2,7 +2,7 @@
 
 #include "engine/animation/display/SceneNodeMovableObject.h"
 #include "engine/animation/helper/EntityHelper.h"
-#include "engine/display/appearance/ModelViewAppearanceController.h"
+#include "engine/display/modelview/IModelViewAppearanceController.h"
 #include "engine/display/attach/AttachToBoneListenerSource.h"
 #include "engine/display/attach/AttachToBoneListenerTarget.h"
 #include "engine/display/attach/AttachToBoneListenerTargetDestroy.h"
@@ -30,7 +30,7 @@ bool hasBone(Entity* entity, const std::string& bone)
 
 void setDecalShadow(IModelView* view, bool on)
 {
-    if (auto* appearance = dynamic_cast<ModelViewAppearanceController*>(view->getController(MVC_APPEARANCE)))
+    if (auto* appearance = dynamic_cast<IModelViewAppearanceController*>(view->getController(MVC_APPEARANCE)))
         appearance->setDecalShadow(on);
 }
 

@@ -5,6 +5,7 @@
 #include "engine/display/camera/ModelViewMainCameraController.h"
 #include "engine/display/facade/DisplayLayer.h"
 #include "engine/display/renderer/Renderer.h"
+#include "engine/display/wrapper/IModelViewWrapper.h"
 
 #include <OgreCamera.h>
 #include <OgreRenderWindow.h>
@@ -18,6 +19,8 @@ CameraWrapper::CameraWrapper(Camera* camera) : mController(new ModelViewMainCame
 
 CameraWrapper::~CameraWrapper()
 {
+    // Off its view first: a view that outlives the wrapper must not keep the controller.
+    setTargetView(nullptr);
     mController->deactivate();
     mController.reset();
 }
@@ -55,11 +58,7 @@ bool CameraWrapper::setTargetView(IModelView* view)
 
 bool CameraWrapper::setTarget(IModelViewWrapper* wrapper)
 {
-    if (!wrapper)
-        return setTargetView(nullptr);
-    // The wrapper's view comes with the model-view wrapper interface.
-    engineLog(ENGINE_LOG_CRITICAL, "[3D] CameraWrapper::setTarget: 模型包装还不能给出模型");
-    return true;
+    return setTargetView(wrapper ? wrapper->getView() : nullptr);
 }
 
 IModelViewWrapper* CameraWrapper::getTarget()

@@ -1,6 +1,6 @@
 #include "engine/display/camera/ModelViewMainCameraController.h"
 
-#include "engine/display/appearance/ModelViewAppearanceController.h"
+#include "engine/display/modelview/IModelViewAppearanceController.h"
 #include "engine/display/camera/CameraController2D.h"
 
 #include <OgreCamera.h>
@@ -17,9 +17,9 @@ ModelViewMainCameraController* s_mainCamera = nullptr;
 const float kFadeStart = 0.8f;
 const float kFadeEnd = 1.8f;
 
-ModelViewAppearanceController* appearanceOf(IModelView* view)
+IModelViewAppearanceController* appearanceOf(IModelView* view)
 {
-    return view ? dynamic_cast<ModelViewAppearanceController*>(view->getController(MVC_APPEARANCE)) : nullptr;
+    return view ? dynamic_cast<IModelViewAppearanceController*>(view->getController(MVC_APPEARANCE)) : nullptr;
 }
 } // namespace
 
@@ -65,8 +65,8 @@ bool ModelViewMainCameraController::deactivate()
 {
     if (!mActivated)
         return true;
-    if (ModelViewAppearanceController* appearance = appearanceOf(mModelView))
-        appearance->setAlphaFactor(ModelViewAppearanceController::ALPHA_CAMERA, 1.0f);
+    if (IModelViewAppearanceController* appearance = appearanceOf(mModelView))
+        appearance->setAlphaFactor(IModelViewAppearanceController::ALPHA_CAMERA, 1.0f);
     mModelView->removeListener(this);
     mOrbit->setTarget(nullptr);
     mOrbit->deactivate();
@@ -85,7 +85,7 @@ void ModelViewMainCameraController::frameStep(float seconds)
 
 void ModelViewMainCameraController::fadeByCameraDistance(const Vector3& cameraPosition)
 {
-    ModelViewAppearanceController* appearance = appearanceOf(mModelView);
+    IModelViewAppearanceController* appearance = appearanceOf(mModelView);
     SceneNode* follow = mModelView ? mModelView->getFollowNode() : nullptr;
     if (!appearance || !follow)
         return;
@@ -98,7 +98,7 @@ void ModelViewMainCameraController::fadeByCameraDistance(const Vector3& cameraPo
         alpha = 1.0f;
     else
         alpha = (t - kFadeStart) / (kFadeEnd - kFadeStart);
-    appearance->setAlphaFactor(ModelViewAppearanceController::ALPHA_CAMERA, alpha);
+    appearance->setAlphaFactor(IModelViewAppearanceController::ALPHA_CAMERA, alpha);
 }
 
 void ModelViewMainCameraController::onModelViewDestroy(IModelView*)

@@ -7,6 +7,9 @@
 #include "engine/core/archive/BaseResourceGroupManager.h"
 #include "engine/core/baseroot/BaseRoot.h"
 #include "engine/core/log/EngineLog.h"
+#include "engine/display/camera/CameraController2D.h"
+#include "engine/display/camera/CameraWrapper.h"
+#include "engine/display/camera/ModelViewMainCameraController.h"
 #include "engine/display/facade/DeviceCapabilityReport.h"
 #include "engine/display/operator/Scene2DOperator.h"
 #include "engine/display/operator/Scene3DOperator.h"
@@ -55,7 +58,9 @@ DisplayLayer::DisplayLayer() : mModelViewManagerWrapper(new ModelViewManagerWrap
 
 DisplayLayer::~DisplayLayer()
 {
-    // Characters stop their skill groups as they go.
+    // The camera leaves its view before the characters go; characters stop their skill
+    // groups as they go.
+    mCameraWrapper.reset();
     mModelViewManagerWrapper.reset();
     mGroupStates.reset();
     if (s_displayLayer == this)
@@ -80,6 +85,16 @@ void DisplayLayer::setDisplaySetting(IDisplaySetting* settings)
 void DisplayLayer::setCombineEffectGroupResourceManagerWrapper(ICombineEffectGroupResourceManagerWrapper* groups)
 {
     mGroupStates.reset(groups);
+}
+
+void DisplayLayer::setCameraWrapper(CameraWrapper* camera)
+{
+    mCameraWrapper.reset(camera);
+}
+
+ICameraWrapper* DisplayLayer::getCameraWrapper()
+{
+    return mCameraWrapper.get();
 }
 
 ICombineEffectGroupResourceManagerWrapper* DisplayLayer::getCombineEffectGroupResourceManagerWrapper()
@@ -134,7 +149,9 @@ void DisplayLayer::shutdown()
     mCursorDecal = nullptr;
     mScene2DOperator.reset();
     mScene3DOperator.reset();
-    // Characters go while their scene manager and their skill groups are still there.
+    // Characters go while their scene manager and their skill groups are still there; the
+    // camera leaves its view first.
+    mCameraWrapper.reset();
     mModelViewManagerWrapper.reset();
     mGroupStates.reset();
     mDisplaySetting.reset();
@@ -203,6 +220,9 @@ void DisplayLayer::setCamera(Camera* camera)
 {
     if (Renderer* renderer = Renderer::getSingletonPtr())
         renderer->setCamera(camera);
+    // The orbit starts once it also has a target.
+    if (mCameraWrapper)
+        mCameraWrapper->getMainCameraController()->getOrbit()->setCamera(camera);
     if (mModelViewManagerWrapper)
         mModelViewManagerWrapper->getModelViewManager()->setSelectionCamera(camera);
 }

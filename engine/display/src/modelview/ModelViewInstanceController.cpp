@@ -6,6 +6,7 @@
 #include "engine/display/attach/GroundAlignment.h"
 #include "engine/display/attach/ModelViewBoneRide.h"
 #include "engine/display/facade/DisplayLayer.h"
+#include "engine/display/wrapper/ModelViewWrapper.h"
 
 #include <OgreEntity.h>
 #include <OgreSceneManager.h>
@@ -273,8 +274,12 @@ void ModelViewInstanceController::applyLoadedModel()
     }
     SkeletonInstance* skeleton = entity->hasSkeleton() ? entity->getSkeleton() : nullptr;
     mGroundAligned = skeleton && skeleton->hasBone(GroundAlignment::RUN_POINT);
+    // Only views placed on the ground by their wrapper (move mode 0 or 3), or without one,
+    // take the slope under them at once.
+    const IModelViewWrapper* wrapper = ModelViewWrapper::wrapperOf(mModelView);
+    const bool onGround = !wrapper || wrapper->getMoveMode() == 0 || wrapper->getMoveMode() == 3;
     Vector3 normal;
-    if (mGroundAligned &&
+    if (mGroundAligned && onGround &&
         GroundAlignment::groundNormalUnder(collisionWorld(), mModelView->_getDerivedPosition(), 2.5f, normal))
     {
         // Not marked as set from outside: the ground is cast again as the model moves.

@@ -19,24 +19,6 @@ std::string appearanceText(const AppearanceInfo& appearance)
     return appearance.modelName.toString() + equipListText(appearance.equips);
 }
 
-Velocity Velocity::fromVector(const Vector3& vector, float length)
-{
-    Velocity velocity;
-    velocity.direction = vector.length() > 1e-8f ? vector.normalisedCopy() : vector;
-    velocity.length = length;
-    return velocity;
-}
-
-Velocity Velocity::fromVector(const Vector3& vector)
-{
-    return fromVector(vector, vector.length());
-}
-
-bool Velocity::isMoving() const
-{
-    return direction.squaredLength() >= 1e-12f && std::fabs(length) > 0.001f;
-}
-
 float wrapAngle(float angle, float limit)
 {
     const float r = std::fmod(angle, 2.0f * limit);

@@ -1,6 +1,7 @@
 #include "engine/display/motion/ModelViewMovementController.h"
 
 #include "engine/collision/ICollisionSystem.h"
+#include "engine/core/log/EngineLog.h"
 #include "engine/display/facade/DisplayLayer.h"
 #include "engine/display/modelview/IModelViewInstanceController.h"
 #include "engine/display/motion/PointMoverController.h"
@@ -90,14 +91,48 @@ void ModelViewMovementController::setMoverType(int type)
         mMover.reset(new SphereMoverController);
 }
 
-void ModelViewMovementController::copyMovement(const ModelViewMovementController& other)
+void ModelViewMovementController::copyMovement(const IModelViewMovementController& source)
 {
+    const auto* other = dynamic_cast<const ModelViewMovementController*>(&source);
+    if (!other)
+    {
+        engineLog(ENGINE_LOG_ERROR, "[3D] ModelViewMovementController::copyMovement: " +
+                                        source.getTypeName().toString() + " keeps no mover state to copy");
+        return;
+    }
     mStepAccumulator = 0.0f;
     mMoverType = MOVER_NONE;
     mMover.reset();
-    mMoverState = other.mMoverState;
-    mTarget = other.mTarget;
-    setMoverType(other.mMoverType);
+    mMoverState = other->mMoverState;
+    mTarget = other->mTarget;
+    setMoverType(other->mMoverType);
+}
+
+void ModelViewMovementController::setMoveVelocity(const DirectedMagnitude& velocity)
+{
+    mMoverState.moveDirection = velocity.direction();
+    mMoverState.moveSpeed = velocity.w;
+}
+
+DirectedMagnitude ModelViewMovementController::getMoveVelocity() const
+{
+    const Vector3& d = mMoverState.moveDirection;
+    return DirectedMagnitude(d.x, d.y, d.z, mMoverState.moveSpeed);
+}
+
+void ModelViewMovementController::setVelocityLimits(bool enabled, const Vector3& lower, const Vector3& upper)
+{
+    setMoverVectors(enabled ? 1 : 0, lower, upper);
+}
+
+void ModelViewMovementController::startJump(float verticalSpeed, float maxAirTime, const Quaternion& takeOff)
+{
+    mJump.velocity = DirectedMagnitude::fromVector(Vector3(0, verticalSpeed, 0));
+    mMoverState.velocity = mJump.velocity;
+    mJump.takeOff = takeOff;
+    mJump.maxAirTime = maxAirTime;
+    mJump.airborne = true;
+    mMotion.motionState = TURNING;
 }
 
 void ModelViewMovementController::startTurn(const AxisAmount& rotation, float seconds)
@@ -116,7 +151,7 @@ void ModelViewMovementController::setTurnRotations(const AxisAmount& a, const Ax
     mMotion.turnC = c;
 }
 
-Vector3 ModelViewMovementController::predict(float seconds, int steps)
+Vector3 ModelViewMovementController::predict(float seconds, unsigned steps)
 {
     mSimulating = true;
     const MoverState state = mMoverState;
@@ -124,9 +159,8 @@ Vector3 ModelViewMovementController::predict(float seconds, int steps)
     const Motion motion = mMotion;
     const Vector3 velocity = mVelocity;
     const Vector3 kept = mModelView->getPosition();
-    if (steps > 0)
-        for (int i = 0; i < steps; ++i)
-            step(seconds / steps);
+    for (unsigned i = 0; i < steps; ++i)
+        step(seconds / static_cast<float>(steps));
     const Vector3 reached = mModelView->getPosition();
     mMoverState = state;
     mTarget = target;

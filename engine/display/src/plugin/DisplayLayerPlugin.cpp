@@ -3,6 +3,7 @@
 #include "engine/core/log/EngineLog.h"
 #include "engine/core/name/TOgreName.h"
 #include "engine/core/object/ClassInfo.h"
+#include "engine/display/camera/CameraWrapper.h"
 #include "engine/display/facade/DisplayLayer.h"
 #include "engine/display/facade/ProcessMonitor.h"
 #include "engine/display/renderer/DisplayOverlays.h"
@@ -92,7 +93,9 @@ void DisplayLayerPlugin::initialise()
     else
         settings->load();
     s_built->setDisplaySetting(settings);
-    // Sound settings and the wrappers join with their systems.
+    // The camera comes with the renderer's post-initialisation and reaches the orbit through
+    // setCamera. Sound settings and the other wrappers join with their systems.
+    s_built->setCameraWrapper(new CameraWrapper(Renderer::getSingletonPtr()->getCamera()));
 }
 
 void DisplayLayerPlugin::shutdown()

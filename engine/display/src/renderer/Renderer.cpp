@@ -7,6 +7,8 @@
 #include "engine/core/name/OgreNameGlobalData.h"
 #include "engine/core/netfs/NetFileSystem.h"
 #include "engine/core/settings/ConfigFile.h"
+#include "engine/display/camera/CameraController2D.h"
+#include "engine/display/camera/ModelViewMainCameraController.h"
 #include "engine/display/facade/DeviceCapabilityReport.h"
 #include "engine/display/facade/DisplayLayer.h"
 #include "engine/display/facade/ProcessMonitor.h"
@@ -15,7 +17,9 @@
 #include "engine/display/renderer/EngineSceneManager.h"
 #include "engine/display/renderer/IDisplayHostWindow.h"
 #include "engine/display/renderer/RenderWindowOptions.h"
+#include "engine/display/modelview/ModelViewManager.h"
 #include "engine/display/settings/DisplaySetting.h"
+#include "engine/display/wrapper/ModelViewManagerWrapper.h"
 #include "engine/effect/IEffectSystem.h"
 #include "engine/environment/IPostEffectSystem.h"
 #include "engine/render/material/MaterialManagerSettings.h"
@@ -555,12 +559,13 @@ void Renderer::renderOneFrame()
 
 void Renderer::update(float seconds)
 {
-    // GL's window has no per-frame hook. The model views, the main role and the camera controllers join here with their
-    // wrappers.
-    if (DisplayLayer* layer = DisplayLayer::getSingletonPtr())
+    // GL's window has no per-frame hook. The main role joins here with its wrapper.
+    DisplayLayer* layer = DisplayLayer::getSingletonPtr();
+    if (layer)
         layer->updateModelViews(seconds);
     if (ISoundSystem* sound = ISoundSystem::getSingletonPtr())
         sound->update(seconds);
+    stepMainCamera(layer, seconds);
     // Glyphs drawn since the last frame reach their page textures before the frame.
     if (IFontSystem* fonts = IFontSystem::getSingleton())
         fonts->updateFontTextures();
@@ -573,6 +578,20 @@ void Renderer::update(float seconds)
         buildDebugText();
         DisplayOverlays::setDebugText(mDebugOverlay, mDebugText);
     }
+}
+
+void Renderer::stepMainCamera(DisplayLayer* layer, float seconds)
+{
+    ModelViewMainCameraController* camera = ModelViewMainCameraController::getSingletonPtr();
+    if (!camera)
+        return;
+    // A view of the main manager stands still with it while the manager is switched off.
+    const IModelView* view = camera->getModelView();
+    ModelViewManagerWrapper* characters = layer ? layer->getCharacters() : nullptr;
+    const IModelViewManager* views = characters ? characters->getModelViewManager() : nullptr;
+    if (view && views && view->getManager() == views && !views->isEnabled())
+        return;
+    camera->frameStep(seconds);
 }
 
 void Renderer::buildDebugText()
@@ -639,19 +658,24 @@ void Renderer::buildDebugText()
     text << "Sound:Loaded " << (sound ? sound->getLoadedSoundCount() : 0) << "/" << (sound ? sound->getSoundCount() : 0)
          << "\n";
     text << "SoundPlayerNums: " << (sound ? sound->getPlayerCount() : 0) << "\n";
-    if (mCamera)
+    const ModelViewMainCameraController* mainCamera = ModelViewMainCameraController::getSingletonPtr();
+    const CameraController2D* orbit = mainCamera ? mainCamera->getOrbit() : nullptr;
+    if (const Camera* camera = orbit ? orbit->getCamera() : nullptr)
     {
-        const Vector3 p = mCamera->getDerivedPosition();
-        const Vector3 d = mCamera->getDerivedDirection();
+        const Vector3 p = camera->getDerivedPosition();
+        const Vector3 d = camera->getDerivedDirection();
         Matrix3 rotation;
-        mCamera->getDerivedOrientation().ToRotationMatrix(rotation);
+        camera->getDerivedOrientation().ToRotationMatrix(rotation);
         Radian x, y, z;
         rotation.ToEulerAnglesXYZ(x, y, z);
-        text << "Clip: Near:" << mCamera->getNearClipDistance() << "Far:" << mCamera->getFarClipDistance() << "\n";
+        text << "Clip: Near:" << camera->getNearClipDistance() << "Far:" << camera->getFarClipDistance() << "\n";
         text << "Camera: Pos:" << p.x << "  " << p.y << "  " << p.z << "\n";
         text << "Camera: Direction:" << d.x << " " << d.y << " " << d.z << "\n";
         text << "Camera: Orientation: " << x.valueDegrees() << " " << y.valueDegrees() << " " << z.valueDegrees()
              << "\n";
+        text << "Camera: SphericalLongitude:" << orbit->getYaw() << "\n";
+        text << "Camera: SphericalLatitude: " << orbit->getPitch() << "\n";
+        text << "Camera: SphericalDistance: " << orbit->getDistance() << "\n";
     }
     // The model views, combined effects and model caches join with their systems: 0 until then.
     text << "NumOfModel[0] Visibles[0] MaxVisibles[0]\n";
@@ -728,9 +752,9 @@ void Renderer::setAnimatedCursorFiles(const CursorImage&, unsigned, float)
 
 void Renderer::setWireframe(int)
 {
-    // The camera wrapper's main camera; the renderer's camera until the wrapper is in.
-    if (mCamera)
-        mCamera->setPolygonMode(PM_WIREFRAME);
+    const ModelViewMainCameraController* mainCamera = ModelViewMainCameraController::getSingletonPtr();
+    if (Camera* camera = mainCamera ? mainCamera->getOrbit()->getCamera() : nullptr)
+        camera->setPolygonMode(PM_WIREFRAME);
 }
 
 void Renderer::setProfilerEnabled(bool enabled)

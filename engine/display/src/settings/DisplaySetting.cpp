@@ -4,9 +4,13 @@
 #include "engine/core/log/LogManager.h"
 #include "engine/core/settings/ConfigFile.h"
 #include "engine/display/facade/DisplayLayer.h"
+#include "engine/display/modelview/IModelViewAppearanceController.h"
+#include "engine/display/modelview/ModelView.h"
+#include "engine/display/modelview/ModelViewManager.h"
 #include "engine/display/operator/Scene2DOperator.h"
 #include "engine/display/renderer/RenderWindowOptions.h"
 #include "engine/display/renderer/Renderer.h"
+#include "engine/display/wrapper/ModelViewManagerWrapper.h"
 #include "engine/effect/IEffectSystem.h"
 #include "engine/environment/IPostEffectSystem.h"
 #include "engine/render/material/MaterialManagerSettings.h"
@@ -41,6 +45,20 @@ Scene2DCanvasRenderer* currentSceneRenderer()
     auto* scene2D = layer ? dynamic_cast<Scene2DOperator*>(layer->getScene2DOperator()) : nullptr;
     Scene2D* scene = scene2D ? scene2D->getScene() : nullptr;
     return scene ? scene->getSceneCanvasRenderer() : nullptr;
+}
+
+// Hands each character's appearance controller to the step.
+template <class Step> void forEachAppearance(Step step)
+{
+    DisplayLayer* layer = DisplayLayer::getSingletonPtr();
+    ModelViewManagerWrapper* characters = layer ? layer->getCharacters() : nullptr;
+    if (!characters)
+        return;
+    for (const auto& entry : characters->getModelViewManager()->getModelViews())
+        if (auto* look = entry.second ? dynamic_cast<IModelViewAppearanceController*>(
+                                            entry.second->getController(MVC_APPEARANCE))
+                                      : nullptr)
+            step(*look);
 }
 
 enum Storage
@@ -361,16 +379,21 @@ void DisplaySetting::applyEffect(int option)
             effects->setParameter(12, mReal[GAMMA]);
         break;
     case ENABLED_RUNTIME_SHADOW:
-        // The model views' appearance controllers follow once that controller is in.
+    {
         if (Scene2DCanvasRenderer* scene = currentSceneRenderer())
             scene->setEffectFlag(mBool[option], Scene2DCanvasRenderer::EFFECT_SHADOWS);
+        // The scene draws the ground shadows then; the characters cast none of their own.
+        const bool off = mBool[option];
+        forEachAppearance([off](IModelViewAppearanceController& look) { look.setShadow(!off, !off, false); });
         break;
+    }
     case ENABLED_CONTOUR_EFFECT:
         if (Scene2DCanvasRenderer* scene = currentSceneRenderer())
             scene->setEffectFlag(mBool[option], Scene2DCanvasRenderer::EFFECT_SEE_THROUGH);
         break;
     case ENABLED_REAL_SHADOW:
         applyShadowLight();
+        forEachAppearance([](IModelViewAppearanceController& look) { look.applyShadowSettings(look.isShadowVisible()); });
         break;
     case ENABLED_DEATH_EFFECT:
         switchPostEffect(0, mBool[option]);

@@ -3,6 +3,7 @@
 #include "engine/collision/ICollisionSystem.h"
 #include "engine/core/log/EngineLog.h"
 #include "engine/display/facade/DisplayLayer.h"
+#include "engine/display/appearance/ModelViewAppearanceController.h"
 #include "engine/display/modelview/IModelViewAllRoleController.h"
 #include "engine/display/modelview/IModelViewAppearanceController.h"
 #include "engine/display/modelview/IModelViewInstanceController.h"
@@ -512,13 +513,13 @@ void ModelViewWrapper::setVelocity(const Vector3& velocity)
         return;
     mMoveSpeed = velocity.length();
     refreshAnimationRate();
-    movement->setMoveVelocity(Velocity::fromVector(velocity));
+    movement->setMoveVelocity(DirectedMagnitude::fromVector(velocity));
 }
 
 Vector3 ModelViewWrapper::getVelocity() const
 {
     IModelViewMovementController* movement = getMovementController();
-    return movement ? movement->getMoveVelocity().toVector() : Vector3::ZERO;
+    return movement ? movement->getMoveVelocity().vector() : Vector3::ZERO;
 }
 
 void ModelViewWrapper::setMoveMode(int mode, float value)
@@ -537,7 +538,7 @@ void ModelViewWrapper::jump(float speedWithGravity, float speedWithoutGravity, f
     IModelViewMovementController* movement = getMovementController();
     if (!movement)
         return;
-    const bool gravity = movement->getAcceleration().toVector() != Vector3::ZERO;
+    const bool gravity = movement->getAcceleration().vector() != Vector3::ZERO;
     movement->startJump(gravity ? speedWithGravity : speedWithoutGravity, maxAirTime,
                         mModelView->_getDerivedOrientation());
 }
@@ -551,25 +552,25 @@ Vector3 ModelViewWrapper::getStepVelocity() const
 Vector3 ModelViewWrapper::getAcceleration() const
 {
     IModelViewMovementController* movement = getMovementController();
-    return movement ? movement->getAcceleration().toVector() : Vector3::ZERO;
+    return movement ? movement->getAcceleration().vector() : Vector3::ZERO;
 }
 
 void ModelViewWrapper::setAcceleration(const Vector3& acceleration)
 {
     if (IModelViewMovementController* movement = getMovementController())
-        movement->setAcceleration(Velocity::fromVector(acceleration));
+        movement->setAcceleration(DirectedMagnitude::fromVector(acceleration));
 }
 
 Vector3 ModelViewWrapper::getCurrentVelocity() const
 {
     IModelViewMovementController* movement = getMovementController();
-    return movement ? movement->getCurrentVelocity().toVector() : Vector3::ZERO;
+    return movement ? movement->getCurrentVelocity().vector() : Vector3::ZERO;
 }
 
 void ModelViewWrapper::setCurrentVelocity(const Vector3& velocity)
 {
     if (IModelViewMovementController* movement = getMovementController())
-        movement->setCurrentVelocity(Velocity::fromVector(velocity));
+        movement->setCurrentVelocity(DirectedMagnitude::fromVector(velocity));
 }
 
 void ModelViewWrapper::setVelocityLimits(bool enabled, const Vector3& lower, const Vector3& upper)
@@ -689,13 +690,13 @@ bool ModelViewWrapper::isSelected() const
 void ModelViewWrapper::setSelectionEffectId(unsigned id)
 {
     if (IModelViewAppearanceController* look = appearance())
-        look->setSelectionStyle(id);
+        look->setSelectionStyle(static_cast<int>(id));
 }
 
 unsigned ModelViewWrapper::getSelectionEffectId() const
 {
     IModelViewAppearanceController* look = appearance();
-    return look ? look->getSelectionStyle() : 0u;
+    return look ? static_cast<unsigned>(look->getSelectionStyle()) : 0u;
 }
 
 void ModelViewWrapper::setSelectionEffectScale(const Vector3& scale)
@@ -722,16 +723,22 @@ bool ModelViewWrapper::isHighlighted() const
     return look && look->isHighlighted();
 }
 
+// The tint and the silhouette are the appearance controller's own, not its interface's.
+ModelViewAppearanceController* ModelViewWrapper::appearanceController() const
+{
+    return controllerOf<ModelViewAppearanceController>(mModelView, MVC_APPEARANCE);
+}
+
 void ModelViewWrapper::setColour(const ColourValue& colour)
 {
-    if (IModelViewAppearanceController* look = appearance())
+    if (ModelViewAppearanceController* look = appearanceController())
         look->setTint(colour);
 }
 
 ColourValue ModelViewWrapper::getColour() const
 {
-    IModelViewAppearanceController* look = appearance();
-    return look ? look->getTint() : IModelViewAppearanceController::defaultTint();
+    ModelViewAppearanceController* look = appearanceController();
+    return look ? look->getTint() : ColourValue(0, 0, 0, 0);
 }
 
 void ModelViewWrapper::setHeadUpTextVisible(bool visible)
@@ -836,7 +843,7 @@ bool ModelViewWrapper::isWaterEffectEnabled() const
 
 void ModelViewWrapper::setSilhouette(bool silhouette)
 {
-    if (IModelViewAppearanceController* look = appearance())
+    if (ModelViewAppearanceController* look = appearanceController())
         look->setSilhouette(silhouette);
 }
 

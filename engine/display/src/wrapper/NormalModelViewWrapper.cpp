@@ -2,6 +2,7 @@
 
 #include "engine/display/uianimation/ModelViewUIAnimationController.h"
 
+#include "engine/display/appearance/ModelViewAppearanceController.h"
 #include "engine/core/exception/EngineException.h"
 #include "engine/core/log/EngineLog.h"
 #include "engine/display/modelview/IModelViewAppearanceController.h"
@@ -10,6 +11,7 @@
 #include "engine/display/modelview/ModelViewInstanceController.h"
 #include "engine/display/modelview/ModelViewLocalAnimationController.h"
 #include "engine/display/modelview/ModelViewManager.h"
+#include "engine/display/motion/ModelViewMovementController.h"
 #include "engine/display/wrapper/ModelViewManagerWrapper.h"
 
 #include <atomic>
@@ -69,16 +71,17 @@ bool NormalModelViewWrapper::create(const TOgreName& resourceName, int loadFlags
         ENGINE_EXCEPT(InvalidParametersException, ENGINE_ERR_INVALIDPARAMS,
                       "资源[" + resourceName.toString() + "]载入失败", "NormalNormalModelViewWrapper::create");
 
-    // The controllers of later issues register here, in this order, as each lands:
-    // appearance (kind 9) after the local animation; movement (kind 1) next, given mover
-    // kind 1 and its step time at 0; animation track (2) and all roles (6) after
-    // applyMoveMode, before the UI animation controller (10).
     addController(new ModelViewLocalAnimationController(view));
+    addController(new ModelViewAppearanceController(view));
+    auto* movement = new ModelViewMovementController(view);
+    if (addController(movement))
+        movement->setMoverType(ModelViewMovementController::MOVER_POINT);
     applyMoveMode();
+    // The animation-track (2) and all-role (6) controllers join here, before the UI
+    // animation controller, as their systems land.
     auto* ui = new ModelViewUIAnimationController(view);
     mUIAnimationController = addController(ui) ? ui : nullptr;
-    if (IModelViewAppearanceController* look =
-            dynamic_cast<IModelViewAppearanceController*>(view->getController(MVC_APPEARANCE)))
+    if (IModelViewAppearanceController* look = appearance())
         look->applyShadowSettings(true);
     setMoveMode(0, 0.0f);
     return true;
@@ -99,16 +102,15 @@ void NormalModelViewWrapper::applyMoveMode()
             if (!movement->isActive())
                 movement->activate();
             if (mode == 0)
-                movement->setAcceleration(Velocity::fromVector(Vector3::NEGATIVE_UNIT_Y, kGravity));
+                movement->setAcceleration(DirectedMagnitude::make(Vector3::NEGATIVE_UNIT_Y, kGravity));
             else
             {
-                movement->setCurrentVelocity(Velocity());
-                movement->setAcceleration(Velocity());
+                movement->setCurrentVelocity(DirectedMagnitude::ZERO);
+                movement->setAcceleration(DirectedMagnitude::ZERO);
             }
         }
     }
-    if (IModelViewAppearanceController* look =
-            dynamic_cast<IModelViewAppearanceController*>(view->getController(MVC_APPEARANCE)))
+    if (IModelViewAppearanceController* look = appearance())
         look->setHeightOffset(getMoveModeValue());
 }
 

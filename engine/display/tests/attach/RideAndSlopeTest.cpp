@@ -306,6 +306,31 @@ TEST_F(SlopeFixture, ARunnerSnapsToTheSlopeAtItsLoadAndEasesBackOnFlatGround)
     EXPECT_NEAR(std::fabs(tiltOf(runner.view)), 30.0f, 1e-3f);
 }
 
+// The slope under a loading model is taken at once only when its wrapper places it on the
+// ground (move mode 0 or 3); a view without a wrapper counts as placed.
+TEST_F(SlopeFixture, OnlyAViewPlacedOnTheGroundSnapsAtItsLoad)
+{
+    struct Case
+    {
+        int moveMode; // -1: no wrapper
+        float tilt;
+    } cases[] = {{-1, 30.0f}, {0, 30.0f}, {1, 0.0f}, {3, 30.0f}, {4, 0.0f}};
+    for (const Case& c : cases)
+    {
+        Character runner(owner, loader, "runner" + std::to_string(c.moveMode + 1), runnerModel(true));
+        runner.controller->setCollisionWorld(&world);
+        std::unique_ptr<ModelViewTest::PlainWrapper> wrapper;
+        if (c.moveMode >= 0)
+        {
+            wrapper.reset(new ModelViewTest::PlainWrapper(runner.view));
+            wrapper->setMoveMode(c.moveMode, 0.0f);
+        }
+        runner.object.complete();
+        ASSERT_TRUE(runner.controller->isGroundAligned());
+        EXPECT_NEAR(std::fabs(tiltOf(runner.view)), c.tilt, 1e-3f) << c.moveMode;
+    }
+}
+
 TEST_F(SlopeFixture, TheSnapAtTheLoadKeepsThePlacementsHeading)
 {
     Character runner(owner, loader, "runner", runnerModel(true));

@@ -4,6 +4,9 @@
 #include "engine/display/camera/CameraController2D.h"
 #include "engine/display/camera/CameraWrapper.h"
 #include "engine/display/camera/ModelViewMainCameraController.h"
+#include "engine/display/facade/DisplayLayer.h"
+#include "engine/display/renderer/Renderer.h"
+#include "engine/display/wrapper/ModelViewManagerWrapper.h"
 
 #include <OgreCamera.h>
 #include <OgreSceneNode.h>
@@ -186,4 +189,75 @@ TEST_F(CameraFixture, WrapperForwardsTheOrbitAndMovesItsController)
     cameraNode->_update(true, false);
     EXPECT_NEAR(wrapper.getCameraDirection().z, 1.0f, 1e-5f);
     EXPECT_NEAR(wrapper.getViewAngles().x, -kPi / 2, 1e-5f);
+}
+
+// The camera follows a character by its wrapper and leaves its view when the camera goes,
+// so a view that lives on never steps a deleted controller.
+TEST_F(CameraFixture, TheWrapperFollowsACharacterAndLeavesItsViewWhenItGoes)
+{
+    Ogre::IModelView* view = owner.createModelView(Ogre::TOgreName("role"));
+    PlainWrapper character(view);
+    {
+        Ogre::CameraWrapper wrapper(camera);
+        EXPECT_TRUE(wrapper.setTarget(&character));
+        EXPECT_EQ(view->getController(Ogre::MVC_MAIN_CAMERA), wrapper.getMainCameraController());
+        EXPECT_EQ(wrapper.getTarget(), &character);
+        EXPECT_TRUE(wrapper.getMainCameraController()->getOrbit()->isActive());
+    }
+    EXPECT_EQ(view->getController(Ogre::MVC_MAIN_CAMERA), nullptr);
+    EXPECT_EQ(Ogre::ModelViewMainCameraController::getSingletonPtr(), nullptr);
+    view->update(0.1f);
+}
+
+// The display layer hands out its camera, gives it the scene's camera, and the renderer's
+// frame moves the camera and fades the followed character; a switched-off character
+// manager holds its character's camera still.
+TEST_F(CameraFixture, TheRendererFrameStepsTheMainCameraUnlessItsManagerIsOff)
+{
+    Ogre::DisplayLayer layer;
+    Ogre::Renderer renderer;
+    Ogre::ModelViewManager* views = layer.getCharacters()->getModelViewManager();
+    views->setSceneManager(owner.scene);
+    ASSERT_TRUE(views->initialise());
+    EXPECT_EQ(layer.getCameraWrapper(), nullptr);
+    auto* wrapper = new Ogre::CameraWrapper(nullptr);
+    layer.setCameraWrapper(wrapper);
+    EXPECT_EQ(layer.getCameraWrapper(), wrapper);
+    layer.setCamera(camera);
+    EXPECT_EQ(wrapper->getMainCameraController()->getOrbit()->getCamera(), camera);
+
+    Ogre::IModelView* view = views->createModelView(Ogre::TOgreName("role"));
+    Ogre::ModelViewAppearanceController look(view);
+    ASSERT_TRUE(view->registerController(&look));
+    ASSERT_TRUE(wrapper->setTargetView(view));
+
+    // Zoomed in to the nearest: too near, the character fades out.
+    wrapper->setDistance(0.0f);
+    renderer.update(0.1f);
+    const Vector3 placed = cameraPosition();
+    EXPECT_GT(placed.length(), 1.0f); // off the origin, above the character
+    EXPECT_FLOAT_EQ(look.getAlphaFactor(Ogre::IModelViewAppearanceController::ALPHA_CAMERA), 0.0f);
+    wrapper->setDistance(10.0f);
+
+    const Ogre::CameraController2D* orbit = wrapper->getMainCameraController()->getOrbit();
+    views->setEnabled(false);
+    view->setPosition(Vector3(5, 0, 0));
+    renderer.update(0.1f);
+    EXPECT_EQ(cameraPosition(), placed);
+    EXPECT_FLOAT_EQ(orbit->getLookAt().x, 0.0f);
+    views->setEnabled(true);
+    renderer.update(0.1f);
+    EXPECT_FLOAT_EQ(orbit->getLookAt().x, 5.0f);
+    EXPECT_NE(cameraPosition(), placed);
+    EXPECT_FLOAT_EQ(look.getAlphaFactor(Ogre::IModelViewAppearanceController::ALPHA_CAMERA), 1.0f);
+
+    // The debug text and the wireframe switch speak of the main camera.
+    renderer.buildDebugText();
+    EXPECT_NE(renderer.getDebugText().find("\nCamera: SphericalDistance: 10\n"), std::string::npos);
+    renderer.setWireframe(0);
+    EXPECT_EQ(camera->getPolygonMode(), Ogre::PM_WIREFRAME);
+
+    view->unregisterController(&look);
+    layer.shutdown();
+    EXPECT_EQ(layer.getCameraWrapper(), nullptr);
 }

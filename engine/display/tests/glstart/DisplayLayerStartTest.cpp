@@ -9,6 +9,9 @@
 #include "engine/canvas/overlay/Overlay.h"
 #include "engine/core/object/OgreObject.h"
 #include "engine/canvas/overlay/OverlayManager.h"
+#include "engine/display/camera/CameraController2D.h"
+#include "engine/display/camera/CameraWrapper.h"
+#include "engine/display/camera/ModelViewMainCameraController.h"
 #include "engine/display/facade/DisplayLayer.h"
 #include "engine/display/renderer/DisplayPluginTable.h"
 #include "engine/display/modelview/ModelView.h"
@@ -91,6 +94,10 @@ TEST_F(DisplayLayerStartTest, StartsInTheClientWindowAndDrawsFrames)
     ASSERT_NE(m_layer->getViewport(), nullptr);
     ASSERT_NE(m_layer->getCamera(), nullptr);
     EXPECT_EQ(m_layer->getCamera()->getName(), "PlayerCam");
+    // The main camera's orbit moves the scene's camera from the start.
+    auto* cameras = dynamic_cast<Ogre::CameraWrapper*>(m_layer->getCameraWrapper());
+    ASSERT_NE(cameras, nullptr);
+    EXPECT_EQ(cameras->getMainCameraController()->getOrbit()->getCamera(), m_layer->getCamera());
     EXPECT_EQ(renderer->getSceneManager()->getName(), "NewLife");
     EXPECT_NE(dynamic_cast<Ogre::Ext::SceneManager*>(renderer->getSceneManager()), nullptr);
     EXPECT_NE(m_layer->getDisplaySetting(), nullptr);

@@ -29,23 +29,6 @@ TEST(ModelViewRecords, WrapAngleBringsAnglesIntoTheLimit)
     EXPECT_NEAR(pitch, 2.0f - Math::PI, 1e-5f);
 }
 
-TEST(ModelViewRecords, VelocityKeepsAUnitDirectionAndTellsMoving)
-{
-    const Ogre::Velocity zero = Ogre::Velocity::fromVector(Vector3::ZERO);
-    EXPECT_EQ(zero.direction, Vector3::ZERO);
-    EXPECT_EQ(zero.length, 0.0f);
-    EXPECT_FALSE(zero.isMoving());
-
-    const Ogre::Velocity v = Ogre::Velocity::fromVector(Vector3(0, 3, 4));
-    EXPECT_NEAR(v.direction.length(), 1.0f, 1e-6f);
-    EXPECT_FLOAT_EQ(v.length, 5.0f);
-    EXPECT_TRUE(v.toVector().positionEquals(Vector3(0, 3, 4), 1e-5f));
-    EXPECT_TRUE(v.isMoving());
-
-    EXPECT_FALSE(Ogre::Velocity::fromVector(Vector3::UNIT_X, 0.001f).isMoving());
-    EXPECT_TRUE(Ogre::Velocity::fromVector(Vector3::UNIT_X, -0.002f).isMoving());
-}
-
 TEST(ModelViewRecords, EquipmentTextListsEveryPiece)
 {
     EXPECT_EQ(Ogre::equipListText({}), "Equips[]");

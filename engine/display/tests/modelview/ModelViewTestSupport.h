@@ -5,6 +5,7 @@
 
 #include "engine/display/modelview/ModelViewManager.h"
 #include "engine/display/modelview/ModelView.h"
+#include "engine/display/wrapper/ModelViewWrapper.h"
 
 #include <OgreDefaultHardwareBufferManager.h>
 #include <OgreMaterialManager.h>
@@ -108,6 +109,22 @@ public:
     MOCK_METHOD(void, onSceneNodeChanged, (Ogre::SceneNode*, bool), (override));
     MOCK_METHOD(bool, onRegisterController, (Ogre::IModelViewController*), (override));
     MOCK_METHOD(void, onUnregisterController, (Ogre::IModelViewController*), (override));
+};
+
+// A character wrapper over a view the test made: it keeps its move mode and nothing more.
+struct PlainWrapper : Ogre::ModelViewWrapper
+{
+    explicit PlainWrapper(Ogre::IModelView* view) : Ogre::ModelViewWrapper(nullptr, Ogre::TOgreName("plain"))
+    {
+        mModelView = view;
+        view->setUserAny(Ogre::Any(static_cast<Ogre::IModelViewWrapper*>(this)));
+    }
+    const Ogre::TOgreName& getTypeName() const override
+    {
+        static const Ogre::TOgreName name("plain");
+        return name;
+    }
+    void applyMoveMode() override {}
 };
 
 using EObjectTest::FakeObject;

@@ -1,9 +1,12 @@
 #include "ModelViewTestSupport.h"
 
+#include "engine/display/appearance/ModelViewAppearanceController.h"
 #include "engine/display/facade/DisplayLayer.h"
 #include "engine/display/modelview/IModelViewMovementController.h"
 #include "engine/display/modelview/ModelViewInstanceController.h"
 #include "engine/display/modelview/ModelViewLocalAnimationController.h"
+#include "engine/display/motion/ModelViewMovementController.h"
+#include "engine/display/motion/PointMoverController.h"
 #include "engine/display/uianimation/ModelViewUIAnimationController.h"
 #include "engine/display/wrapper/ICombineEffectGroupResourceManagerWrapper.h"
 #include "engine/display/wrapper/ICombineEffectGroupStateWrapper.h"
@@ -75,12 +78,12 @@ class MockMovement : public MockControllerOf<Ogre::IModelViewMovementController>
 public:
     MOCK_METHOD(void, setMoverType, (int), (override));
     MOCK_METHOD(int, getMoverType, (), (const, override));
-    MOCK_METHOD(void, setMoveVelocity, (const Ogre::Velocity&), (override));
-    MOCK_METHOD(const Ogre::Velocity&, getMoveVelocity, (), (const, override));
-    MOCK_METHOD(void, setAcceleration, (const Ogre::Velocity&), (override));
-    MOCK_METHOD(const Ogre::Velocity&, getAcceleration, (), (const, override));
-    MOCK_METHOD(void, setCurrentVelocity, (const Ogre::Velocity&), (override));
-    MOCK_METHOD(const Ogre::Velocity&, getCurrentVelocity, (), (const, override));
+    MOCK_METHOD(void, setMoveVelocity, (const Ogre::DirectedMagnitude&), (override));
+    MOCK_METHOD(Ogre::DirectedMagnitude, getMoveVelocity, (), (const, override));
+    MOCK_METHOD(void, setAcceleration, (const Ogre::DirectedMagnitude&), (override));
+    MOCK_METHOD(const Ogre::DirectedMagnitude&, getAcceleration, (), (const, override));
+    MOCK_METHOD(void, setCurrentVelocity, (const Ogre::DirectedMagnitude&), (override));
+    MOCK_METHOD(const Ogre::DirectedMagnitude&, getCurrentVelocity, (), (const, override));
     MOCK_METHOD(Vector3, getStepVelocity, (), (const, override));
     MOCK_METHOD(void, setVelocityLimits, (bool, const Vector3&, const Vector3&), (override));
     MOCK_METHOD(void, setModeOne, (bool), (override));
@@ -141,6 +144,25 @@ template <class Mock> void makeController(Mock& mock, int type)
     ON_CALL(mock, getType()).WillByDefault(Return(type));
     ON_CALL(mock, activate()).WillByDefault(Return(true));
     ON_CALL(mock, deactivate()).WillByDefault(Return(true));
+}
+
+// The character's own controller of the kind goes (and with it what it answers).
+void dropController(IModelViewWrapper* wrapper, int type)
+{
+    Ogre::IModelView* view = wrapper->getView();
+    if (Ogre::IModelViewController* own = view->getController(type))
+    {
+        view->unregisterController(own);
+        delete own;
+    }
+}
+
+// The mock stands in for the character's own controller of its kind.
+template <class Mock> void takeOver(IModelViewWrapper* wrapper, Mock& mock, int type)
+{
+    makeController(mock, type);
+    dropController(wrapper, type);
+    ASSERT_TRUE(wrapper->getView()->registerController(&mock));
 }
 } // namespace
 
@@ -260,8 +282,13 @@ TEST_F(WrapperFixture, ACharacterCarriesItsUIAnimationControllerUntilDestroyed)
 TEST_F(WrapperFixture, MissingControllersGiveNeutralAnswers)
 {
     auto* wrapper = create("A");
+    dropController(wrapper, Ogre::MVC_APPEARANCE);
+    dropController(wrapper, Ogre::MVC_MOVEMENT);
     const float largest = std::numeric_limits<float>::max();
     EXPECT_EQ(wrapper->getAlpha(), 1.0f);
+    wrapper->setColour(Ogre::ColourValue::Red);
+    EXPECT_EQ(wrapper->getColour(), Ogre::ColourValue(0, 0, 0, 0));
+    EXPECT_FALSE(wrapper->isShadowVisible());
     EXPECT_EQ(wrapper->getBoneScreenPosition(TOgreName("head")), Vector2(largest, largest));
     EXPECT_TRUE(wrapper->isWaterEffectEnabled());
     EXPECT_TRUE(wrapper->isUIAnimationFinished(3));
@@ -336,22 +363,21 @@ TEST_F(WrapperFixture, MoveModesAndVelocitiesGoToTheMovementController)
 {
     auto* wrapper = create("A");
     NiceMock<MockMovement> movement;
-    makeController(movement, Ogre::MVC_MOVEMENT);
-    ASSERT_TRUE(wrapper->getView()->registerController(&movement));
+    takeOver(wrapper, movement, Ogre::MVC_MOVEMENT);
 
-    Ogre::Velocity stored;
-    EXPECT_CALL(movement, setMoveVelocity(_)).WillRepeatedly([&](const Ogre::Velocity& v) { stored = v; });
+    Ogre::DirectedMagnitude stored(1, 1, 1, 1);
+    EXPECT_CALL(movement, setMoveVelocity(_)).WillRepeatedly([&](const Ogre::DirectedMagnitude& v) { stored = v; });
     wrapper->setVelocity(Vector3::ZERO);
-    EXPECT_EQ(stored.direction, Vector3::ZERO);
-    EXPECT_EQ(stored.length, 0.0f);
+    EXPECT_EQ(stored.direction(), Vector3::ZERO);
+    EXPECT_EQ(stored.w, 0.0f);
     EXPECT_EQ(wrapper->getMoveSpeedValue(), 0.0f);
     wrapper->setVelocity(Vector3(3, 4, 0));
-    EXPECT_TRUE(stored.direction.positionEquals(Vector3(0.6f, 0.8f, 0)));
-    EXPECT_FLOAT_EQ(stored.length, 5.0f);
+    EXPECT_TRUE(stored.direction().positionEquals(Vector3(0.6f, 0.8f, 0)));
+    EXPECT_FLOAT_EQ(stored.w, 5.0f);
     EXPECT_FLOAT_EQ(wrapper->getMoveSpeedValue(), 5.0f);
 
-    Ogre::Velocity acceleration;
-    ON_CALL(movement, setAcceleration(_)).WillByDefault([&](const Ogre::Velocity& v) { acceleration = v; });
+    Ogre::DirectedMagnitude acceleration;
+    ON_CALL(movement, setAcceleration(_)).WillByDefault([&](const Ogre::DirectedMagnitude& v) { acceleration = v; });
     EXPECT_CALL(movement, deactivate());
     wrapper->setMoveMode(4, 0.0f);
     ::testing::Mock::VerifyAndClearExpectations(&movement);
@@ -360,13 +386,13 @@ TEST_F(WrapperFixture, MoveModesAndVelocitiesGoToTheMovementController)
     EXPECT_CALL(movement, activate()).WillOnce(Return(true));
     EXPECT_CALL(movement, setCurrentVelocity(_));
     wrapper->setMoveMode(1, 0.5f);
-    EXPECT_EQ(acceleration.toVector(), Vector3::ZERO);
+    EXPECT_EQ(acceleration.vector(), Vector3::ZERO);
     ::testing::Mock::VerifyAndClearExpectations(&movement);
 
     ON_CALL(movement, isActive()).WillByDefault(Return(true));
     wrapper->setMoveMode(0, 0.0f);
-    EXPECT_EQ(acceleration.direction, Vector3::NEGATIVE_UNIT_Y);
-    EXPECT_FLOAT_EQ(acceleration.length, 9.80665f);
+    EXPECT_EQ(acceleration.direction(), Vector3::NEGATIVE_UNIT_Y);
+    EXPECT_FLOAT_EQ(acceleration.w, 9.80665f);
 
     wrapper->lockMoveMode();
     wrapper->setMoveMode(4, 1.0f);
@@ -379,13 +405,144 @@ TEST_F(WrapperFixture, MoveModesAndVelocitiesGoToTheMovementController)
     wrapper->getView()->unregisterController(&movement);
 }
 
+// A new character walks with a point mover under gravity; the move mode switches the
+// movement and lifts the displayed model.
+TEST_F(WrapperFixture, ANewCharacterFallsUnderGravityUntilItsMoveModeSaysOtherwise)
+{
+    auto* wrapper = create("A");
+    Ogre::IModelView* view = wrapper->getView();
+    auto* movement = dynamic_cast<Ogre::ModelViewMovementController*>(view->getController(Ogre::MVC_MOVEMENT));
+    auto* look = dynamic_cast<Ogre::ModelViewAppearanceController*>(view->getController(Ogre::MVC_APPEARANCE));
+    ASSERT_NE(movement, nullptr);
+    ASSERT_NE(look, nullptr);
+    EXPECT_TRUE(look->isActive());
+    EXPECT_EQ(movement->getMoverType(), Ogre::ModelViewMovementController::MOVER_POINT);
+    EXPECT_NE(dynamic_cast<Ogre::PointMoverController*>(movement->getMover()), nullptr);
+    EXPECT_TRUE(look->isShadowVisible()); // the shadow settings ran
+
+    const Vector3 gravity(0, -9.80665f, 0);
+    struct Case
+    {
+        int mode;
+        float value;
+        bool active;
+        Vector3 acceleration;
+    } cases[] = {
+        {0, 0.0f, true, gravity},
+        {4, 0.0f, false, gravity},
+        {1, 0.5f, true, Vector3::ZERO},
+        {0, 0.25f, true, gravity},
+    };
+    for (const Case& c : cases)
+    {
+        wrapper->setCurrentVelocity(Vector3(0, 3, 0));
+        wrapper->setMoveMode(c.mode, c.value);
+        EXPECT_EQ(movement->isActive(), c.active) << c.mode;
+        EXPECT_TRUE(wrapper->getAcceleration().positionEquals(c.acceleration, 1e-5f)) << c.mode;
+        EXPECT_EQ(wrapper->getCurrentVelocity(), c.mode == 1 ? Vector3::ZERO : Vector3(0, 3, 0)) << c.mode;
+        EXPECT_FLOAT_EQ(look->getHeightOffset(), c.value) << c.mode;
+    }
+
+    // A jump under gravity takes the first speed, without gravity the second.
+    wrapper->setYawPitch(Vector2(1.0f, 0));
+    wrapper->jump(5.0f, 2.0f, 1.5f);
+    EXPECT_EQ(wrapper->getCurrentVelocity(), Vector3(0, 5, 0));
+    EXPECT_EQ(movement->getMotionState(), 1);
+    EXPECT_TRUE(movement->getJump().airborne);
+    EXPECT_FLOAT_EQ(movement->getJump().maxAirTime, 1.5f);
+    EXPECT_TRUE(movement->getJump().takeOff.equals(view->getOrientation(), Ogre::Radian(1e-5f)));
+    wrapper->setMoveMode(2, 0.0f);
+    wrapper->jump(5.0f, 2.0f, 1.5f);
+    EXPECT_EQ(wrapper->getCurrentVelocity(), Vector3(0, 2, 0));
+    wrapper->setMoveMode(0, 0.0f);
+    wrapper->setYawPitch(Vector2::ZERO);
+
+    // Without ground the character falls through the frames: 0.5 s at 9.80665 in 1/60 s steps.
+    wrapper->setCurrentVelocity(Vector3::ZERO);
+    wrapper->setPosition(Vector3(0, 10, 0));
+    for (int i = 0; i < 30; ++i)
+        wrapper->update(1.0f / 60.0f);
+    const float fallen = 10.0f - wrapper->getPosition().y;
+    EXPECT_GT(fallen, 1.0f);
+    EXPECT_LT(fallen, 1.5f);
+
+    // Level movement walks along the wished velocity in the character's own frame.
+    wrapper->setMoveMode(1, 0.0f);
+    wrapper->setPosition(Vector3::ZERO);
+    wrapper->setYawPitch(Vector2(Ogre::Math::HALF_PI, 0));
+    wrapper->setVelocity(Vector3(2, 0, 0));
+    for (int i = 0; i < 30; ++i)
+        wrapper->update(1.0f / 60.0f);
+    EXPECT_TRUE(wrapper->getPosition().positionEquals(Vector3(0, 0, -1), 1e-3f)) << wrapper->getPosition();
+    EXPECT_TRUE(wrapper->getStepVelocity().positionEquals(Vector3(0, 0, -2), 1e-3f));
+    // A prediction leaves the character where it is.
+    EXPECT_TRUE(wrapper->predictPosition(1.0f, 4).positionEquals(Vector3(0, 0, -3), 1e-3f));
+    EXPECT_TRUE(wrapper->getPosition().positionEquals(Vector3(0, 0, -1), 1e-3f));
+}
+
+// A copy of the placement carries the motion: the other's movement takes this one's state
+// and a new mover of its kind.
+TEST_F(WrapperFixture, ACopiedPlacementCarriesTheMotion)
+{
+    auto* a = create("A");
+    auto* b = create("B");
+    a->setWorldPosition(Vector3(1, 2, 3));
+    a->setMoverType(1); // walks with the sphere mover
+    a->setCurrentVelocity(Vector3(0, 4, 0));
+    a->setVelocity(Vector3(2, 0, 0));
+    a->copyPlacementTo(b);
+    auto* theirs = dynamic_cast<Ogre::ModelViewMovementController*>(b->getView()->getController(Ogre::MVC_MOVEMENT));
+    ASSERT_NE(theirs, nullptr);
+    EXPECT_EQ(b->getWorldPosition(), Vector3(1, 2, 3));
+    EXPECT_EQ(theirs->getMoverType(), Ogre::ModelViewMovementController::MOVER_SPHERE);
+    EXPECT_NE(theirs->getMover(), nullptr);
+    EXPECT_EQ(b->getCurrentVelocity(), Vector3(0, 4, 0));
+    EXPECT_EQ(b->getVelocity(), Vector3(2, 0, 0));
+}
+
+// The client's appearance requests reach the character's own controller.
+TEST_F(WrapperFixture, AppearanceRequestsReachTheCharactersController)
+{
+    auto* wrapper = create("A");
+    auto* look =
+        dynamic_cast<Ogre::ModelViewAppearanceController*>(wrapper->getView()->getController(Ogre::MVC_APPEARANCE));
+    ASSERT_NE(look, nullptr);
+    wrapper->setAlpha(0.5f);
+    EXPECT_FLOAT_EQ(wrapper->getAlpha(), 0.5f);
+    wrapper->setColour(Ogre::ColourValue(1, 0, 0, 1));
+    EXPECT_EQ(wrapper->getColour(), Ogre::ColourValue(1, 0, 0, 1));
+    wrapper->setHighlighted(true);
+    EXPECT_TRUE(wrapper->isHighlighted());
+    wrapper->setSelectionEffectId(3);
+    EXPECT_EQ(wrapper->getSelectionEffectId(), 3u);
+
+    // The selection circle and the head-up visuals are kept and said to wait, once each.
+    const int told = loggedCount("ModelViewAppearanceController::setSelected(A)");
+    wrapper->setSelected(true);
+    wrapper->setSelected(true);
+    EXPECT_TRUE(wrapper->isSelected());
+    EXPECT_EQ(loggedCount("ModelViewAppearanceController::setSelected(A)"), told + 1);
+    wrapper->setHeadUpTextVisible(true);
+    wrapper->setHeadUpText(Tessel::WString(u"hp"), TOgreName("Head"));
+    EXPECT_TRUE(wrapper->isHeadUpTextVisible());
+    EXPECT_EQ(wrapper->getHeadUpText().str(), u"hp");
+    EXPECT_EQ(look->getHeadUpTextBone(), "Head");
+    wrapper->setHeadUpEffectVisible(true);
+    wrapper->setHeadUpEffect(TOgreName("halo"));
+    EXPECT_TRUE(wrapper->isHeadUpEffectVisible());
+    EXPECT_EQ(look->getHeadUpEffectName(), "halo");
+    EXPECT_EQ(wrapper->getHeadUpEffect(), TOgreName()); // no effect object runs yet
+
+    wrapper->setShadowVisible(false);
+    EXPECT_FALSE(wrapper->isShadowVisible());
+}
+
 TEST_F(WrapperFixture, TrackMovesInTimeTurnTheTimeIntoASpeed)
 {
     auto* wrapper = create("A");
     NiceMock<MockTrack> tracks;
-    makeController(tracks, Ogre::MVC_ANIMATION_TRACK);
     ON_CALL(tracks, hasTrackTarget()).WillByDefault(Return(true));
-    ASSERT_TRUE(wrapper->getView()->registerController(&tracks));
+    takeOver(wrapper, tracks, Ogre::MVC_ANIMATION_TRACK);
 
     ::testing::InSequence order;
     EXPECT_CALL(tracks, stopTrack());

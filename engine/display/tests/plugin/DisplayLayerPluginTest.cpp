@@ -1,5 +1,7 @@
 #include "DisplayTestSupport.h"
 
+#include "engine/display/camera/CameraWrapper.h"
+#include "engine/display/camera/ModelViewMainCameraController.h"
 #include "engine/display/facade/DisplayLayer.h"
 #include "engine/display/plugin/DisplayLayerPlugin.h"
 #include "engine/display/renderer/Renderer.h"
@@ -31,6 +33,9 @@ TEST_F(DisplayLayerPluginTest, InitialiseBuildsTheDisplayLayerWithItsSettings)
     ASSERT_NE(Ogre::DisplayLayer::getSingletonPtr(), nullptr);
     EXPECT_NE(Ogre::Renderer::getSingletonPtr(), nullptr);
     EXPECT_EQ(Ogre::DisplayLayer::getSingletonPtr()->getDisplaySetting(), Ogre::DisplaySetting::getSingletonPtr());
+    auto* camera = dynamic_cast<Ogre::CameraWrapper*>(Ogre::DisplayLayer::getSingletonPtr()->getCameraWrapper());
+    ASSERT_NE(camera, nullptr);
+    EXPECT_EQ(camera->getMainCameraController(), Ogre::ModelViewMainCameraController::getSingletonPtr());
     EXPECT_EQ(m_plugin.getName(), "DisplayLayer");
 }
 

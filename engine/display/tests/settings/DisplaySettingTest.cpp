@@ -1,6 +1,11 @@
 #include "DisplayTestSupport.h"
 
+#include "engine/display/appearance/ModelViewAppearanceController.h"
+#include "engine/display/facade/DisplayLayer.h"
+#include "engine/display/modelview/ModelView.h"
+#include "engine/display/modelview/ModelViewManager.h"
 #include "engine/display/renderer/IDisplayHostWindow.h"
+#include "engine/display/wrapper/ModelViewManagerWrapper.h"
 #include "engine/display/renderer/Renderer.h"
 #include "engine/display/settings/DisplaySetting.h"
 #include "engine/environment/IPostEffectSystem.h"
@@ -40,6 +45,23 @@ std::vector<std::string> lines(const std::string& text)
         out.push_back(line);
     return out;
 }
+
+// A character's appearance that notes the shadow calls it receives.
+struct ShadowRecorder : Ogre::ModelViewAppearanceController
+{
+    using Ogre::ModelViewAppearanceController::ModelViewAppearanceController;
+    void setShadow(bool visible, bool decal, bool realtime) override
+    {
+        calls.push_back(std::string("setShadow ") + (visible ? "1" : "0") + (decal ? "1" : "0") + (realtime ? "1" : "0"));
+        Ogre::ModelViewAppearanceController::setShadow(visible, decal, realtime);
+    }
+    void applyShadowSettings(bool visible) override
+    {
+        calls.push_back(std::string("apply ") + (visible ? "1" : "0"));
+        Ogre::ModelViewAppearanceController::applyShadowSettings(visible);
+    }
+    std::vector<std::string> calls;
+};
 
 class DisplaySettingTest : public ::testing::Test
 {
@@ -212,4 +234,41 @@ TEST_F(DisplaySettingTest, FillAndApplyOptionsCarryTheWindowMode)
     EXPECT_EQ(other.getWidth(), 1024u);
     EXPECT_EQ(other.getHeight(), 768u);
     EXPECT_FLOAT_EQ(other.getGamma(), 0.7f);
+}
+
+// The runtime shadow takes the characters' own shadows away; the real shadow has each
+// character apply the shadow settings again with its own visibility. Before the settings
+// are applied a change is only stored.
+TEST_F(DisplaySettingTest, ShadowOptionsReachEveryCharacterOnceApplied)
+{
+    Ogre::DisplayLayer layer;
+    Ogre::ModelViewManager* views = layer.getCharacters()->getModelViewManager();
+    std::vector<std::unique_ptr<ShadowRecorder>> looks;
+    for (const char* name : {"A", "B"})
+    {
+        Ogre::ModelView* view = views->createModelView(Ogre::TOgreName(name));
+        looks.emplace_back(new ShadowRecorder(view));
+        ASSERT_TRUE(view->registerController(looks.back().get()));
+    }
+    using Calls = std::vector<std::string>;
+    m_settings.setOption("EnabledRuntimeShadow", "true");
+    EXPECT_EQ(looks[0]->calls, Calls{});
+
+    m_settings.applyAll();
+    for (auto& look : looks)
+    {
+        EXPECT_EQ(look->calls, (Calls{"setShadow 000", "apply 0", "setShadow 000"}));
+        EXPECT_FALSE(look->isShadowVisible());
+        look->calls.clear();
+    }
+    m_settings.setOption("EnabledRuntimeShadow", "false");
+    m_settings.setOption("EnabledRealShadow", "true");
+    for (auto& look : looks)
+    {
+        // No decal system and no model yet: neither a decal nor a real shadow is kept.
+        EXPECT_EQ(look->calls, (Calls{"setShadow 110", "apply 1", "setShadow 101"}));
+        EXPECT_TRUE(look->isShadowVisible());
+    }
+    for (auto& look : looks)
+        look->getModelView()->unregisterController(look.get());
 }

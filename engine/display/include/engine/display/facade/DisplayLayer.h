@@ -9,6 +9,7 @@
 
 namespace Ogre
 {
+class CameraWrapper;
 class ICollisionWorld;
 class IDecal;
 class ManualObject;
@@ -44,7 +45,7 @@ public:
     void hideDecal() override;
     RayHit castRay(const Ray& ray, float maxDistance) override;
     IModelViewManagerWrapper* getModelViewManagerWrapper() override;
-    ICameraWrapper* getCameraWrapper() override { return nullptr; }
+    ICameraWrapper* getCameraWrapper() override;
     IMainRoleWrapper* getMainRoleWrapper() override { return nullptr; }
     IRTTWrapper* getRTTWrapper() override { return nullptr; }
     IEffectManagerWrapper* getEffectManagerWrapper() override { return nullptr; }
@@ -63,6 +64,7 @@ public:
     void setProcessMonitor(ProcessMonitor* monitor);
     void setDisplaySetting(IDisplaySetting* settings);
     void setCombineEffectGroupResourceManagerWrapper(ICombineEffectGroupResourceManagerWrapper* groups);
+    void setCameraWrapper(CameraWrapper* camera);
     ICollisionWorld* getCollisionWorld() const { return mCollisionWorld; }
     bool getMainCameraFlag() const { return mMainCameraFlag; }
     // The characters' factory; null after shutdown.
@@ -86,6 +88,7 @@ private:
     std::unique_ptr<ProcessMonitor> mProcessMonitor;
     std::unique_ptr<ModelViewManagerWrapper> mModelViewManagerWrapper;
     std::unique_ptr<ICombineEffectGroupResourceManagerWrapper> mGroupStates;
+    std::unique_ptr<CameraWrapper> mCameraWrapper;
     bool mMainCameraFlag = false;
 };
 

@@ -65,18 +65,6 @@ enum ModelViewPendingBit : std::uint32_t
     MVP_MODEL_LOADED = 0x800,
 };
 
-// A direction (unit unless zero) and a length.
-struct Velocity
-{
-    Vector3 direction = Vector3::ZERO;
-    float length = 0.0f;
-
-    static Velocity fromVector(const Vector3& vector, float length);
-    static Velocity fromVector(const Vector3& vector);
-    Vector3 toVector() const { return direction * length; }
-    bool isMoving() const;
-};
-
 // The angle brought into [-limit, limit] by whole turns of 2 * limit.
 float wrapAngle(float angle, float limit);
 // Yaw within [-pi, pi], pitch within [-pi/2, pi/2].

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/display/modelview/IModelView.h"
+#include "engine/display/modelview/IModelViewMovementController.h"
 #include "engine/display/motion/IMoverController.h"
 
 #include <memory>
@@ -20,7 +21,7 @@ struct AxisAmount
 
 // The model-view controller of kind 1: moves its view with a mover at a fixed step of
 // 1/60 s, keeps the motion's state machine and tells the view's listeners of it.
-class ModelViewMovementController : public IModelViewController
+class ModelViewMovementController : public IModelViewMovementController
 {
 public:
     enum MoverType
@@ -54,6 +55,14 @@ public:
         AxisAmount progressStep;
         float fixedVelocity = 0.0f; // 0: the controller computes the velocity
     };
+    // What a jump starts with; kept for the motion that reads it.
+    struct Jump
+    {
+        DirectedMagnitude velocity;
+        Quaternion takeOff = Quaternion::IDENTITY;
+        float maxAirTime = 0.0f;
+        bool airborne = false;
+    };
     static constexpr float STEP = 0.016666666f;
 
     explicit ModelViewMovementController(IModelView* modelView);
@@ -67,14 +76,27 @@ public:
     void update(float seconds) override;
     IModelView* getModelView() const override { return mModelView; }
 
-    void setMoverType(int type);
-    int getMoverType() const { return mMoverType; }
+    void setMoverType(int type) override;
+    int getMoverType() const override { return mMoverType; }
+    void setMoveVelocity(const DirectedMagnitude& velocity) override;
+    DirectedMagnitude getMoveVelocity() const override;
+    void setAcceleration(const DirectedMagnitude& acceleration) override { mMoverState.acceleration = acceleration; }
+    const DirectedMagnitude& getAcceleration() const override { return mMoverState.acceleration; }
+    void setCurrentVelocity(const DirectedMagnitude& velocity) override { mMoverState.velocity = velocity; }
+    const DirectedMagnitude& getCurrentVelocity() const override { return mMoverState.velocity; }
+    Vector3 getStepVelocity() const override { return mVelocity; }
+    void setVelocityLimits(bool enabled, const Vector3& lower, const Vector3& upper) override;
+    void setModeOne(bool modeOne) override { mModeOne = modeOne; }
+    bool isModeOne() const { return mModeOne; }
+    void startJump(float verticalSpeed, float maxAirTime, const Quaternion& takeOff) override;
+    const Jump& getJump() const { return mJump; }
+    void copyMovement(const IModelViewMovementController& other) override;
+    // Where the view will be after the seconds, simulated in the given steps; the view stays.
+    Vector3 predict(float seconds, unsigned steps) override;
+
     IMoverController* getMover() const { return mMover.get(); }
-    void copyMovement(const ModelViewMovementController& other);
     void startTurn(const AxisAmount& rotation, float seconds);
     bool isTurning() const { return mMotion.turning != 0; }
-    // Where the view will be after the seconds, simulated in the given steps; the view stays.
-    Vector3 predict(float seconds, int steps);
     // One step of the motion by the given seconds.
     void step(float seconds);
 
@@ -89,10 +111,6 @@ public:
     MoverState& getMoverState() { return mMoverState; }
     const MoverState& getMoverState() const { return mMoverState; }
     Target& getTarget() { return mTarget; }
-    void setAcceleration(const DirectedMagnitude& acceleration) { mMoverState.acceleration = acceleration; }
-    const DirectedMagnitude& getAcceleration() const { return mMoverState.acceleration; }
-    void setCurrentVelocity(const DirectedMagnitude& velocity) { mMoverState.velocity = velocity; }
-    const DirectedMagnitude& getCurrentVelocity() const { return mMoverState.velocity; }
     void setMoveDirection(const Vector3& direction) { mMoverState.moveDirection = direction; }
     void setMoveSpeed(float speed) { mMoverState.moveSpeed = speed; }
     void setFollowGround(bool follow) { mFollowGround = follow; }
@@ -130,5 +148,7 @@ private:
     float mStepAccumulator = 0.0f;
     bool mPaused = false;
     bool mSimulating = false;
+    bool mModeOne = false;
+    Jump mJump;
 };
 } // namespace Ogre

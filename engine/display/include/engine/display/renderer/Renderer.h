@@ -11,6 +11,7 @@
 namespace Ogre
 {
 class Camera;
+class DisplayLayer;
 class IDisplayHostWindow;
 class Overlay;
 class RenderWindow;
@@ -88,6 +89,8 @@ public:
     // The debug text as last rebuilt (drawn in "StText" once the canvas overlays exist).
     const std::string& getDebugText() const { return mDebugText; }
     void buildDebugText();
+    // The main camera's orbit and fade once a frame.
+    void stepMainCamera(DisplayLayer* layer, float seconds);
     // Stops the engine from initialising resource groups by itself (set at shutdown).
     void setNoSelfInitialise(bool on) { mNoSelfInitialise = on; }
     bool getNoSelfInitialise() const { return mNoSelfInitialise; }

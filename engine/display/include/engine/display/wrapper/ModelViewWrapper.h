@@ -12,6 +12,7 @@ class IModelViewAppearanceController;
 class IModelViewInstanceController;
 class IModelViewMovementController;
 class IModelViewUIAnimationController;
+class ModelViewAppearanceController;
 class ModelViewLocalAnimationController;
 
 // The wrapper's work on one model view; the concrete wrapper makes the view and its
@@ -205,6 +206,7 @@ protected:
     IModelViewInstanceController* instance() const;
     ModelViewLocalAnimationController* localAnimation() const;
     IModelViewAppearanceController* appearance() const;
+    ModelViewAppearanceController* appearanceController() const;
     IModelViewAnimationTrackController* track() const;
     IModelViewUIAnimationController* uiAnimation() const;
     IModelViewAllRoleController* allRole() const;
