@@ -1,6 +1,7 @@
 #include "client/core/world3d/GameWorld3d.h"
 
 #include "client/core/log/Client.h"
+#include "engine/display/camera/ICameraWrapper.h"
 #include "engine/display/facade/DisplayLayerStart.h"
 #include "engine/display/facade/IDisplayLayer.h"
 #include "engine/display/renderer/IRenderer.h"
@@ -61,15 +62,31 @@ std::int32_t GameWorld3d::focusSceneCamera(float, float, float, std::uint8_t, st
     return m_displayLayer && m_displayLayer->getScene2DOperator() ? 0 : E_FAIL_RESULT;
 }
 
-std::int32_t GameWorld3d::setCameraPosition(float, float, float)
+std::int32_t GameWorld3d::setCameraPosition(float x, float y, float z)
 {
-    // The camera wrapper comes with the camera controllers.
-    return m_displayLayer && m_displayLayer->getCameraWrapper() ? 0 : E_FAIL_RESULT;
+    Ogre::ICameraWrapper* camera = m_displayLayer ? m_displayLayer->getCameraWrapper() : nullptr;
+    if (!camera)
+    {
+        CLIENT_LOG_E("[GameWorld3d::setCameraPosition]no camera yet");
+        return E_FAIL_RESULT;
+    }
+    camera->setCameraPosition(Ogre::Vector3(x, y, z));
+    return 0;
 }
 
-std::int32_t GameWorld3d::setCameraDirection(float, float, float)
+std::int32_t GameWorld3d::setCameraDirection(float x, float y, float z)
 {
-    return m_displayLayer && m_displayLayer->getCameraWrapper() ? 0 : E_FAIL_RESULT;
+    Ogre::ICameraWrapper* camera = m_displayLayer ? m_displayLayer->getCameraWrapper() : nullptr;
+    if (!camera)
+    {
+        CLIENT_LOG_E("[GameWorld3d::setCameraDirection]no camera yet");
+        return E_FAIL_RESULT;
+    }
+    const Ogre::Vector3 direction(x, y, z);
+    // A zero direction names no way to look: the camera keeps its own.
+    if (!direction.isZeroLength())
+        camera->lookAt(camera->getCameraPosition() + direction);
+    return 0;
 }
 
 std::int32_t GameWorld3d::loadScene3D(const char*, std::int32_t, std::int32_t, std::int32_t, Ogre::IProgress*)

@@ -1,4 +1,13 @@
 #include "client/core/world3d/GameWorld3d.h"
+#include "engine/display/camera/CameraWrapper.h"
+#include "engine/display/facade/DisplayLayer.h"
+
+#include <OgreCamera.h>
+#include <OgreDefaultHardwareBufferManager.h>
+#include <OgreMaterialManager.h>
+#include <OgreRoot.h>
+#include <OgreSceneManager.h>
+#include <OgreSceneNode.h>
 
 #include <gtest/gtest.h>
 
@@ -19,4 +28,54 @@ TEST(GameWorld3d, WithoutADisplayLayerOperationsFail)
     EXPECT_EQ(world.unloadScene3D(), 0);
     EXPECT_EQ(world.shutdown(), 0);
     EXPECT_EQ(world.shutdown(), 0);
+}
+
+namespace
+{
+// A started layer's camera: the real wrapper over a camera on its node.
+class CameraWorld : public GameWorld3d
+{
+public:
+    CameraWorld()
+    {
+        m_buffers = std::make_unique<Ogre::DefaultHardwareBufferManager>();
+        Ogre::MaterialManager::getSingleton().initialise();
+        m_scene = m_root.createSceneManager();
+        camera = m_scene->createCamera("PlayerCam");
+        node = m_scene->getRootSceneNode()->createChildSceneNode();
+        node->attachObject(camera);
+        m_layer.setCameraWrapper(new Ogre::CameraWrapper(camera));
+        m_displayLayer = &m_layer;
+    }
+    ~CameraWorld() { m_displayLayer = nullptr; }
+
+    Ogre::Camera* camera = nullptr;
+    Ogre::SceneNode* node = nullptr;
+
+private:
+    // Buffers outlive the root, whose meshes free theirs as it goes.
+    std::unique_ptr<Ogre::DefaultHardwareBufferManager> m_buffers;
+    Ogre::Root m_root{"", "", ""};
+    Ogre::SceneManager* m_scene = nullptr;
+    Ogre::DisplayLayer m_layer;
+};
+} // namespace
+
+// The login and character pages place the camera through the world: the position is the
+// camera's, the direction turns it, and a zero direction leaves it as it was.
+TEST(GameWorld3d, TheCameraTakesThePositionAndDirectionItIsGiven)
+{
+    CameraWorld world;
+    EXPECT_EQ(world.setCameraPosition(1, 2, 3), 0);
+    EXPECT_EQ(world.node->getPosition(), Ogre::Vector3(1, 2, 3));
+
+    EXPECT_EQ(world.setCameraDirection(0, 0, 4), 0);
+    world.node->_update(true, false);
+    const Ogre::Vector3 along = world.camera->getDerivedDirection();
+    EXPECT_NEAR(along.z, 1.0f, 1e-5f);
+
+    EXPECT_EQ(world.setCameraDirection(0, 0, 0), 0);
+    world.node->_update(true, false);
+    EXPECT_TRUE(world.camera->getDerivedDirection().positionEquals(along, 1e-5f));
+    EXPECT_EQ(world.node->getPosition(), Ogre::Vector3(1, 2, 3));
 }

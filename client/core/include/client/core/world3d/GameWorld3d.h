@@ -5,8 +5,8 @@
 #include <string>
 
 // The client's one facade over the engine's display layer: starts it in the main window
-// and runs one engine frame a loop turn. The map scenes and the camera wrapper join with
-// their systems; until then those operations answer 0x80004005.
+// and runs one engine frame a loop turn. The map scenes join with their systems; until
+// then, and without a display layer, those operations answer 0x80004005.
 class GameWorld3d : public IGameWorld3d
 {
 public:
@@ -29,6 +29,10 @@ public:
     Ogre::IDisplayLayer* getDisplayLayer() override { return m_displayLayer; }
     Ogre::RenderTarget* getRenderTarget() override;
 
+protected:
+    // Set by init; a test may hand in a layer of its own.
+    Ogre::IDisplayLayer* m_displayLayer = nullptr;
+
 private:
     struct InitRecord
     {
@@ -36,7 +40,6 @@ private:
         std::string name = "DisplayLayer";
     };
 
-    Ogre::IDisplayLayer* m_displayLayer = nullptr;
     std::unique_ptr<InitRecord> m_initRecord;
     float m_worldOffset[3] = {2.0f, 0.0f, 2.0f};
 };
