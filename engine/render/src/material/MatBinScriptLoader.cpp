@@ -14,6 +14,7 @@
 #include <OgreMaterialManager.h>
 #include <OgreResourceGroupManager.h>
 
+#include <string>
 #include <vector>
 
 namespace Ogre
@@ -60,6 +61,14 @@ std::size_t MatBinScriptLoader::load(const Ogre::DataStreamPtr& stream)
     graph.setAllowedClasses({MaterialAdapter::getStaticClassInfo(), TechniqueAdapter::getStaticClassInfo(),
                              PassAdapter::getStaticClassInfo(), TextureUnitStateAdapter::getStaticClassInfo(),
                              TextureEffect::getStaticClassInfo(), GpuProgramParametersAdapter::getStaticClassInfo()});
+    // A damaged element graph inside the file (one without its root) leaves objects that
+    // no parent adopts and no one destroys; the staging materials holding them go with it.
+    const unsigned long staged = MaterialStaging::made();
+    auto removeLeftovers = [&stream, staged] {
+        if (const std::size_t left = MaterialStaging::removeMadeAfter(staged))
+            engineLog(ENGINE_LOG_ERROR, "材质文件[" + stream->getName() + "]里有" + std::to_string(left) +
+                                            "个对象不属于任何材质，已丢弃");
+    };
     bool loaded = false;
     try
     {
@@ -90,6 +99,7 @@ std::size_t MatBinScriptLoader::load(const Ogre::DataStreamPtr& stream)
                 MaterialManager::getSingleton().remove(material);
             }
         }
+        removeLeftovers();
         return 0;
     }
     std::size_t added = 0;
@@ -108,6 +118,7 @@ std::size_t MatBinScriptLoader::load(const Ogre::DataStreamPtr& stream)
     }
     for (OgreObject* object : discarded)
         OgreObject::destroyObject(object);
+    removeLeftovers();
     return added;
 }
 } // namespace Ext

@@ -10,6 +10,9 @@
 #include <OgreTechnique.h>
 #include <OgreTextureUnitState.h>
 
+#include <cstdlib>
+#include <vector>
+
 namespace Ogre
 {
 namespace Ext
@@ -51,6 +54,35 @@ Pass* MaterialStaging::createPass()
 TextureUnitState* MaterialStaging::createUnit()
 {
     return createPass()->createTextureUnitState();
+}
+
+unsigned long MaterialStaging::made()
+{
+    return s_serial;
+}
+
+std::size_t MaterialStaging::removeMadeAfter(unsigned long mark)
+{
+    const std::size_t prefix = std::char_traits<char>::length(PREFIX);
+    MaterialManager& manager = MaterialManager::getSingleton();
+    std::vector<ResourceHandle> doomed;
+    for (const auto& entry : manager.getResourceIterator())
+    {
+        auto* material = static_cast<Material*>(entry.second.get());
+        if (isStaging(material) && std::strtoul(material->getName().c_str() + prefix, nullptr, 10) > mark)
+            doomed.push_back(entry.first);
+    }
+    // By handle: what one removal frees may hold another.
+    std::size_t removed = 0;
+    for (ResourceHandle handle : doomed)
+    {
+        if (ResourcePtr material = manager.getByHandle(handle))
+        {
+            remove(static_cast<Material*>(material.get()));
+            ++removed;
+        }
+    }
+    return removed;
 }
 
 bool MaterialStaging::isStaging(const Material* material)

@@ -574,6 +574,10 @@ void MeshSerializerImpl::readGeometry(Mesh* mesh, VertexData* dest)
             break;
         }
     }
+    // Vertex indices later in the file are checked against this count, and tables are
+    // sized by it: a count that no vertex bytes back is not taken.
+    if (dest->vertexCount > 0 && dest->vertexBufferBinding->getBufferCount() == 0)
+        damaged("顶点数" + std::to_string(dest->vertexCount) + "没有顶点数据");
     if (mTraits.active)
         convertPackedColour(mTraits.colourType);
 }

@@ -133,6 +133,55 @@ TEST_F(MatBin, EffectGraphWithoutRootLeavesNoEmptyEffect)
     MaterialManager::getSingleton().remove(material);
 }
 
+// A unit whose element graph lost its root is adopted by no pass and destroyed by no one.
+// Whether the file then loads or is refused, the load leaves no staging material of its
+// own behind, and one staged before it stays.
+TEST_F(MatBin, UnitGraphWithoutRootLeavesNoStagingMaterial)
+{
+    TObjectFactory<DDSLinkFile> links;
+    OgreObject::registerOgreFactory(DDSLinkFile::getStaticClassInfo(), &links);
+    DDSLinkFile link{TOgreName("stranger.dds")};
+    struct Case
+    {
+        const char* name;
+        OgreObject* stranger;
+        std::size_t added;
+    };
+    for (const Case& c : {Case{"file loads", nullptr, 1}, Case{"file refused after the unit", &link, 0}})
+    {
+        SCOPED_TRACE(c.name);
+        std::vector<char> bytes = file({{"unitless", 1.0f}}, c.stranger);
+        // The unit's class name in its element graph is followed by its object's key, 1.
+        const std::string name = "TextureUnitState";
+        auto at = bytes.begin();
+        while ((at = std::search(at, bytes.end(), name.begin(), name.end())) != bytes.end() &&
+               !(bytes.end() - at > 19 && at[16] == 1 && at[17] == 0 && at[18] == 0 && at[19] == 0))
+            ++at;
+        ASSERT_NE(at, bytes.end());
+        at[19] = 8;
+
+        Pass* before = Ext::MaterialStaging::createPass();
+        Material* beforeMaterial = before->getParent()->getParent();
+        DataStreamPtr stream(new Ogre::MemoryDataStream(bytes.data(), bytes.size(), false, true));
+        EXPECT_EQ(Ext::MatBinScriptLoader::load(stream), c.added);
+        std::vector<Material*> staged;
+        for (const auto& entry : MaterialManager::getSingleton().getResourceIterator())
+            if (Ext::MaterialStaging::isStaging(static_cast<Material*>(entry.second.get())))
+                staged.push_back(static_cast<Material*>(entry.second.get()));
+        EXPECT_EQ(staged, std::vector<Material*>{beforeMaterial});
+        EXPECT_EQ(beforeMaterial->getTechnique(0)->getPass(0), before);
+
+        for (Material* material : staged)
+            Ext::MaterialStaging::remove(material);
+        if (MaterialPtr loaded = MaterialManager::getSingleton().getByName("unitless", RGN_DEFAULT))
+        {
+            Ext::MaterialAdapter::forget(loaded.get());
+            MaterialManager::getSingleton().remove(loaded);
+        }
+    }
+    OgreObject::unregisterOgreFactory(DDSLinkFile::getStaticClassInfo());
+}
+
 // A class that can be made but is no part of a material refuses the whole file.
 TEST_F(MatBin, FileNamingAnotherClassIsRefused)
 {

@@ -391,6 +391,46 @@ TEST_F(MeshSerializerTest, RefusesDamagedGeometry)
     EXPECT_EQ(refused(richMesh(missing)), "Missing M_MESH_LOD_GENERATED stream in m");
 }
 
+TEST_F(MeshSerializerTest, RefusesAVertexCountThatNoVertexBytesBack)
+{
+    // An assignment below such a count would size the holder's table by the count alone.
+    struct Case
+    {
+        const char* name;
+        bool emptyVertices;
+    };
+    for (const Case& c : {Case{"no vertex buffer", false}, Case{"a buffer of empty vertices", true}})
+    {
+        SCOPED_TRACE(c.name);
+        MeshBytes w;
+        w.header("[MeshSerializer_v1.40]");
+        w.chunk(0x3000, [&] {
+            w.b(true);
+            w.chunk(0x5000, [&] {
+                w.u32(100000);
+                w.chunk(0x5100, [&] {
+                    w.chunk(0x5110, [&] {
+                        for (std::uint16_t f : {0, 2, 1, 0, 0})
+                            w.u16(f);
+                    });
+                });
+                if (c.emptyVertices)
+                    w.chunk(0x5200, [&] {
+                        w.u16(1);
+                        w.u16(0);
+                        w.chunk(0x5210, [] {});
+                    });
+            });
+            w.chunk(0x7000, [&] {
+                w.u32(99999);
+                w.u16(0);
+                w.f32(1.0f);
+            });
+        });
+        EXPECT_NE(refused(w.data).find("顶点数100000没有顶点数据"), std::string::npos);
+    }
+}
+
 TEST_F(MeshSerializerTest, RefusesElementTypesAndTablesThatDoNotFit)
 {
     auto oneElement = [](std::uint16_t type, std::uint16_t offset, std::uint16_t size) {

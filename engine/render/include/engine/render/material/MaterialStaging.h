@@ -1,6 +1,8 @@
 #pragma once
 #include <OgrePrerequisites.h>
 
+#include <cstddef>
+
 namespace Ogre
 {
 class Material;
@@ -33,6 +35,11 @@ public:
     static void remove(Material* material);
     // A hidden material that a loaded material fills before it takes its name.
     static MaterialPtr createMaterial();
+    // How many staging materials have been made so far: a mark for removeMadeAfter.
+    static unsigned long made();
+    // Removes the staging materials made after the mark that are still there, with the
+    // adapters of what they hold; how many went.
+    static std::size_t removeMadeAfter(unsigned long mark);
     // Makes the material of that name from the staged one, moving the adapters of its
     // techniques, passes and units over; null (nothing made) when the name is empty or
     // taken: a duplicate is dropped quietly. The staging material stays for the caller.
