@@ -29,9 +29,14 @@ public:
     // checks the target again.
     std::int32_t invokeLiveIfActive(const EventData* args) { return m_call(m_callSelf, args); }
 
-protected:
     // A function called with self and the fire's args.
     using LiveCall = std::int32_t (*)(void* self, const EventData* args);
+    // The call and its self that invokeLiveIfActive makes while active, for a server
+    // that keeps them beside its list.
+    LiveCall liveCall() const { return m_liveCall; }
+    void* liveSelf() const { return m_liveSelf; }
+
+protected:
     void setLiveCall(LiveCall call, void* self)
     {
         m_liveCall = call;
