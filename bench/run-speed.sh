@@ -3,6 +3,7 @@
 # ours ÷ peer (peer's median time ÷ ours, wall and CPU) with the machine's load.
 #
 #   bench/run-speed.sh [REPETITIONS] [PROGRAM...]
+#   bench/run-speed.sh --report [PROGRAM...]   (the table again from the last run's JSON)
 #
 # Build first: cmake --preset release && cmake --build --preset release -j 3
 # (programs under build/release/bench, or KORV_BENCH_DIR). Medians of REPETITIONS
@@ -13,8 +14,16 @@ set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 bin="${KORV_BENCH_DIR:-$here/../build/release/bench}"
 out="${KORV_BENCH_OUT:-$here/../build/release/bench-results}"
-reps="${1:-5}"
-shift || true
+report_only=0
+if [ "${1:-}" = "--report" ]; then
+  report_only=1
+  shift
+fi
+reps=5
+if [ $report_only -eq 0 ] && [ $# -gt 0 ]; then
+  reps="$1"
+  shift
+fi
 
 # program | our benchmark name | the peer's | needs a display
 pairs=(
@@ -40,8 +49,9 @@ if [ ${#programs[@]} -eq 0 ]; then
 fi
 
 mkdir -p "$out"
-: > "$out/load.txt"
+[ $report_only -eq 1 ] || : > "$out/load.txt"
 for name in "${programs[@]}"; do
+  [ $report_only -eq 0 ] || break
   exe="$bin/bench_$name"
   if [ ! -x "$exe" ]; then
     echo "run-speed: $exe is not built" >&2
@@ -63,12 +73,13 @@ for name in "${programs[@]}"; do
   echo "$name after: $(cut -d' ' -f1-3 /proc/loadavg)" >> "$out/load.txt"
 done
 
-printf '%s\n' "${pairs[@]}" | python3 - "$out" "${programs[@]}" <<'EOF' | tee "$out/ratios.txt"
+printf '%s\n' "${pairs[@]}" > "$out/pairs.txt"
+python3 - "$out" "${programs[@]}" <<'EOF' | tee "$out/ratios.txt"
 import json, os, sys
 
 out, wanted = sys.argv[1], set(sys.argv[2:])
 medians = {}
-for name in wanted:
+for name in sorted(wanted):
     with open(os.path.join(out, name + ".json")) as f:
         data = json.load(f)
     medians[name] = {
@@ -78,7 +89,7 @@ for name in wanted:
     }
     print("# %s: %s" % (name, data["context"]["date"]))
 
-for line in sys.stdin.read().split():
+for line in open(os.path.join(out, "pairs.txt")).read().split():
     program, ours, peer, _ = line.split("|")
     if program not in wanted:
         continue
