@@ -1,5 +1,5 @@
 // Firing one event id with 1, 10 and 100 subscribers on the EventServer
-// (hash-keyed delegates, handle-checked calls, snapshot per fire), beside a
+// (hash-keyed delegates, handle-checked calls, no copy of the list per fire), beside a
 // plain vector of std::function doing the same work.
 #include "tessel/event/EventServer.h"
 #include "tessel/event/EventServerDelegateTemplate.h"

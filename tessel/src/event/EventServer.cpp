@@ -28,8 +28,8 @@ EventServer::~EventServer()
     }
     for (auto& entry : m_tables)
     {
-        for (EventServerDelegateBase* delegate : entry.second->delegates)
-            delegate->release();
+        for (const Entry& e : entry.second->delegates)
+            e.delegate->release();
     }
 }
 
@@ -45,25 +45,40 @@ EventServer::Table* EventServer::findTable(std::uint32_t eventId)
     return m_lastTable;
 }
 
-void EventServer::switchOff(Table& table, EventServerDelegateBase* delegate)
+namespace
 {
-    if (!delegate->isActive())
+std::int32_t skipCall(void*, const EventData*)
+{
+    return 0;
+}
+} // namespace
+
+EventServer::Entry EventServer::entryOf(EventServerDelegateBase* delegate)
+{
+    return Entry{delegate->targetRecord(), delegate->liveCall(), delegate->liveSelf(), delegate};
+}
+
+void EventServer::switchOff(Table& table, std::size_t position)
+{
+    Entry& entry = table.delegates[position];
+    if (!entry.delegate->isActive())
         return;
-    delegate->setActive(false);
+    entry.delegate->setActive(false);
+    entry.call = &skipCall;
     ++table.switchedOff;
 }
 
 void EventServer::append(Table& table, EventServerDelegateBase* delegate, const DelegateKey& key)
 {
     table.index[key] = static_cast<std::uint32_t>(table.delegates.size());
-    table.delegates.push_back(delegate);
+    table.delegates.push_back(entryOf(delegate));
     table.keys.push_back(key);
 }
 
 // Only while no fire of the id runs: then every entry is active and indexed.
 void EventServer::removeAt(Table& table, std::size_t position)
 {
-    table.delegates[position]->release();
+    table.delegates[position].delegate->release();
     table.index.erase(table.keys[position]);
     const std::size_t last = table.delegates.size() - 1;
     if (position != last)
@@ -81,7 +96,7 @@ void EventServer::removeSwitchedOff(Table& table)
     std::size_t kept = 0;
     for (std::size_t i = 0; i < table.delegates.size(); ++i)
     {
-        if (table.delegates[i]->isActive())
+        if (table.delegates[i].delegate->isActive())
         {
             table.delegates[kept] = table.delegates[i];
             table.keys[kept] = table.keys[i];
@@ -89,7 +104,7 @@ void EventServer::removeSwitchedOff(Table& table)
         }
         else
         {
-            table.delegates[i]->release();
+            table.delegates[i].delegate->release();
         }
     }
     table.delegates.resize(kept);
@@ -124,18 +139,18 @@ void EventServer::subscribe(std::uint32_t eventId, EventServerDelegatePtr* holde
         append(*table, delegate, key);
         return;
     }
-    EventServerDelegateBase*& existing = table->delegates[it->second];
-    if (!existing->isTargetAlive())
+    Entry& existing = table->delegates[it->second];
+    if (!existing.delegate->isTargetAlive())
     {
         // The key's target is gone and a new object lives at its address: the stale
         // entry makes way.
         if (table->depth == 0)
         {
-            existing->release();
-            existing = delegate;
+            existing.delegate->release();
+            existing = entryOf(delegate);
             return;
         }
-        switchOff(*table, existing);
+        switchOff(*table, it->second);
         append(*table, delegate, key);
         return;
     }
@@ -151,12 +166,12 @@ void EventServer::unsubscribe(std::uint32_t eventId, EventServerDelegatePtr* hol
     if (Table* table = findTable(eventId))
     {
         auto it = table->index.find(delegate->getKey());
-        if (it != table->index.end() && table->delegates[it->second]->hasSameTarget(*delegate))
+        if (it != table->index.end() && table->delegates[it->second].delegate->hasSameTarget(*delegate))
         {
             if (table->depth == 0)
                 removeAt(*table, it->second);
             else
-                switchOff(*table, table->delegates[it->second]);
+                switchOff(*table, it->second);
         }
     }
     delegate->release();
@@ -173,16 +188,18 @@ void EventServer::fire(std::uint32_t eventId, const EventData* args)
     const std::size_t n = table->delegates.size();
     for (std::size_t i = 0; i < n; ++i)
     {
-        EventServerDelegateBase* delegate = table->delegates[i];
-        if (__builtin_expect(delegate->isTargetAlive(), 1))
+        // Read afresh each time: a handler's subscription may move the entries.
+        const Entry& entry = table->delegates[i];
+        if (__builtin_expect(entry.record->object() != nullptr, 1))
         {
-            delegate->invokeLiveIfActive(args);
+            const EventServerDelegateBase::LiveCall call = entry.call;
+            call(entry.self, args);
             continue;
         }
-        if (delegate->isActive())
+        if (entry.delegate->isActive())
         {
-            delegate->invoke(args); // logs the dead target
-            switchOff(*table, delegate);
+            entry.delegate->invoke(args); // logs the dead target
+            switchOff(*table, i);
         }
     }
 

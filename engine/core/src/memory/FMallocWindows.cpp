@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <mutex>
 
 namespace Ogre
@@ -177,6 +178,7 @@ void FMallocWindows::init()
         table.stride = table.blockSize < 16 && table.blockSize % 8 != 0 ? 16 : table.blockSize;
         table.index = static_cast<std::uint32_t>(i);
         table.reciprocal = ((std::uint64_t(1) << 32) + table.stride - 1) / table.stride;
+        table.heldStep = std::min<std::uint32_t>(table.stride / 8, 64);
         table.cacheCapacity = std::max<std::uint32_t>(4, std::min(MAX_CACHED, CACHE_BYTES / table.blockSize));
         table.firstPool = nullptr;
         table.firstExhausted = nullptr;
@@ -430,7 +432,7 @@ void* FMallocWindows::takeBlock(PoolTable& table, std::atomic<std::uint8_t>** he
             link(table.firstExhausted, pool);
         }
     }
-    *held = &pool->held[std::size_t(block - pool->base) / table.stride];
+    *held = &pool->held[std::size_t(block - pool->base) / table.stride * table.heldStep];
     return block;
 }
 
@@ -443,12 +445,20 @@ void FMallocWindows::giveBlock(PoolTable& table, PoolInfo* pool, void* block)
         unlink(pool);
         link(table.firstPool, pool);
     }
-    FreeRun* run = static_cast<FreeRun*>(block);
-    run->count = 1;
-    run->nextOffset = pool->firstRun
-                          ? static_cast<std::uint32_t>(reinterpret_cast<char*>(pool->firstRun) - pool->base)
-                          : NO_RUN;
-    pool->firstRun = run;
+    FreeRun* head = pool->firstRun;
+    if (head && static_cast<char*>(block) == reinterpret_cast<char*>(head) + std::size_t(head->count) * table.stride)
+    {
+        // The block just past the first run joins it: it is still the next one out,
+        // and blocks given back in address order stay one run.
+        ++head->count;
+    }
+    else
+    {
+        FreeRun* run = static_cast<FreeRun*>(block);
+        run->count = 1;
+        run->nextOffset = head ? static_cast<std::uint32_t>(reinterpret_cast<char*>(head) - pool->base) : NO_RUN;
+        pool->firstRun = run;
+    }
     if (--pool->taken == 0)
         releasePool(table, pool);
 }
@@ -461,7 +471,7 @@ void FMallocWindows::giveBlock(PoolTable& table, PoolInfo* pool, void* block)
     const std::uint64_t index = (offset * table.reciprocal) >> 32;
     if (offset >= pool->bytes || index * table.stride != offset)
         internalError();
-    return pool->held[index];
+    return pool->held[index * table.heldStep];
 }
 
 [[gnu::always_inline]] inline FMallocWindows::ThreadCache* FMallocWindows::threadCache()
@@ -558,6 +568,10 @@ void FMallocWindows::flush(ThreadCache& cache, std::size_t index, std::uint32_t 
     ThreadCache::Bin& bin = cache.bins[index];
     const std::uint32_t held = bin.count.load(std::memory_order_relaxed);
     count = std::min(count, held);
+    // In address order, so neighbours rejoin one run and later go out together to one
+    // thread: blocks (and held bytes) of one cache line are then not shared by threads.
+    std::sort(bin.slots, bin.slots + count, [](const ThreadCache::Cached& a, const ThreadCache::Cached& b)
+              { return std::less<void*>()(a.block, b.block); });
     {
         Platform::CriticalSectionGuard guard(table.lock);
         for (std::uint32_t i = 0; i < count; ++i)

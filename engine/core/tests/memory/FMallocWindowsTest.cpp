@@ -154,6 +154,71 @@ TEST_F(PooledAllocator, BlocksAreDistinctAcrossPoolsAndSurviveAnyFreeOrder)
     EXPECT_EQ(stats.osCurrent, 0u);
 }
 
+TEST_F(PooledAllocator, BlocksGivenBackInAnyOrderComeOutAgainWhole)
+{
+    // Half the blocks go back to their pools in one order, as many come out again: no
+    // block is handed out twice or overlaps a live one, and each stays guarded against
+    // a second free. Block sizes with one, two, six and sixty-four bytes between the
+    // held marks of neighbours.
+    enum class Order
+    {
+        Ascending,
+        Descending,
+        Shuffled
+    };
+    for (std::size_t size : {8u, 10u, 48u, 4096u})
+    {
+        for (Order order : {Order::Ascending, Order::Descending, Order::Shuffled})
+        {
+            const std::string where = "size " + std::to_string(size) + " order " + std::to_string(int(order));
+            std::vector<unsigned char*> blocks;
+            for (int i = 0; i < 600; ++i)
+            {
+                blocks.push_back(static_cast<unsigned char*>(heap.alloc(size)));
+                std::memset(blocks.back(), i & 0xFF, size);
+            }
+            std::vector<unsigned char*> kept, returned;
+            for (std::size_t i = 0; i < blocks.size(); ++i)
+                (i % 3 == 0 ? kept : returned).push_back(blocks[i]);
+            if (order == Order::Descending)
+                std::reverse(returned.begin(), returned.end());
+            if (order == Order::Shuffled)
+                std::shuffle(returned.begin(), returned.end(), std::mt19937(11));
+            for (unsigned char* block : returned)
+                heap.free(block);
+            heap.releaseThreadCache();
+            heap.heapCheck();
+
+            std::vector<unsigned char*> again;
+            for (std::size_t i = 0; i < returned.size(); ++i)
+            {
+                again.push_back(static_cast<unsigned char*>(heap.alloc(size)));
+                std::memset(again.back(), 0xA5, size);
+            }
+            std::vector<unsigned char*> all = kept;
+            all.insert(all.end(), again.begin(), again.end());
+            std::sort(all.begin(), all.end());
+            for (std::size_t i = 1; i < all.size(); ++i)
+                ASSERT_GE(all[i] - all[i - 1], std::ptrdiff_t(size)) << where;
+            for (std::size_t i = 0; i < kept.size(); ++i)
+                ASSERT_EQ(kept[i][size - 1], static_cast<unsigned char>((3 * i) & 0xFF)) << where;
+
+            heap.free(again.back());
+            EXPECT_THROW(heap.free(again.back()), Ogre::InternalErrorException) << where;
+            again.pop_back();
+            for (unsigned char* block : kept)
+                heap.free(block);
+            for (unsigned char* block : again)
+                heap.free(block);
+            heap.releaseThreadCache();
+            heap.heapCheck();
+            const auto stats = heap.getStats();
+            EXPECT_EQ(stats.currentAllocs, 0u) << where;
+            EXPECT_EQ(stats.osCurrent, 0u) << where;
+        }
+    }
+}
+
 TEST_F(PooledAllocator, ReallocKeepsMovesAndFrees)
 {
     char* block = static_cast<char*>(heap.realloc(nullptr, 20)); // null: an allocation

@@ -13,6 +13,8 @@ public:
     // False only once the bound target is known to be gone.
     bool isTargetAlive() const { return m_record->object() != nullptr; }
     bool hasSameTarget(const DelegateTarget& other) const { return m_record == other.m_record; }
+    // The handle record isTargetAlive reads (never null).
+    const ObjectHandle* targetRecord() const { return m_record; }
 
 protected:
     void bindTarget(const ObjectHandle* record) { m_record = record ? record : unbound(); }

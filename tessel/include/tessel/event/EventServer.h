@@ -35,13 +35,24 @@ public:
     std::size_t subscriberCount(std::uint32_t eventId) const;
 
 private:
-    // Delegates in calling order, their keys (computed at subscription) alongside,
+    // A delegate with what a fire needs of it side by side: its target's handle record
+    // and its call (a call that does nothing once switched off), read without going
+    // through the delegate.
+    struct Entry
+    {
+        const ObjectHandle* record;
+        EventServerDelegateBase::LiveCall call;
+        void* self;
+        EventServerDelegateBase* delegate;
+    };
+
+    // Entries in calling order, their keys (computed at subscription) alongside,
     // and an index by key. While the id fires, entries are only appended or switched
     // off, never moved, so a fire walks them in place without a copy; removal waits
     // until the outermost fire has ended.
     struct Table
     {
-        std::vector<EventServerDelegateBase*> delegates;
+        std::vector<Entry> delegates;
         std::vector<DelegateKey> keys;
         std::unordered_map<DelegateKey, std::uint32_t, DelegateKeyHash> index;
         std::int32_t depth = 0;
@@ -49,7 +60,8 @@ private:
     };
 
     Table* findTable(std::uint32_t eventId);
-    static void switchOff(Table& table, EventServerDelegateBase* delegate);
+    static Entry entryOf(EventServerDelegateBase* delegate);
+    static void switchOff(Table& table, std::size_t position);
     static void append(Table& table, EventServerDelegateBase* delegate, const DelegateKey& key);
     static void removeAt(Table& table, std::size_t position);
     static void removeSwitchedOff(Table& table);

@@ -17,30 +17,20 @@ public:
     virtual void release() { delete this; }
 
     bool isActive() const { return m_active != 0; }
-    void setActive(bool active)
-    {
-        m_active = active ? 1 : 0;
-        m_call = active ? m_liveCall : &skip;
-        m_callSelf = active ? m_liveSelf : this;
-    }
+    void setActive(bool active) { m_active = active ? 1 : 0; }
 
-    // For a caller that has just seen the target alive (isTargetAlive): invoke unless
-    // switched off, through one plain call in place of a test and a virtual call that
-    // checks the target again.
-    std::int32_t invokeLiveIfActive(const EventData* args) { return m_call(m_callSelf, args); }
-
-protected:
     // A function called with self and the fire's args.
     using LiveCall = std::int32_t (*)(void* self, const EventData* args);
+    // For a caller that has just seen the target alive (isTargetAlive): one plain call,
+    // liveCall()(liveSelf(), args), in place of a virtual call that checks the target again.
+    LiveCall liveCall() const { return m_liveCall; }
+    void* liveSelf() const { return m_liveSelf; }
+
+protected:
     void setLiveCall(LiveCall call, void* self)
     {
         m_liveCall = call;
         m_liveSelf = self;
-        if (m_active)
-        {
-            m_call = call;
-            m_callSelf = self;
-        }
     }
 
     // The level-5 line of a call whose target is gone.
@@ -51,10 +41,7 @@ private:
     {
         return static_cast<EventServerDelegateBase*>(self)->invoke(args);
     }
-    static std::int32_t skip(void*, const EventData*) { return 0; }
 
-    LiveCall m_call = &invokeVirtual; // m_liveCall while active, else skip
-    void* m_callSelf = this;
     LiveCall m_liveCall = &invokeVirtual;
     void* m_liveSelf = this;
     std::uint8_t m_active = 1;

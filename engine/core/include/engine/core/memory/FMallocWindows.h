@@ -112,6 +112,10 @@ private:
         // ceil(2^32 / stride): offset x reciprocal >> 32 is offset / stride for any
         // offset inside a 64 KB pool.
         std::uint64_t reciprocal = 0;
+        // Distance between the held bytes of neighbouring blocks: a region's held bytes
+        // are spread like its blocks (one byte for 8 bytes of pool, one cache line at
+        // most), so threads holding batches of one pool do not write one cache line.
+        std::uint32_t heldStep = 0;
         // Blocks a thread's cache keeps of this table.
         std::uint32_t cacheCapacity = 0;
         std::uint32_t index = 0; // in m_tables
