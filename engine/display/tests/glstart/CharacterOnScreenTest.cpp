@@ -98,6 +98,9 @@ TEST_F(CharacterOnScreenTest, TheCharacterMovesBehindAndInFrontOfASprite)
     Ogre::IModelViewWrapper* hero =
         characters->createCharacter(Ogre::TOgreName("hero"), Ogre::TOgreName("hero.mesh"), 1);
     ASSERT_NE(hero, nullptr);
+    // Placed by hand, as the pages place theirs: a new character falls in move mode 0,
+    // and here is no ground to land on.
+    hero->setMoveMode(2, 0.0f);
     model.complete();
     ASSERT_TRUE(hero->isModelLoaded());
 
