@@ -22,8 +22,7 @@ bool PointMoverController::move(float seconds, MoverState& state, MoverResult& r
     result.groundDistance = MoverResult::NO_GROUND;
     result.touched.clear();
 
-    const DirectedMagnitude walk =
-        DirectedMagnitude::make(state.orientation * state.moveDirection, state.moveSpeed * seconds);
+    const DirectedMagnitude walk = state.walkStep(seconds);
     DirectedMagnitude total;
     if (DirectedMagnitude::isNonZero(walk))
     {
@@ -32,16 +31,7 @@ bool PointMoverController::move(float seconds, MoverState& state, MoverResult& r
         if (walk.y * walk.w > 0.0f)
             state.velocity = DirectedMagnitude::ZERO;
     }
-    state.velocity = DirectedMagnitude::add(
-        state.velocity, DirectedMagnitude::make(state.acceleration.direction(), state.acceleration.w * seconds));
-    if (state.limitsEnabled)
-    {
-        Vector3 v = state.velocity.vector();
-        for (int i = 0; i < 3; ++i)
-            v[i] = std::max(std::min(v[i], state.upperLimit[i]), state.lowerLimit[i]);
-        state.velocity = DirectedMagnitude::fromVector(v);
-    }
-    const DirectedMagnitude fall = DirectedMagnitude::make(state.velocity.direction(), state.velocity.w * seconds);
+    const DirectedMagnitude fall = state.accelerate(seconds);
     if (DirectedMagnitude::isNonZero(fall))
         total = DirectedMagnitude::add(total, groundStep(state.position + total.vector(), fall));
     result.position = state.position + total.vector();

@@ -59,22 +59,12 @@ bool SphereMoverController::move(float seconds, MoverState& state, MoverResult& 
         drawer->drawEllipsoid(state.position, RADIUS, ColourValue(1, 0, 0, 0.1f), kScale, Quaternion::IDENTITY);
     }
 
-    const DirectedMagnitude walk =
-        DirectedMagnitude::make(state.orientation * state.moveDirection, state.moveSpeed * seconds);
+    const DirectedMagnitude walk = state.walkStep(seconds);
     DirectedMagnitude total;
     if (DirectedMagnitude::isNonZero(walk))
         total = DirectedMagnitude::add(total, collideAndSlide(walk, state.position, 0));
 
-    state.velocity = DirectedMagnitude::add(
-        state.velocity, DirectedMagnitude::make(state.acceleration.direction(), state.acceleration.w * seconds));
-    if (state.limitsEnabled)
-    {
-        Vector3 v = state.velocity.vector();
-        for (int i = 0; i < 3; ++i)
-            v[i] = std::max(std::min(v[i], state.upperLimit[i]), state.lowerLimit[i]);
-        state.velocity = DirectedMagnitude::fromVector(v);
-    }
-    const DirectedMagnitude fall = DirectedMagnitude::make(state.velocity.direction(), state.velocity.w * seconds);
+    const DirectedMagnitude fall = state.accelerate(seconds);
     result.landedFraction = 0.0f;
     if (DirectedMagnitude::isNonZero(fall))
         total = DirectedMagnitude::add(total, fallStep(state.position + total.vector(), fall));

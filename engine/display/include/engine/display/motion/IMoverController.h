@@ -4,6 +4,7 @@
 #include <OgreQuaternion.h>
 #include <OgreVector.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <set>
@@ -26,6 +27,27 @@ struct MoverState
     Vector3 moveDirection = Vector3::ZERO; // the wished walk, local frame
     float moveSpeed = 0.0f;
     ICollisionWorld* collisionWorld = nullptr;
+
+    // The walk of a step, in world space.
+    DirectedMagnitude walkStep(float seconds) const
+    {
+        return DirectedMagnitude::make(orientation * moveDirection, moveSpeed * seconds);
+    }
+    // Accelerates the velocity over a step, within the limits when they are on, and
+    // answers the fall of that step.
+    DirectedMagnitude accelerate(float seconds)
+    {
+        velocity = DirectedMagnitude::add(
+            velocity, DirectedMagnitude::make(acceleration.direction(), acceleration.w * seconds));
+        if (limitsEnabled)
+        {
+            Vector3 v = velocity.vector();
+            for (int i = 0; i < 3; ++i)
+                v[i] = std::max(std::min(v[i], upperLimit[i]), lowerLimit[i]);
+            velocity = DirectedMagnitude::fromVector(v);
+        }
+        return DirectedMagnitude::make(velocity.direction(), velocity.w * seconds);
+    }
 };
 
 // A mover's answer for one step.
