@@ -6,8 +6,21 @@
 #include "engine/canvas/html/HtmlRenderInterface.h"
 #include "engine/canvas/html/TagImg.h"
 
+#include <algorithm>
+#include <climits>
+
 namespace Ogre
 {
+namespace
+{
+// The tag keeps its sizes as floats read from ints: INT_MAX rounds up to 2^31, which no
+// int holds, so the size saturates.
+int sizeFromTag(float value)
+{
+    return static_cast<int>(std::clamp(static_cast<double>(value), double(INT_MIN), double(INT_MAX)));
+}
+} // namespace
+
 void HtmlTagHandlerImg::startTag(HtmlBuildContext& context)
 {
     TagImg* tag = TagImg::castFrom(context.currentTag);
@@ -19,9 +32,9 @@ void HtmlTagHandlerImg::startTag(HtmlBuildContext& context)
     if (!tag->src.empty() && context.renderInterface)
         context.renderInterface->getImageSize(tag->src, width, height);
     if (tag->width != 0.0f)
-        width = static_cast<int>(tag->width);
+        width = sizeFromTag(tag->width);
     if (tag->height != 0.0f)
-        height = static_cast<int>(tag->height);
+        height = sizeFromTag(tag->height);
     auto* cell = new HtmlImgCell(tag);
     cell->setSize(width, height);
     cell->setLink(context.currentLink);

@@ -168,6 +168,17 @@ TEST_F(HtmlParserTest, TagAttributes)
     EXPECT_EQ(cells[1]->getHeight(), 24);
 }
 
+TEST_F(HtmlParserTest, ImageSizesAtTheEdgeOfAnIntSaturate)
+{
+    // The largest int goes through the tag's float as 2^31, which no int holds.
+    document.setHtml(u"<img width=\"2147483647\" height=\"-2147483648\"/>");
+    const auto cells = topCells();
+    ASSERT_EQ(cells.size(), 1u);
+    EXPECT_EQ(cells[0]->getWidth(), 2147483647);
+    EXPECT_EQ(cells[0]->getHeight(), -2147483647 - 1);
+    layoutAt(300);
+}
+
 TEST_F(HtmlParserTest, FontInheritance)
 {
     document.setDefaultFont(u"Base", {0.5f, 0.5f, 0.5f, 1.0f});
