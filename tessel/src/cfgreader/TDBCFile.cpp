@@ -233,11 +233,21 @@ bool TDBCFile::load(Source& source, const char* path)
         unload();
         return false;
     }
-    std::uint64_t bodySize = std::uint64_t(header.fieldCount) * sizeof(TDBCFieldDesc) +
-                             std::uint64_t(header.recordCount) * header.recordSize + header.stringSize +
-                             (header.version > 1 ? header.valueTableSize : 0);
     // A header asking for more than the file holds is refused before anything is allocated.
-    if (bodySize > source.remaining() || bodySize > std::numeric_limits<std::size_t>::max() / 2)
+    // Each part is weighed against what is left, so their sum cannot wrap past 2^64.
+    const std::uint64_t parts[] = {std::uint64_t(header.fieldCount) * sizeof(TDBCFieldDesc),
+                                   std::uint64_t(header.recordCount) * header.recordSize, header.stringSize,
+                                   header.version > 1 ? header.valueTableSize : 0u};
+    const std::uint64_t available = source.remaining();
+    std::uint64_t bodySize = 0;
+    bool fits = true;
+    for (std::uint64_t part : parts)
+    {
+        fits = fits && part <= available - bodySize;
+        if (fits)
+            bodySize += part;
+    }
+    if (!fits || bodySize > std::numeric_limits<std::size_t>::max() / 2)
     {
         DBC_LOG(LOG_E, "%s:文件格式错误。", path);
         return false;

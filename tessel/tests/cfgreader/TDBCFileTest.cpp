@@ -264,6 +264,10 @@ TEST_F(TDBCFileTest, DamagedFilesAreRefused)
     std::memcpy(&recordSize, &good[16], 4);
     std::memcpy(&stringSize, &good[28], 4);
     const std::size_t valueTables = records + 2 * recordSize + stringSize;
+    // Sizes whose sum passes 2^64 and wraps to less than the file holds.
+    std::vector<std::uint8_t> wrapping = good;
+    for (std::size_t at : {8, 16, 20, 28})
+        std::memset(&wrapping[at], 0xFF, 4);
     struct Case
     {
         const char* what;
@@ -279,6 +283,7 @@ TEST_F(TDBCFileTest, DamagedFilesAreRefused)
         {"string past the strings", patch(records + 20, 0x00FFFFFF)},
         {"value table number", patch(32 + 7 * 8 + 6, 9)},
         {"value-table count", patch(valueTables, 0x10000000)},
+        {"sizes wrapping past 2^64", wrapping},
     };
     for (const Case& c : cases)
     {
