@@ -338,7 +338,14 @@ OgreObjectPtr Stream::getSharedObject(std::uint32_t key)
     auto linker = mLinkers.find(key);
     if (linker == mLinkers.end())
         return OgreObjectPtr();
-    OgreObjectPtr handle(linker->second->getObject());
+    OgreObject* object = linker->second->getObject();
+    if (std::find(mOwnedOutside.begin(), mOwnedOutside.end(), object) != mOwnedOutside.end())
+    {
+        engineLog(ENGINE_LOG_ERROR, "Stream: a shared reference to key %u, an object owned outside the stream, is refused",
+                  static_cast<unsigned>(key));
+        return OgreObjectPtr();
+    }
+    OgreObjectPtr handle(object);
     mSharedObjects[key] = handle;
     return handle;
 }

@@ -14,6 +14,7 @@
 #include "engine/core/stream/Linker.h"
 #include "engine/core/stream/Stream.h"
 
+#include "../EngineTestSupport.h"
 #include "../PropertyTestSupport.h"
 #include "../object/ReflectionTestSupport.h"
 
@@ -175,7 +176,22 @@ struct Holder : Item
     }
 };
 
+// A holder whose file asks for a shared handle to the object it refers back to.
+struct BackSharer : Holder
+{
+    OGRE_DECLARE_CLASS(BackSharer)
+    using Holder::Holder;
+    bool save(Stream& stream) override
+    {
+        Item::save(stream);
+        std::uint32_t key = stream.getObjectKey(back);
+        stream.getSerialiser().write(&key);
+        return true;
+    }
+};
+
 OGRE_IMPLEMENT_CLASS(Item, "ObjPropTestItem", &OgreObject::msClassInfo);
+OGRE_IMPLEMENT_CLASS(BackSharer, "ObjPropTestBackSharer", &Holder::msClassInfo);
 OGRE_IMPLEMENT_CLASS(SharedItem, "ObjPropTestSharedItem", &Item::msClassInfo);
 OGRE_IMPLEMENT_CLASS(Holder, "ObjPropTestHolder", &Item::msClassInfo);
 OGRE_IMPLEMENT_CLASS(Embedded, "ObjPropTestEmbedded", &OgreObject::msClassInfo);
@@ -203,6 +219,7 @@ protected:
         OgreObject::registerOgreFactory(Embedded::getStaticClassInfo(), new TObjectFactory<Embedded>);
         OgreObject::registerOgreFactory(SharedItem::getStaticClassInfo(), new TObjectFactory<SharedItem>);
         OgreObject::registerOgreFactory(Holder::getStaticClassInfo(), new TObjectFactory<Holder>);
+        OgreObject::registerOgreFactory(BackSharer::getStaticClassInfo(), new TObjectFactory<BackSharer>);
     }
     void TearDown() override
     {
@@ -210,6 +227,7 @@ protected:
         OgreObject::destroyFactory(Embedded::getStaticClassInfo());
         OgreObject::destroyFactory(SharedItem::getStaticClassInfo());
         OgreObject::destroyFactory(Holder::getStaticClassInfo());
+        OgreObject::destroyFactory(BackSharer::getStaticClassInfo());
     }
 
     PropertySystem system;
@@ -362,6 +380,33 @@ TEST_F(ObjectProperties, EmbeddedObjectsResolveBeforeTheGraph)
     EXPECT_EQ(loaded.target->back, &loaded) << "a reference back to the embedded object finds it";
     EXPECT_EQ(g_events, (std::vector<std::string>{"postLoad embedded", "postLoad target"}));
     EXPECT_TRUE(stream.atEnd()) << "load reads exactly what save wrote";
+    delete loaded.target;
+    delete value.target;
+}
+
+// The embedded object lives in its owner's memory: a file asking for a shared handle to it
+// gets none, instead of a handle that would delete that memory.
+TEST_F(ObjectProperties, AnEmbeddedObjectIsNeverHandedOutAsShared)
+{
+    EngineTest::CapturedEngineLog log;
+    ObjectRefProperty<Embedded> property(0, sizeof(Embedded), 0, TOgreName("embedded"), "", TOgreName());
+    Embedded value(TOgreName("inline"));
+    auto* sharer = new BackSharer(TOgreName("sharer"));
+    sharer->back = &value;
+    value.target = sharer;
+    MemorySerialiser stream;
+    property.save(&value, stream.writer());
+
+    Embedded loaded;
+    property.load(&loaded, stream.reader());
+    auto* target = BackSharer::castFrom(loaded.target);
+    ASSERT_NE(target, nullptr);
+    EXPECT_EQ(target->back, &loaded);
+    EXPECT_TRUE(target->held.isNull());
+    const auto lines = log.lines();
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const EngineTest::LoggedLine& line) {
+        return line.text.find("owned outside the stream") != std::string::npos;
+    }));
     delete loaded.target;
     delete value.target;
 }

@@ -113,6 +113,7 @@ public:
         ObjectRefPropertyListener listener(object, &stream, record);
         stream.setListener(&listener);
         stream.addObject(object, false, 0);
+        stream.keepOwnedOutside(object);
         try
         {
             object->load(stream, record);

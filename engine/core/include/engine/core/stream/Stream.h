@@ -106,7 +106,11 @@ public:
     OgreObject* getRootObject() const { return mRootObject; }
     // One handle per key, made on the first request and kept until the stream goes;
     // the handle then owns the object. Empty for a key with no loaded object.
+    // Empty, with a log line, for an object marked with keepOwnedOutside.
     OgreObjectPtr getSharedObject(std::uint32_t key);
+    // An object the stream loads into but did not create (a field embedded in its
+    // owner): a handle deleting it would free memory the owner holds.
+    void keepOwnedOutside(const OgreObject* object) { mOwnedOutside.push_back(object); }
     // Whether the object is owned by a handle of getSharedObject (so not by whoever
     // takes objects from the bag).
     bool isHandleOwned(const OgreObject* object) const;
@@ -146,6 +150,7 @@ private:
     LinkerMap mLinkers;
     UserObjectMap mUserObjects;
     SharedObjectMap mSharedObjects;
+    std::vector<const OgreObject*> mOwnedOutside;
     OgreObject* mRootObject = nullptr;
     bool mLoadingShared = false;
     std::uint8_t mCurrentFlag = 0;
