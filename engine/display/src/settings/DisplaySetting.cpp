@@ -275,8 +275,17 @@ bool DisplaySetting::setOption(const std::string& name, const std::string& value
         setInt(i, StringConverter::parseInt(value));
         break;
     case ST_INT_FROM_REAL:
-        setInt(i, static_cast<int>(StringConverter::parseReal(value)));
+    {
+        // The file is outside input: a real no int holds (or not a number) keeps the value.
+        const double real = StringConverter::parseReal(value);
+        if (!(real > -2147483649.0 && real < 2147483648.0))
+        {
+            engineLog(ENGINE_LOG_ERROR, "[3D] DisplaySetting: " + name + " = " + value + " is out of range, kept");
+            return false;
+        }
+        setInt(i, static_cast<int>(real));
         break;
+    }
     case ST_NONE:
         break;
     }

@@ -118,7 +118,7 @@ TEST_F(DisplaySettingTest, AFreshSaveWritesEveryListedOptionWithItsDescription)
     EXPECT_FLOAT_EQ(again.getGamma(), 0.5f);
 }
 
-TEST_F(DisplaySettingTest, SetOptionAnswersTrueForEveryStoredOptionAndFalseForUnknownNames)
+TEST_F(DisplaySettingTest, SetOptionAnswersTrueForEveryStoredOptionAndFalseForUnknownNamesAndRefusedValues)
 {
     struct Case
     {
@@ -131,6 +131,8 @@ TEST_F(DisplaySettingTest, SetOptionAnswersTrueForEveryStoredOptionAndFalseForUn
         {"ModelDetail", "3", true, "3"},
         {"OnlyShowFPS", "true", true, "true"},
         {"LeftSoundVolume", "42.9", true, "42"},
+        {"LeftSoundVolume", "1e30", false, "42"},
+        {"RightSoundVolume", "nan", false, "75"},
         {"EnableGlow", "yes", true, "true"},
         {"SoundDis", "30", true, "30"},
         {"ShowModelViewCellID", "1", false, ""},
