@@ -26,6 +26,7 @@ void HtmlCellText::measure()
     mHeight = 0;
     if (mRenderer && mFont)
         mRenderer->measureText(mFont->name, mText, mWidth, mHeight);
+    setSize(mWidth, mHeight);
 }
 
 void HtmlCellText::layout(int, bool, int)
@@ -54,7 +55,7 @@ void HtmlCellText::draw(HtmlRenderInterface* renderer, int x, int y, int, int)
         renderer->measureText(mFont->name, mText, textWidth, textHeight);
         colour.a = 0.5f;
         const int lineY = y + mY + mHeight + 1;
-        renderer->drawLine(x + mX, lineY, x + mX + textWidth, lineY, colour);
+        renderer->drawLine(x + mX, lineY, x + mX + clampExtent(textWidth), lineY, colour);
     }
 }
 
@@ -76,7 +77,7 @@ void HtmlCellText::splitAt(int count, int width)
     rest->measure();
     rest->mDescent = mDescent;
     mText.resize(static_cast<std::size_t>(count));
-    mWidth = width;
+    mWidth = clampExtent(width);
     mParent->insertAfter(rest, this);
 }
 } // namespace Ogre

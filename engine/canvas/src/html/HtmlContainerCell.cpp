@@ -74,20 +74,20 @@ HtmlCell* HtmlContainerCell::removeFirstChild()
 
 void HtmlContainerCell::setPadding(int padding)
 {
-    mLeftPadding = mRightPadding = mTopPadding = mBottomPadding = padding;
+    mLeftPadding = mRightPadding = mTopPadding = mBottomPadding = clampExtent(padding);
     mCachedWidth = -1;
 }
 
 void HtmlContainerCell::setMinimumHeight(int height, int verticalAlignment)
 {
-    mMinimumHeight = height;
+    mMinimumHeight = clampExtent(height);
     mVerticalAlignment = verticalAlignment;
     mCachedWidth = -1;
 }
 
 void HtmlContainerCell::setWidthValue(int value, int unit)
 {
-    mWidthValue = value;
+    mWidthValue = clampExtent(value);
     mWidthUnit = unit;
     mCachedWidth = -1;
 }
@@ -173,8 +173,8 @@ HtmlCell* HtmlContainerCell::findCell(int x, int y, int mode)
         {
             if (!child->isVisible())
                 continue;
-            const int cx = x - child->mX;
-            const int cy = y - child->mY;
+            const int cx = clampExtent(static_cast<long long>(x) - child->mX);
+            const int cy = clampExtent(static_cast<long long>(y) - child->mY);
             if (cx >= 0 && cx < child->mWidth && cy >= 0 && cy < child->mHeight)
                 return child->findCell(cx, cy, mode);
         }
@@ -190,7 +190,8 @@ HtmlCell* HtmlContainerCell::findCell(int x, int y, int mode)
                 y < child->mY || (y < child->mY + child->mHeight && x < child->mX + child->mWidth);
             if (!beforeEnd)
                 continue;
-            if (HtmlCell* found = child->findCell(x - child->mX, y - child->mY, mode))
+            if (HtmlCell* found = child->findCell(clampExtent(static_cast<long long>(x) - child->mX),
+                                                  clampExtent(static_cast<long long>(y) - child->mY), mode))
                 return found;
         }
         return nullptr;
@@ -205,7 +206,8 @@ HtmlCell* HtmlContainerCell::findCell(int x, int y, int mode)
             const bool wholyAfter = y < child->mY + child->mHeight && (y < child->mY || x < child->mX);
             if (wholyAfter)
                 break;
-            if (HtmlCell* found = child->findCell(x - child->mX, y - child->mY, mode))
+            if (HtmlCell* found = child->findCell(clampExtent(static_cast<long long>(x) - child->mX),
+                                                  clampExtent(static_cast<long long>(y) - child->mY), mode))
                 answer = found;
         }
         return answer;
@@ -217,8 +219,8 @@ void HtmlContainerCell::draw(HtmlRenderInterface* renderer, int x, int y, int cl
 {
     if (!mVisible || !renderer)
         return;
-    x += mX;
-    y += mY;
+    x = clampExtent(static_cast<long long>(x) + mX);
+    y = clampExtent(static_cast<long long>(y) + mY);
     if (mBackgroundKind == 1)
         renderer->fillRect(x, y, mWidth, mHeight, mBackgroundColour);
     else if (mBackgroundKind == 2)
@@ -270,8 +272,8 @@ void HtmlContainerCell::placeLine(HtmlCell* first, HtmlCell* last, int contentWi
                 else if (cell->hasSize())
                     seenFirst = true;
             }
-            cell->mX += shift;
-            cell->mY += yCursor;
+            cell->mX = clampExtent(static_cast<long long>(cell->mX) + shift);
+            cell->mY = clampExtent(static_cast<long long>(cell->mY) + yCursor);
         }
         return;
     }
@@ -284,8 +286,8 @@ void HtmlContainerCell::placeLine(HtmlCell* first, HtmlCell* last, int contentWi
         offset = 0;
     for (HtmlCell* cell = first; cell != end; cell = cell->mNext)
     {
-        cell->mX += offset + leftPadding;
-        cell->mY += yCursor;
+        cell->mX = clampExtent(static_cast<long long>(cell->mX) + offset + leftPadding);
+        cell->mY = clampExtent(static_cast<long long>(cell->mY) + yCursor);
     }
 }
 
@@ -308,7 +310,7 @@ void HtmlContainerCell::layout(int available, bool wrap, int filterMask)
         width = (mWidthValue < 0 ? (mWidthValue + 100LL) : mWidthValue) * static_cast<long long>(available) / 100;
     else
         width = mWidthValue < 0 ? static_cast<long long>(mWidthValue) + available : mWidthValue;
-    mWidth = static_cast<int>(std::max(-2147483647LL, std::min(width, 2147483647LL)));
+    mWidth = clampExtent(width);
     const int left = mLeftPadding < 0 ? static_cast<int>(mLeftPadding * static_cast<long long>(mWidth) / -100)
                                       : mLeftPadding;
     const int right = mRightPadding < 0 ? static_cast<int>(mRightPadding * static_cast<long long>(mWidth) / -100)
@@ -333,7 +335,7 @@ void HtmlContainerCell::layout(int available, bool wrap, int filterMask)
             const int h = cell->mHeight;
             const int shift = mLineAlignment == 0 ? 0 : (mLineAlignment == 1 ? -h : -(h / 2));
             cell->mY = shift + cell->mDescent;
-            cell->mX = static_cast<int>(std::min(xCursor, 2147483647LL));
+            cell->mX = clampExtent(xCursor);
             depth = std::max(depth, h + shift + cell->mDescent);
             rise = std::max(rise, -(shift + cell->mDescent));
             if (wrap && xCursor + cell->mWidth > content)
@@ -350,29 +352,28 @@ void HtmlContainerCell::layout(int available, bool wrap, int filterMask)
             next && !cell->endsLine() && (xCursor + lookAhead <= content || !next->hasSize());
         if (!joins)
         {
-            mContentWidth = static_cast<int>(std::max<long long>(mContentWidth, std::min(xCursor, 2147483647LL)));
+            mContentWidth = std::max(mContentWidth, clampExtent(xCursor));
             rise = std::max(rise, 0);
             depth = std::max(depth, 0);
             yCursor += rise;
-            placeLine(lineStart, cell, content, static_cast<int>(std::min(xCursor, 2147483647LL)),
-                      static_cast<int>(std::min(yCursor, 2147483647LL)), left, next == nullptr);
+            placeLine(lineStart, cell, content, clampExtent(xCursor), clampExtent(yCursor), left, next == nullptr);
             yCursor += depth;
             xCursor = rise = depth = 0;
             lineStart = next;
         }
         cell = next;
     }
-    mHeight = static_cast<int>(std::min(yCursor + mBottomPadding, 2147483647LL));
+    mHeight = clampExtent(yCursor + mBottomPadding);
     if (mHeight < mMinimumHeight)
     {
         const int spare = mMinimumHeight - mHeight;
         const int shift = mVerticalAlignment == 1 ? spare : (mVerticalAlignment == 2 ? spare / 2 : 0);
         for (HtmlCell* child = mFirstChild; child; child = child->mNext)
-            child->mY += shift;
+            child->mY = clampExtent(static_cast<long long>(child->mY) + shift);
         mHeight = mMinimumHeight;
     }
-    mPreferredWidth = static_cast<int>(std::min(preferredSum + left + right, 2147483647LL));
-    mContentWidth = static_cast<int>(std::min(static_cast<long long>(mContentWidth) + left + right, 2147483647LL));
+    mPreferredWidth = clampExtent(preferredSum + left + right);
+    mContentWidth = clampExtent(static_cast<long long>(mContentWidth) + left + right);
     if (mWidth < mContentWidth)
         mWidth = mContentWidth;
 }

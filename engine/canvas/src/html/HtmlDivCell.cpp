@@ -14,11 +14,10 @@ HtmlDivCell::HtmlDivCell(TagDiv* tag)
     setBackgroundImage(tag->background);
     if (tag->sizeGiven)
     {
-        mWidth = tag->width;
-        mHeight = tag->height;
-        mWidthValue = tag->width;
+        setSize(tag->width, tag->height);
+        mWidthValue = mWidth;
         mWidthUnit = tag->widthIsPercent ? 1 : 0;
-        mMinimumHeight = tag->height;
+        mMinimumHeight = mHeight;
         mVerticalAlignment = tag->valign;
         mCachedWidth = -1;
     }

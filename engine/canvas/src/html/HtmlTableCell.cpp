@@ -13,7 +13,7 @@ namespace
 {
 int clampToInt(long long value)
 {
-    return static_cast<int>(std::max(-2147483647LL, std::min(value, 2147483647LL)));
+    return HtmlCell::clampExtent(value);
 }
 
 int clampSpan(int span)
@@ -23,15 +23,15 @@ int clampSpan(int span)
 } // namespace
 
 HtmlTableCell::HtmlTableCell(TagTable* table)
-    : mCellBorder(table && table->border != 0), mCellSpacing(table ? table->cellspacing : 0),
-      mCellPadding(table ? table->cellpadding : 0)
+    : mCellBorder(table && table->border != 0), mCellSpacing(table ? clampExtent(table->cellspacing) : 0),
+      mCellPadding(table ? clampExtent(table->cellpadding) : 0)
 {
     mTag = table;
     if (!table)
         return;
-    mWidthValue = table->width;
+    mWidthValue = clampExtent(table->width);
     mWidthUnit = table->widthIsPercent ? 1 : 0;
-    mMinimumHeight = table->height;
+    mMinimumHeight = clampExtent(table->height);
     mVerticalAlignment = 0;
     setBackgroundColour(table->bgcolor);
     setBackgroundImage(table->background);

@@ -20,6 +20,7 @@
 #include "engine/canvas/html/TagText.h"
 #include "engine/core/xml/XMLAttributes.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -168,15 +169,28 @@ TEST_F(HtmlParserTest, TagAttributes)
     EXPECT_EQ(cells[1]->getHeight(), 24);
 }
 
-TEST_F(HtmlParserTest, ImageSizesAtTheEdgeOfAnIntSaturate)
+TEST_F(HtmlParserTest, SizesFromMarkupStayWithinTheLayoutExtent)
 {
-    // The largest int goes through the tag's float as 2^31, which no int holds.
+    // The largest int goes through the image tag's float as 2^31, which no int holds.
     document.setHtml(u"<img width=\"2147483647\" height=\"-2147483648\"/>");
     const auto cells = topCells();
     ASSERT_EQ(cells.size(), 1u);
-    EXPECT_EQ(cells[0]->getWidth(), 2147483647);
-    EXPECT_EQ(cells[0]->getHeight(), -2147483647 - 1);
+    EXPECT_EQ(cells[0]->getWidth(), HtmlCell::MAX_EXTENT);
+    EXPECT_EQ(cells[0]->getHeight(), -HtmlCell::MAX_EXTENT);
     layoutAt(300);
+
+    // A table as tall as an int can say: the sums drawing makes of its rows' positions and
+    // heights overflowed (the sanitizer tree stops on it).
+    document.setHtml(u"<table width=\"200\" cellspacing=\"2999999999999999999999999999\" border=\"1\"><tr>"
+                     u"<td width=\"50%\">a</td><td colspan=\"2\" rowspan=\"2\"><font alib</td>");
+    for (int width : {0, 1, 57, 300})
+    {
+        layoutAt(width);
+        renderer.calls.clear();
+        document.draw(0, 2147483647);
+    }
+    EXPECT_TRUE(std::any_of(renderer.calls.begin(), renderer.calls.end(),
+                            [](const FakeRenderer::Call& call) { return call.text == u"a"; }));
 }
 
 TEST_F(HtmlParserTest, FontInheritance)

@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <string>
 
 namespace Ogre
@@ -13,6 +14,15 @@ class TagBase;
 class HtmlCell
 {
 public:
+    // Sizes and positions stay within ±MAX_EXTENT pixels (beyond any screen, above a
+    // table's unbounded width), so the few of them one sum adds never leave an int,
+    // whatever numbers the markup holds.
+    static constexpr int MAX_EXTENT = 1 << 25;
+    static int clampExtent(long long value)
+    {
+        return static_cast<int>(std::max<long long>(-MAX_EXTENT, std::min<long long>(value, MAX_EXTENT)));
+    }
+
     // findCell modes, in reading order.
     enum FindMode
     {
@@ -57,19 +67,19 @@ public:
 
     void setPosition(int x, int y)
     {
-        mX = x;
-        mY = y;
+        mX = clampExtent(x);
+        mY = clampExtent(y);
     }
     int getX() const { return mX; }
     int getY() const { return mY; }
     void setSize(int width, int height)
     {
-        mWidth = width;
-        mHeight = height;
+        mWidth = clampExtent(width);
+        mHeight = clampExtent(height);
     }
     int getWidth() const { return mWidth; }
     int getHeight() const { return mHeight; }
-    void setDescent(int descent) { mDescent = descent; }
+    void setDescent(int descent) { mDescent = clampExtent(descent); }
     int getDescent() const { return mDescent; }
     void setLink(TagA* link) { mLink = link; }
     TagA* getLink() const { return mLink; }
