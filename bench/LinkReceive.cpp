@@ -78,12 +78,16 @@ void BM_LinkReceive(benchmark::State& state)
             server.sendRaw(wire);
             std::size_t taken = 0;
             pumpUntil([&] {
+                // Counted in a local, as the peer counts its frames: a count kept
+                // behind the capture would be written back to memory every packet.
+                std::size_t n = 0;
                 ReceivedPacket p;
                 while (packets.popReceivedPacket(p))
                 {
                     releaseReceivedPacket(p);
-                    ++taken;
+                    ++n;
                 }
+                taken += n;
                 return taken >= static_cast<std::size_t>(kFrames);
             });
             if (taken != static_cast<std::size_t>(kFrames))
