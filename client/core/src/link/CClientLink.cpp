@@ -179,7 +179,8 @@ void CClientLink::onReadable(std::int32_t index)
             // length stays unsigned and wide so that step is one load and one add.
             while (end - at >= 2)
             {
-                const std::size_t length = static_cast<std::size_t>(at[0]) | (static_cast<std::size_t>(at[1]) << 8);
+                const std::size_t length =
+                    static_cast<std::size_t>(at[0]) | (static_cast<std::size_t>(at[1]) << 8);
                 if (length <= 2 || length > static_cast<std::size_t>(end - at) - 2)
                     break;
                 at += length + 2;

@@ -47,7 +47,6 @@ public:
     }
 
 private:
-
     mutable std::mutex m_mutex;
     std::vector<ReceivedPacketBlock*> m_spare;
     // Consumer side: one atomic step a block instead of one a packet.
