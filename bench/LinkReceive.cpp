@@ -13,10 +13,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <vector>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -78,12 +80,16 @@ void BM_LinkReceive(benchmark::State& state)
             server.sendRaw(wire);
             std::size_t taken = 0;
             pumpUntil([&] {
+                // Counted in a local, as the peer counts its frames: a count kept
+                // behind the capture would be written back to memory every packet.
+                std::size_t n = 0;
                 ReceivedPacket p;
                 while (packets.popReceivedPacket(p))
                 {
                     releaseReceivedPacket(p);
-                    ++taken;
+                    ++n;
                 }
+                taken += n;
                 return taken >= static_cast<std::size_t>(kFrames);
             });
             if (taken != static_cast<std::size_t>(kFrames))
@@ -140,6 +146,39 @@ void BM_RawRecvAndCut(benchmark::State& state)
         benchmark::Counter(static_cast<double>(state.iterations()) * kFrames, benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_RawRecvAndCut)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The take side alone (no peer): the same 100,000 frames staged a read's run at a
+// time as the client socket stages them, then popped and released as the main loop does.
+void BM_TakePackets(benchmark::State& state)
+{
+    const Standin::Bytes wire = burst();
+    const std::size_t readSize = 16896;
+    auto packets = std::make_unique<ReceivedPacketQueue>();
+    std::uint64_t sum = 0;
+    for (auto _ : state)
+    {
+        for (std::size_t at = 0; at < wire.size(); at += readSize)
+        {
+            const std::size_t n = std::min(readSize, wire.size() - at);
+            packets->stageFrames(wire.data() + at, static_cast<std::uint32_t>(n), static_cast<std::uint32_t>(n / 12));
+        }
+        packets->flushStaged();
+        std::size_t taken = 0;
+        ReceivedPacket p;
+        while (packets->popReceivedPacket(p))
+        {
+            sum += p.data[2];
+            releaseReceivedPacket(p);
+            ++taken;
+        }
+        if (taken != static_cast<std::size_t>(kFrames))
+            state.SkipWithError("frames lost");
+    }
+    benchmark::DoNotOptimize(sum);
+    state.counters["packets/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * kFrames, benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_TakePackets)->Unit(benchmark::kMicrosecond);
 } // namespace
 
 BENCHMARK_MAIN();

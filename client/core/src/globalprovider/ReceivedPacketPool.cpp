@@ -59,18 +59,32 @@ void ReceivedPacketPool::setConsumer()
     m_consumer.store(self, std::memory_order_relaxed);
 }
 
-void ReceivedPacketPool::switchDeferred(ReceivedPacketBlock* block)
+bool ReceivedPacketPool::deferRelease(ReceivedPacketBlock* block)
 {
-    flushReleases();
-    m_deferredBlock = block;
+    const void* self = threadTag();
+    if (m_consumer.load(std::memory_order_relaxed) != self)
+        return false;
+    if (block != m_deferredBlock)
+    {
+        flushReleases();
+        m_deferredBlock = block;
+        block->m_deferred = 0;
+        block->m_deferrer.store(self, std::memory_order_relaxed);
+    }
+    ++block->m_deferred;
+    return true;
 }
 
 void ReceivedPacketPool::flushReleases()
 {
     ReceivedPacketBlock* block = m_deferredBlock;
-    const std::int32_t count = m_deferredCount;
     m_deferredBlock = nullptr;
-    m_deferredCount = 0;
-    if (block && count)
+    if (!block)
+        return;
+    // Other threads stop seeing the block as counted here before the count is taken off.
+    block->m_deferrer.store(nullptr, std::memory_order_relaxed);
+    const std::int32_t count = block->m_deferred;
+    block->m_deferred = 0;
+    if (count)
         block->releaseMany(count);
 }

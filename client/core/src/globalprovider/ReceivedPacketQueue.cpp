@@ -7,10 +7,13 @@
 ReceivedPacketQueue::~ReceivedPacketQueue()
 {
     m_pool.flushReleases();
-    if (m_taking.count && m_taking.block)
-        m_taking.block->releaseMany(static_cast<std::int32_t>(m_taking.count));
-    else if (m_taking.count)
-        releaseReceivedPacket(m_taking.packet);
+    if (const std::size_t left = takingLeft())
+    {
+        if (m_taking.block)
+            m_taking.block->releaseMany(static_cast<std::int32_t>(left));
+        else
+            releaseReceivedPacket(m_taking.packet);
+    }
     for (Run& run : m_published)
         releaseRun(run);
     if (m_block)
@@ -98,7 +101,8 @@ bool ReceivedPacketQueue::flushStaged()
     run.block = m_block;
     run.at = m_stagedAt;
     run.count = m_stagedCount;
-    m_stagedAt = m_block->end();
+    run.end = m_block->end();
+    m_stagedAt = run.end;
     m_stagedCount = 0;
     try
     {
@@ -122,9 +126,17 @@ bool ReceivedPacketQueue::takeRun()
         {
             const Run& run = m_published.front();
             m_taking.block = run.block;
-            m_taking.next = run.block ? run.block->recordAt(run.at) : nullptr;
-            m_taking.count = run.count;
             m_taking.packet = run.packet;
+            if (run.block)
+            {
+                m_taking.next = run.block->recordAt(run.at);
+                m_taking.end = run.block->recordAt(run.end);
+            }
+            else
+            {
+                m_taking.next = m_single;
+                m_taking.end = m_single + 1;
+            }
             m_published.pop_front();
             return true;
         }
@@ -134,10 +146,21 @@ bool ReceivedPacketQueue::takeRun()
     return false;
 }
 
+std::size_t ReceivedPacketQueue::takingLeft() const
+{
+    if (!m_taking.block)
+        return m_taking.next != m_taking.end ? 1 : 0;
+    std::size_t n = 0;
+    std::uint32_t length = 0;
+    for (std::uint8_t* record = m_taking.next; record != m_taking.end; ++n)
+        ReceivedPacketBlock::nextPacket(record, length);
+    return n;
+}
+
 std::size_t ReceivedPacketQueue::size() const
 {
+    std::size_t n = takingLeft();
     std::lock_guard<std::mutex> lock(m_mutex);
-    std::size_t n = m_takingLeft.load(std::memory_order_relaxed);
     for (const Run& run : m_published)
         n += run.count;
     return n;

@@ -175,10 +175,13 @@ void CClientLink::onReadable(std::int32_t index)
             const std::uint8_t* const end = m_receiveBuffer + m_writePos;
             const std::uint8_t* at = start;
             std::int32_t count = 0;
+            // Each frame's start depends on the length read at the one before: the
+            // length stays unsigned and wide so that step is one load and one add.
             while (end - at >= 2)
             {
-                const std::int32_t length = at[0] | (at[1] << 8);
-                if (length <= 2 || length + 2 > end - at)
+                const std::size_t length =
+                    static_cast<std::size_t>(at[0]) | (static_cast<std::size_t>(at[1]) << 8);
+                if (length <= 2 || length > static_cast<std::size_t>(end - at) - 2)
                     break;
                 at += length + 2;
                 ++count;

@@ -164,11 +164,14 @@ TEST(ReceivedPacketQueue, BlocksComeBackWhicheverThreadReleasesOrConsumes)
         const char* name;
         bool firstHalfElsewhere; // released on another thread
         bool firstHalfConsumedElsewhere; // popped and released by an earlier consumer thread
+        bool evensFirst; // the consumer releases every other packet, then the rest
     };
     const Case cases[] = {
-        {"all on the consumer", false, false},
-        {"half released on another thread", true, false},
-        {"consumer moves to another thread", false, true},
+        {"all on the consumer", false, false, false},
+        {"half released on another thread", true, false, false},
+        {"consumer moves to another thread", false, true, false},
+        // Each block's count is kept, handed back and kept again as releases go back to it.
+        {"released out of order, back and forth between blocks", false, false, true},
     };
     const auto big = bytesOf(16000, 5);
     const int count = 40;
@@ -205,11 +208,14 @@ TEST(ReceivedPacketQueue, BlocksComeBackWhicheverThreadReleasesOrConsumes)
             other.join();
             from = count / 2;
         }
-        for (int i = from; i < count; ++i)
-        {
-            EXPECT_EQ(taken[i].data[15999], big[15999]) << c.name;
-            releaseReceivedPacket(taken[i]);
-        }
+        for (int pass = c.evensFirst ? 0 : 1; pass < 2; ++pass)
+            for (int i = from; i < count; ++i)
+            {
+                if (c.evensFirst && (i % 2 != 0) == (pass == 0))
+                    continue;
+                EXPECT_EQ(taken[i].data[15999], big[15999]) << c.name;
+                releaseReceivedPacket(taken[i]);
+            }
         ReceivedPacket p;
         EXPECT_FALSE(q.popReceivedPacket(p));
         // Drained: every block of the forty is back.
@@ -272,9 +278,11 @@ TEST(ReceivedPacketQueue, RunsOfFramesComeOutAsTheirPackets)
         for (int i = 0; i < c.frames; ++i)
             expected.push_back(bytesOf(c.length, static_cast<std::uint8_t>(50 + i)));
         expected.push_back(last);
-        EXPECT_EQ(q.size(), expected.size()) << c.name;
-        for (const auto& e : expected)
+        for (std::size_t i = 0; i < expected.size(); ++i)
         {
+            const auto& e = expected[i];
+            // Counted also part-way through a run being taken.
+            EXPECT_EQ(q.size(), expected.size() - i) << c.name;
             ReceivedPacket p;
             ASSERT_TRUE(q.popReceivedPacket(p)) << c.name;
             EXPECT_EQ(std::vector<std::uint8_t>(p.data, p.data + p.length), e) << c.name;

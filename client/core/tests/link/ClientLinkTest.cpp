@@ -211,6 +211,33 @@ TEST_F(ClientLinkTest, LengthLimits)
     }
 }
 
+// Behind whole frames, the next one is held back until its very last byte is in,
+// and goes out whole with it.
+TEST_F(ClientLinkTest, AFrameIsCutOnlyWhenItsLastByteIsIn)
+{
+    for (std::size_t missing : {1u, 2u, 5u, 7u})
+    {
+        SCOPED_TRACE(missing);
+        ScriptedSocket s;
+        ::testing::NiceMock<MockLinkSink> k;
+        auto* l = new CClientLink;
+        l->attachSocket(&s, nullptr);
+        l->setSink(&k);
+        const Bytes last = frame(pattern(3, 9));
+        Bytes wire = frame({1, 2});
+        wire.insert(wire.end(), last.begin(), last.end() - static_cast<std::ptrdiff_t>(missing));
+        s.reads.push_back(wire);
+        l->onReadable(0);
+        EXPECT_THAT(k.packets, ::testing::ElementsAre(Bytes{1, 2}));
+        EXPECT_EQ(l->getBufferedBytes(), static_cast<std::int32_t>(last.size() - missing));
+        s.reads.push_back(Bytes(last.end() - static_cast<std::ptrdiff_t>(missing), last.end()));
+        l->onReadable(0);
+        EXPECT_THAT(k.packets, ::testing::ElementsAre(Bytes{1, 2}, pattern(3, 9)));
+        EXPECT_EQ(l->getBufferedBytes(), 0);
+        l->release();
+    }
+}
+
 TEST_F(ClientLinkTest, PacketNearTheEndOfTheBufferIsMovedAndCompleted)
 {
     // A first packet fills most of the buffer; the second starts near its end.

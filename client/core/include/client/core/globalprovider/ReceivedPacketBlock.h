@@ -75,10 +75,13 @@ public:
     // The producer is done with the block: from now on the last release returns it.
     void seal();
     // One packet of the block is no longer used. On the pool's consumer thread the
-    // count is kept by the pool and taken off the block in one step later.
+    // count is kept in the block and taken off in one step later: the thread that
+    // keeps the block's count tells itself apart by its tag, without asking the pool.
     void release()
     {
-        if (!m_pool->deferRelease(this))
+        if (m_deferrer.load(std::memory_order_relaxed) == ReceivedPacketPool::threadTag())
+            ++m_deferred;
+        else if (!m_pool->deferRelease(this))
             releaseMany(1);
     }
     // count packets of the block are no longer used, taken off at once.
@@ -89,14 +92,22 @@ public:
         m_used = 0;
         m_taken = 0;
         m_live.store(0, std::memory_order_relaxed);
+        m_deferrer.store(nullptr, std::memory_order_relaxed);
+        m_deferred = 0;
     }
 
 private:
+    friend class ReceivedPacketPool;
+
     ReceivedPacketPool* m_pool;
     // Released packets count down from 0; sealing adds the packets taken, so the
     // count reaches 0 again exactly when the block is sealed and all are back.
     std::atomic<std::int32_t> m_live{0};
     std::uint32_t m_used = 0;
     std::int32_t m_taken = 0;
+    // The consumer thread keeping this block's releases (its tag), and their count;
+    // only that thread writes them (see ReceivedPacketPool::deferRelease).
+    std::atomic<const void*> m_deferrer{nullptr};
+    std::int32_t m_deferred = 0;
     alignas(16) std::uint8_t m_bytes[Size];
 };

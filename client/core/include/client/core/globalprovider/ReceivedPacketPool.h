@@ -32,32 +32,24 @@ public:
     // block or flushes. A previous consumer's releases are flushed first.
     void setConsumer();
     // Counts the release of one packet of block when called on the consumer
-    // thread; false on any other thread (the caller takes it off the block itself).
-    bool deferRelease(ReceivedPacketBlock* block)
-    {
-        if (m_consumer.load(std::memory_order_relaxed) != threadTag())
-            return false;
-        if (block != m_deferredBlock)
-            switchDeferred(block);
-        ++m_deferredCount;
-        return true;
-    }
+    // thread, which from then on counts that block's releases in the block itself
+    // (the one counted before is taken off its block); false on any other thread
+    // (the caller takes it off the block itself).
+    bool deferRelease(ReceivedPacketBlock* block);
     // Takes the counted releases off their block (consumer thread, or no thread running).
     void flushReleases();
 
-private:
     // Tells threads apart without a library call: the address of a thread-local.
     static const void* threadTag()
     {
         static thread_local const char tag = 0;
         return &tag;
     }
-    void switchDeferred(ReceivedPacketBlock* block);
 
+private:
     mutable std::mutex m_mutex;
     std::vector<ReceivedPacketBlock*> m_spare;
     // Consumer side: one atomic step a block instead of one a packet.
     std::atomic<const void*> m_consumer{nullptr};
     ReceivedPacketBlock* m_deferredBlock = nullptr;
-    std::int32_t m_deferredCount = 0;
 };

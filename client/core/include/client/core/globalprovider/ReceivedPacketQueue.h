@@ -65,7 +65,9 @@ public:
     // with releaseReceivedPacket. One consumer thread at a time.
     bool popReceivedPacket(ReceivedPacket& out)
     {
-        if (m_taking.count == 0 && !takeRun())
+        // Only the walk position is written per packet: the run's left count
+        // follows from it when asked (size), so a pop stores no counter.
+        if (m_taking.next == m_taking.end && !takeRun())
             return false;
         if (m_taking.block)
         {
@@ -73,13 +75,14 @@ public:
             out.block = m_taking.block;
         }
         else
+        {
             out = m_taking.packet;
-        --m_taking.count;
-        m_takingLeft.store(static_cast<std::uint32_t>(m_taking.count), std::memory_order_relaxed);
+            m_taking.next = m_taking.end;
+        }
         return true;
     }
 
-    // Packets published and not yet taken.
+    // Packets published and not yet taken. On the consumer thread (or while none pops).
     std::size_t size() const;
     const ReceivedPacketPool& getPool() const { return m_pool; }
 
@@ -90,17 +93,18 @@ private:
     {
         ReceivedPacketBlock* block = nullptr;
         std::uint32_t at = 0;    // record of the next packet in the block
+        std::uint32_t end = 0;   // behind the run's last record
         std::uint32_t count = 0; // packets left
         ReceivedPacket packet;
     };
 
-    // The run being served. A pointer and a size_t: the 32-bit counters a release
-    // writes cannot alias them, so a loop of pops need not reload them per packet.
+    // The run being served: its records from next up to end (next == end: none
+    // left), or (block null) the one pushed packet while next != end.
     struct Taking
     {
         ReceivedPacketBlock* block = nullptr;
-        std::uint8_t* next = nullptr; // record of the next packet in the block
-        std::size_t count = 0;        // packets left
+        std::uint8_t* next = nullptr;
+        std::uint8_t* end = nullptr;
         ReceivedPacket packet;
     };
 
@@ -130,6 +134,8 @@ private:
     bool nextBlock();
     // The next published run into m_taking; false when there is none.
     bool takeRun();
+    // Packets of the run being served not taken yet.
+    std::size_t takingLeft() const;
 
     ReceivedPacketPool m_pool;
     // Producer side (the stager): the block being filled and its staged run.
@@ -141,5 +147,6 @@ private:
     std::deque<Run> m_published;
     // Consumer side: the run being served.
     Taking m_taking;
-    std::atomic<std::uint32_t> m_takingLeft{0};
+    // What next and end point at while a pushed packet is served.
+    std::uint8_t m_single[1] = {};
 };
