@@ -87,17 +87,25 @@ private:
         std::uint32_t count;
     };
 
-    struct PoolInfo
+    // One line read by every free, set when the region is recorded; the list links and
+    // counts that the table's lock guards lie on a line of their own, so a thread trading
+    // a batch with the pool does not take that line from threads freeing its blocks.
+    struct alignas(64) PoolInfo
     {
+        PoolTable* table;    // null: no region here
         std::size_t bytes;   // pool: block count x stride; large block: the requested size
-        std::size_t osBytes; // pages held
+        std::atomic<std::uint8_t>* held; // pool: one byte a block, 1 while a caller holds it
+        std::uint64_t reciprocal; // the table's, copied beside the block geometry
+        std::uint32_t stride;
+        std::uint32_t heldStep;
+        std::uint32_t tableIndex;
+
+        alignas(64) std::size_t osBytes; // pages held
         std::uint32_t taken;
         char* base;
-        PoolTable* table;
         FreeRun* firstRun;
         PoolInfo* next;
         PoolInfo** prevLink;
-        std::atomic<std::uint8_t>* held; // pool: one byte a block, 1 while a caller holds it
     };
 
     struct PoolTable
@@ -115,6 +123,8 @@ private:
         // Distance between the held bytes of neighbouring blocks: a region's held bytes
         // are spread like its blocks (one byte for 8 bytes of pool, one cache line at
         // most), so threads holding batches of one pool do not write one cache line.
+        // 8-byte blocks take two bytes each: a cache's batch of 32 then has a line of
+        // its own, where one byte a block put two threads' batches on every line.
         std::uint32_t heldStep = 0;
         // Blocks a thread's cache keeps of this table.
         std::uint32_t cacheCapacity = 0;
