@@ -108,7 +108,9 @@ private:
         PoolInfo** prevLink;
     };
 
-    struct PoolTable
+    // A line of its own at least: trading a batch with one table writes its lock and
+    // lists, which must not take the line of a neighbouring table from other threads.
+    struct alignas(64) PoolTable
     {
         Platform::CriticalSection lock;
         PoolInfo* firstPool = nullptr;      // pools with free blocks
@@ -169,6 +171,9 @@ private:
     void addOs(std::size_t bytes);
     void addUsed(std::size_t bytes);
 
+    // Tells this allocator's thread caches from those of one destroyed before it; read
+    // by every call, so it lies among what is read-mostly, apart from the counters.
+    const std::uint64_t m_serial;
     PoolTable m_tables[POOL_TABLE_COUNT];
     PoolTable m_systemTable; // large blocks: block size 0, no pools
     std::atomic<Level2*> m_level1[std::size_t(1) << LEVEL1_BITS];
@@ -183,7 +188,8 @@ private:
     bool m_initialised = false;
     std::size_t m_pageSize = 0;
 
-    std::atomic<std::uint64_t> m_osCurrent{0};
+    // Moved by every batch a cache trades with the pools.
+    alignas(64) std::atomic<std::uint64_t> m_osCurrent{0};
     std::atomic<std::uint64_t> m_osPeak{0};
     std::atomic<std::uint64_t> m_usedCurrent{0};
     mutable std::atomic<std::uint64_t> m_usedPeak{0};
@@ -192,8 +198,6 @@ private:
     // Used bytes of the live caches as of their last batch, for the peak.
     std::atomic<std::uint64_t> m_usedPublished{0};
 
-    // Tells this allocator's thread caches from those of one destroyed before it.
-    const std::uint64_t m_serial;
     ThreadCache* m_caches = nullptr; // guarded by the process-wide cache registry lock
 };
 } // namespace Ogre
