@@ -21,12 +21,27 @@ FMalloc* buildProcessChain()
     s_allocatorKind.store(config.allocatorKind, std::memory_order_release);
     return chain;
 }
+
+std::atomic<FMalloc*> s_chain{nullptr};
+
+[[gnu::noinline]] FMalloc* buildOnce()
+{
+    static FMalloc* const chain = buildProcessChain();
+    s_chain.store(chain, std::memory_order_release);
+    return chain;
+}
+
+// Every allocation asks for the chain: once built, a load instead of a call and a guard.
+inline FMalloc* processChain()
+{
+    FMalloc* chain = s_chain.load(std::memory_order_acquire);
+    return chain ? chain : buildOnce();
+}
 } // namespace
 
 FMalloc* getEngineAllocator()
 {
-    static FMalloc* const chain = buildProcessChain();
-    return chain;
+    return processChain();
 }
 
 std::int32_t getAllocatorKind()
@@ -36,12 +51,12 @@ std::int32_t getAllocatorKind()
 
 void* engineMalloc(std::size_t size)
 {
-    return getEngineAllocator()->alloc(size);
+    return processChain()->alloc(size);
 }
 
 void engineFree(void* block)
 {
-    getEngineAllocator()->free(block);
+    processChain()->free(block);
 }
 
 void* engineMallocAligned(std::size_t size)

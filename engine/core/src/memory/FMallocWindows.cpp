@@ -24,8 +24,8 @@ constexpr std::uint32_t NO_RUN = 0xFFFFFFFFu;
 constexpr std::size_t ARENA_SLOTS = 1024;
 constexpr std::size_t ARENA_BYTES = ARENA_SLOTS * FMallocWindows::POOL_SPAN;
 constexpr std::uint64_t MB = 1024 * 1024;
-// Held bytes of one region: as many as the smallest blocks a pool has.
-constexpr std::size_t HELD_BYTES = FMallocWindows::POOL_SPAN / 8;
+// Held bytes of one region: two for each of the smallest blocks a pool has.
+constexpr std::size_t HELD_BYTES = FMallocWindows::POOL_SPAN / 4;
 constexpr std::uint32_t MAX_CACHED = 64;
 // A thread caches up to this many bytes of one size class (at least a few blocks).
 constexpr std::uint32_t CACHE_BYTES = 256 * 1024;
@@ -178,13 +178,16 @@ void FMallocWindows::init()
         table.stride = table.blockSize < 16 && table.blockSize % 8 != 0 ? 16 : table.blockSize;
         table.index = static_cast<std::uint32_t>(i);
         table.reciprocal = ((std::uint64_t(1) << 32) + table.stride - 1) / table.stride;
-        table.heldStep = std::min<std::uint32_t>(table.stride / 8, 64);
+        table.heldStep = std::max<std::uint32_t>(2, std::min<std::uint32_t>(table.stride / 8, 64));
         table.cacheCapacity = std::max<std::uint32_t>(4, std::min(MAX_CACHED, CACHE_BYTES / table.blockSize));
+        if (POOL_SPAN / table.stride * table.heldStep > HELD_BYTES)
+            internalError();
         table.firstPool = nullptr;
         table.firstExhausted = nullptr;
     }
     m_systemTable.blockSize = 0;
     m_systemTable.stride = 0;
+    m_systemTable.index = POOL_TABLE_COUNT;
 
     std::size_t index = 0;
     for (std::size_t size = 0; size <= MAX_POOLED_SIZE; ++size)
@@ -324,6 +327,10 @@ FMallocWindows::PoolInfo* FMallocWindows::recordRegion(char* base, std::size_t b
     info->taken = 0;
     info->base = base;
     info->table = &table;
+    info->reciprocal = table.reciprocal;
+    info->stride = table.stride;
+    info->heldStep = table.heldStep;
+    info->tableIndex = table.index;
     info->firstRun = nullptr;
     info->next = nullptr;
     info->prevLink = nullptr;
@@ -466,12 +473,12 @@ void FMallocWindows::giveBlock(PoolTable& table, PoolInfo* pool, void* block)
 // The held byte of a pool block; anything but the start of a block of the pool is an error.
 [[gnu::always_inline]] inline std::atomic<std::uint8_t>& FMallocWindows::heldFlag(PoolInfo* pool, const void* block) const
 {
-    const PoolTable& table = *pool->table;
-    const std::uint64_t offset = std::uint64_t(static_cast<const char*>(block) - pool->base);
-    const std::uint64_t index = (offset * table.reciprocal) >> 32;
-    if (offset >= pool->bytes || index * table.stride != offset)
+    // Pools start at a region's start, so the offset is the address's low bits.
+    const std::uint64_t offset = reinterpret_cast<std::uintptr_t>(block) & (POOL_SPAN - 1);
+    const std::uint64_t index = (offset * pool->reciprocal) >> 32;
+    if (offset >= pool->bytes || index * pool->stride != offset)
         internalError();
-    return pool->held[index * table.heldStep];
+    return pool->held[index * pool->heldStep];
 }
 
 [[gnu::always_inline]] inline FMallocWindows::ThreadCache* FMallocWindows::threadCache()
@@ -751,6 +758,7 @@ void FMallocWindows::free(void* block)
 
     // A block no caller holds (freed twice, or never handed out) is refused before it
     // can corrupt its pool.
+    const std::uint32_t tableIndex = pool->tableIndex;
     std::atomic<std::uint8_t>& held = heldFlag(pool, block);
     if (held.load(std::memory_order_relaxed) == 0)
         internalError();
@@ -759,7 +767,7 @@ void FMallocWindows::free(void* block)
     ThreadCache* cache = t_caches;
     if (__builtin_expect(cache && cache->serial.load(std::memory_order_relaxed) == m_serial, 1))
     {
-        ThreadCache::Bin& bin = cache->bins[pool->table->index];
+        ThreadCache::Bin& bin = cache->bins[tableIndex];
         const std::uint32_t count = bin.count.load(std::memory_order_relaxed);
         if (__builtin_expect(count != bin.capacity, 1))
         {

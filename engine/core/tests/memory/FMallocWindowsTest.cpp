@@ -335,6 +335,30 @@ TEST_F(PooledAllocator, FreeingABlockTwiceRaisesInternalErrorAndKeepsItsPool)
     }
 }
 
+TEST_F(PooledAllocator, AnAddressStartingNoBlockIsRefused)
+{
+    // Inside a block, in the gap a 10-byte block leaves before the next 16-byte step,
+    // and in the bytes past a 48-byte pool's last block (a multiple of the block size).
+    const struct
+    {
+        std::size_t size;
+        std::ptrdiff_t at; // from the block; -1: the pool's tail
+    } cases[] = {{8, 4}, {10, 8}, {48, 8}, {48, -1}, {4096, 2048}};
+    for (const auto& c : cases)
+    {
+        char* block = static_cast<char*>(heap.alloc(c.size));
+        char* pool = reinterpret_cast<char*>(reinterpret_cast<std::uintptr_t>(block) &
+                                             ~std::uintptr_t(FMallocWindows::POOL_SPAN - 1));
+        char* bad = c.at < 0 ? pool + 1365 * 48 : block + c.at;
+        EXPECT_THROW(heap.free(bad), Ogre::InternalErrorException) << c.size << " at " << c.at;
+        EXPECT_EQ(heap.getStats().currentAllocs, 1u) << c.size;
+        heap.free(block);
+        heap.releaseThreadCache();
+        heap.heapCheck();
+        EXPECT_EQ(heap.getStats().osCurrent, 0u) << c.size;
+    }
+}
+
 TEST_F(PooledAllocator, CountsAreExactWhileBlocksWaitInThreadCaches)
 {
     // Blocks allocated on one thread and freed on another: every thread's counts add up.

@@ -87,20 +87,30 @@ private:
         std::uint32_t count;
     };
 
-    struct PoolInfo
+    // One line read by every free, set when the region is recorded; the list links and
+    // counts that the table's lock guards lie on a line of their own, so a thread trading
+    // a batch with the pool does not take that line from threads freeing its blocks.
+    struct alignas(64) PoolInfo
     {
+        PoolTable* table;    // null: no region here
         std::size_t bytes;   // pool: block count x stride; large block: the requested size
-        std::size_t osBytes; // pages held
+        std::atomic<std::uint8_t>* held; // pool: one byte a block, 1 while a caller holds it
+        std::uint64_t reciprocal; // the table's, copied beside the block geometry
+        std::uint32_t stride;
+        std::uint32_t heldStep;
+        std::uint32_t tableIndex;
+
+        alignas(64) std::size_t osBytes; // pages held
         std::uint32_t taken;
         char* base;
-        PoolTable* table;
         FreeRun* firstRun;
         PoolInfo* next;
         PoolInfo** prevLink;
-        std::atomic<std::uint8_t>* held; // pool: one byte a block, 1 while a caller holds it
     };
 
-    struct PoolTable
+    // A line of its own at least: trading a batch with one table writes its lock and
+    // lists, which must not take the line of a neighbouring table from other threads.
+    struct alignas(64) PoolTable
     {
         Platform::CriticalSection lock;
         PoolInfo* firstPool = nullptr;      // pools with free blocks
@@ -115,6 +125,8 @@ private:
         // Distance between the held bytes of neighbouring blocks: a region's held bytes
         // are spread like its blocks (one byte for 8 bytes of pool, one cache line at
         // most), so threads holding batches of one pool do not write one cache line.
+        // 8-byte blocks take two bytes each: a cache's batch of 32 then has a line of
+        // its own, where one byte a block put two threads' batches on every line.
         std::uint32_t heldStep = 0;
         // Blocks a thread's cache keeps of this table.
         std::uint32_t cacheCapacity = 0;
@@ -159,6 +171,9 @@ private:
     void addOs(std::size_t bytes);
     void addUsed(std::size_t bytes);
 
+    // Tells this allocator's thread caches from those of one destroyed before it; read
+    // by every call, so it lies among what is read-mostly, apart from the counters.
+    const std::uint64_t m_serial;
     PoolTable m_tables[POOL_TABLE_COUNT];
     PoolTable m_systemTable; // large blocks: block size 0, no pools
     std::atomic<Level2*> m_level1[std::size_t(1) << LEVEL1_BITS];
@@ -173,7 +188,8 @@ private:
     bool m_initialised = false;
     std::size_t m_pageSize = 0;
 
-    std::atomic<std::uint64_t> m_osCurrent{0};
+    // Moved by every batch a cache trades with the pools.
+    alignas(64) std::atomic<std::uint64_t> m_osCurrent{0};
     std::atomic<std::uint64_t> m_osPeak{0};
     std::atomic<std::uint64_t> m_usedCurrent{0};
     mutable std::atomic<std::uint64_t> m_usedPeak{0};
@@ -182,8 +198,6 @@ private:
     // Used bytes of the live caches as of their last batch, for the peak.
     std::atomic<std::uint64_t> m_usedPublished{0};
 
-    // Tells this allocator's thread caches from those of one destroyed before it.
-    const std::uint64_t m_serial;
     ThreadCache* m_caches = nullptr; // guarded by the process-wide cache registry lock
 };
 } // namespace Ogre
