@@ -173,8 +173,8 @@ HtmlCell* HtmlContainerCell::findCell(int x, int y, int mode)
         {
             if (!child->isVisible())
                 continue;
-            const int cx = clampExtent(static_cast<long long>(x) - child->mX);
-            const int cy = clampExtent(static_cast<long long>(y) - child->mY);
+            const int cx = shifted(x, -child->mX);
+            const int cy = shifted(y, -child->mY);
             if (cx >= 0 && cx < child->mWidth && cy >= 0 && cy < child->mHeight)
                 return child->findCell(cx, cy, mode);
         }
@@ -190,8 +190,8 @@ HtmlCell* HtmlContainerCell::findCell(int x, int y, int mode)
                 y < child->mY || (y < child->mY + child->mHeight && x < child->mX + child->mWidth);
             if (!beforeEnd)
                 continue;
-            if (HtmlCell* found = child->findCell(clampExtent(static_cast<long long>(x) - child->mX),
-                                                  clampExtent(static_cast<long long>(y) - child->mY), mode))
+            if (HtmlCell* found = child->findCell(shifted(x, -child->mX),
+                                                  shifted(y, -child->mY), mode))
                 return found;
         }
         return nullptr;
@@ -206,8 +206,8 @@ HtmlCell* HtmlContainerCell::findCell(int x, int y, int mode)
             const bool wholyAfter = y < child->mY + child->mHeight && (y < child->mY || x < child->mX);
             if (wholyAfter)
                 break;
-            if (HtmlCell* found = child->findCell(clampExtent(static_cast<long long>(x) - child->mX),
-                                                  clampExtent(static_cast<long long>(y) - child->mY), mode))
+            if (HtmlCell* found = child->findCell(shifted(x, -child->mX),
+                                                  shifted(y, -child->mY), mode))
                 answer = found;
         }
         return answer;
@@ -219,8 +219,8 @@ void HtmlContainerCell::draw(HtmlRenderInterface* renderer, int x, int y, int cl
 {
     if (!mVisible || !renderer)
         return;
-    x = clampExtent(static_cast<long long>(x) + mX);
-    y = clampExtent(static_cast<long long>(y) + mY);
+    x = shifted(x, mX);
+    y = shifted(y, mY);
     if (mBackgroundKind == 1)
         renderer->fillRect(x, y, mWidth, mHeight, mBackgroundColour);
     else if (mBackgroundKind == 2)
@@ -272,8 +272,8 @@ void HtmlContainerCell::placeLine(HtmlCell* first, HtmlCell* last, int contentWi
                 else if (cell->hasSize())
                     seenFirst = true;
             }
-            cell->mX = clampExtent(static_cast<long long>(cell->mX) + shift);
-            cell->mY = clampExtent(static_cast<long long>(cell->mY) + yCursor);
+            cell->mX = shifted(cell->mX, shift);
+            cell->mY = shifted(cell->mY, yCursor);
         }
         return;
     }
@@ -286,8 +286,8 @@ void HtmlContainerCell::placeLine(HtmlCell* first, HtmlCell* last, int contentWi
         offset = 0;
     for (HtmlCell* cell = first; cell != end; cell = cell->mNext)
     {
-        cell->mX = clampExtent(static_cast<long long>(cell->mX) + offset + leftPadding);
-        cell->mY = clampExtent(static_cast<long long>(cell->mY) + yCursor);
+        cell->mX = shifted(cell->mX, static_cast<long long>(offset) + leftPadding);
+        cell->mY = shifted(cell->mY, yCursor);
     }
 }
 
@@ -369,11 +369,11 @@ void HtmlContainerCell::layout(int available, bool wrap, int filterMask)
         const int spare = mMinimumHeight - mHeight;
         const int shift = mVerticalAlignment == 1 ? spare : (mVerticalAlignment == 2 ? spare / 2 : 0);
         for (HtmlCell* child = mFirstChild; child; child = child->mNext)
-            child->mY = clampExtent(static_cast<long long>(child->mY) + shift);
+            child->mY = shifted(child->mY, shift);
         mHeight = mMinimumHeight;
     }
     mPreferredWidth = clampExtent(preferredSum + left + right);
-    mContentWidth = clampExtent(static_cast<long long>(mContentWidth) + left + right);
+    mContentWidth = shifted(mContentWidth, static_cast<long long>(left) + right);
     if (mWidth < mContentWidth)
         mWidth = mContentWidth;
 }

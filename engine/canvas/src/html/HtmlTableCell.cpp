@@ -11,11 +11,6 @@ namespace Ogre
 {
 namespace
 {
-int clampToInt(long long value)
-{
-    return HtmlCell::clampExtent(value);
-}
-
 int clampSpan(int span)
 {
     return std::max(1, std::min(span, HtmlTableCell::MAX_SPAN));
@@ -145,8 +140,8 @@ void HtmlTableCell::computeMinMaxWidths()
             for (int k = c; k < c + slot.colspan && k < mColumnCount; ++k)
             {
                 Column& column = mColumns[static_cast<std::size_t>(k)];
-                column.minWidth = std::max(column.minWidth, clampToInt(minWidth));
-                column.maxWidth = std::max(column.maxWidth, clampToInt(maxWidth));
+                column.minWidth = std::max(column.minWidth, clampExtent(minWidth));
+                column.maxWidth = std::max(column.maxWidth, clampExtent(maxWidth));
             }
             mColumns[static_cast<std::size_t>(c)].hasText = slot.cell->hasText();
         }
@@ -169,9 +164,9 @@ void HtmlTableCell::computeMaxTotalWidth()
     }
     const long long spacing = (mColumnCount + 1LL) * mCellSpacing;
     if (percent >= 100)
-        mPreferredWidth = clampToInt(UNBOUNDED_WIDTH + spacing);
+        mPreferredWidth = clampExtent(UNBOUNDED_WIDTH + spacing);
     else
-        mPreferredWidth = clampToInt(sum * 100 / (100 - percent) + spacing);
+        mPreferredWidth = clampExtent(sum * 100 / (100 - percent) + spacing);
 }
 
 void HtmlTableCell::layout(int width, bool wrap, int)
@@ -195,7 +190,7 @@ void HtmlTableCell::layout(int width, bool wrap, int)
         tableWidth = static_cast<long long>(width) + mWidthValue;
     else
         tableWidth = mWidthValue;
-    mWidth = clampToInt(tableWidth);
+    mWidth = clampExtent(tableWidth);
     layoutColumns(width, wrap);
 }
 
@@ -253,7 +248,7 @@ void HtmlTableCell::layoutColumns(int layoutWidth, bool wrap)
                 required += later.minWidth;
         }
         pixels = std::max(std::min(remainder - required, pixels), static_cast<long long>(column.minWidth));
-        column.pixelWidth = clampToInt(pixels);
+        column.pixelWidth = clampExtent(pixels);
         remainder -= pixels;
     }
     available = std::max(remainder, 0LL);
@@ -279,7 +274,7 @@ void HtmlTableCell::layoutColumns(int layoutWidth, bool wrap)
                 required += mColumns[static_cast<std::size_t>(k)].minWidth;
         }
         pixels = std::max(std::min(available - required, pixels), static_cast<long long>(column.minWidth));
-        column.pixelWidth = clampToInt(pixels);
+        column.pixelWidth = clampExtent(pixels);
         if (maxSum != 0)
         {
             if (share < static_cast<double>(pixels))
@@ -290,17 +285,17 @@ void HtmlTableCell::layoutColumns(int layoutWidth, bool wrap)
         available -= pixels;
     }
 
-    shrinkTextColumns(clampToInt(tableWidth));
+    shrinkTextColumns(clampExtent(tableWidth));
     computeMaxTotalWidth();
 
     long long x = spacing;
     for (Column& column : mColumns)
     {
-        column.left = clampToInt(x);
+        column.left = clampExtent(x);
         x += column.pixelWidth + spacing;
     }
     if (mColumnCount > 0 && x < tableWidth)
-        mColumns.back().pixelWidth = clampToInt(mColumns.back().pixelWidth + tableWidth - x);
+        mColumns.back().pixelWidth = clampExtent(mColumns.back().pixelWidth + tableWidth - x);
 
     std::vector<long long> ypos(static_cast<std::size_t>(mRowCount) + 1, -1);
     ypos[0] = spacing;
@@ -308,7 +303,7 @@ void HtmlTableCell::layoutColumns(int layoutWidth, bool wrap)
         long long sum = (slot.colspan - 1LL) * spacing;
         for (int k = column; k < column + slot.colspan && k < mColumnCount; ++k)
             sum += mColumns[static_cast<std::size_t>(k)].pixelWidth;
-        return clampToInt(sum);
+        return clampExtent(sum);
     };
     for (int r = 0; r < mRowCount; ++r)
     {
@@ -336,19 +331,19 @@ void HtmlTableCell::layoutColumns(int layoutWidth, bool wrap)
                 continue;
             const auto bottom = static_cast<std::size_t>(std::min(r + slot.rowspan, mRowCount));
             slot.cell->setMinimumHeight(
-                clampToInt(ypos[bottom] - ypos[static_cast<std::size_t>(r)] - spacing), slot.valign);
+                clampExtent(ypos[bottom] - ypos[static_cast<std::size_t>(r)] - spacing), slot.valign);
             slot.cell->invalidateLayout();
             slot.cell->layout(fullWidth(c, slot), wrap, -1);
             slot.cell->setPosition(mColumns[static_cast<std::size_t>(c)].left,
-                                   clampToInt(ypos[static_cast<std::size_t>(r)]));
+                                   clampExtent(ypos[static_cast<std::size_t>(r)]));
         }
     }
-    mHeight = clampToInt(ypos[static_cast<std::size_t>(mRowCount)]);
-    mWidth = clampToInt(tableWidth);
+    mHeight = clampExtent(ypos[static_cast<std::size_t>(mRowCount)]);
+    mWidth = clampExtent(tableWidth);
     if (mColumnCount > 0)
     {
         const Column& last = mColumns.back();
-        mWidth = std::max(mWidth, clampToInt(static_cast<long long>(last.left) + last.pixelWidth + spacing));
+        mWidth = std::max(mWidth, clampExtent(static_cast<long long>(last.left) + last.pixelWidth + spacing));
     }
 }
 
@@ -373,7 +368,7 @@ void HtmlTableCell::shrinkTextColumns(int tableWidth)
         if (floor < column.pixelWidth)
         {
             const long long take = std::min(excess, static_cast<long long>(column.pixelWidth) - floor);
-            column.pixelWidth = clampToInt(column.pixelWidth - take);
+            column.pixelWidth = clampExtent(column.pixelWidth - take);
             excess -= take;
         }
     }

@@ -6,21 +6,8 @@
 #include "engine/canvas/html/HtmlRenderInterface.h"
 #include "engine/canvas/html/TagImg.h"
 
-#include <algorithm>
-#include <climits>
-
 namespace Ogre
 {
-namespace
-{
-// The tag keeps its sizes as floats read from ints: INT_MAX rounds up to 2^31, which no
-// int holds, so the size saturates.
-int sizeFromTag(float value)
-{
-    return static_cast<int>(std::clamp(static_cast<double>(value), double(INT_MIN), double(INT_MAX)));
-}
-} // namespace
-
 void HtmlTagHandlerImg::startTag(HtmlBuildContext& context)
 {
     TagImg* tag = TagImg::castFrom(context.currentTag);
@@ -31,10 +18,12 @@ void HtmlTagHandlerImg::startTag(HtmlBuildContext& context)
     // An empty name (absent or refused) is never looked up.
     if (!tag->src.empty() && context.renderInterface)
         context.renderInterface->getImageSize(tag->src, width, height);
+    // The tag's sizes are floats read from ints (the largest int comes back as 2^31):
+    // through a wider integer into the layout's extent.
     if (tag->width != 0.0f)
-        width = sizeFromTag(tag->width);
+        width = HtmlCell::clampExtent(static_cast<long long>(tag->width));
     if (tag->height != 0.0f)
-        height = sizeFromTag(tag->height);
+        height = HtmlCell::clampExtent(static_cast<long long>(tag->height));
     auto* cell = new HtmlImgCell(tag);
     cell->setSize(width, height);
     cell->setLink(context.currentLink);

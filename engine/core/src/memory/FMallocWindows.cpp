@@ -416,6 +416,17 @@ FMallocWindows::PoolInfo* FMallocWindows::createPool(PoolTable& table)
     return pool;
 }
 
+// The held byte of a pool block; anything but the start of a block of the pool is an error.
+[[gnu::always_inline]] inline std::atomic<std::uint8_t>& FMallocWindows::heldFlag(PoolInfo* pool, const void* block) const
+{
+    // Pools start at a region's start, so the offset is the address's low bits.
+    const std::uint64_t offset = reinterpret_cast<std::uintptr_t>(block) & (POOL_SPAN - 1);
+    const std::uint64_t index = (offset * pool->reciprocal) >> 32;
+    if (offset >= pool->bytes || index * pool->stride != offset)
+        internalError();
+    return pool->held[index * pool->heldStep];
+}
+
 // Under the table's lock: the last block of the first free run of the first pool with
 // free blocks (a new pool when there is none).
 void* FMallocWindows::takeBlock(PoolTable& table, std::atomic<std::uint8_t>** held)
@@ -439,7 +450,7 @@ void* FMallocWindows::takeBlock(PoolTable& table, std::atomic<std::uint8_t>** he
             link(table.firstExhausted, pool);
         }
     }
-    *held = &pool->held[std::size_t(block - pool->base) / table.stride * table.heldStep];
+    *held = &heldFlag(pool, block);
     return block;
 }
 
@@ -468,17 +479,6 @@ void FMallocWindows::giveBlock(PoolTable& table, PoolInfo* pool, void* block)
     }
     if (--pool->taken == 0)
         releasePool(table, pool);
-}
-
-// The held byte of a pool block; anything but the start of a block of the pool is an error.
-[[gnu::always_inline]] inline std::atomic<std::uint8_t>& FMallocWindows::heldFlag(PoolInfo* pool, const void* block) const
-{
-    // Pools start at a region's start, so the offset is the address's low bits.
-    const std::uint64_t offset = reinterpret_cast<std::uintptr_t>(block) & (POOL_SPAN - 1);
-    const std::uint64_t index = (offset * pool->reciprocal) >> 32;
-    if (offset >= pool->bytes || index * pool->stride != offset)
-        internalError();
-    return pool->held[index * pool->heldStep];
 }
 
 [[gnu::always_inline]] inline FMallocWindows::ThreadCache* FMallocWindows::threadCache()

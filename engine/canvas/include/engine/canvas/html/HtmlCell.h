@@ -22,6 +22,8 @@ public:
     {
         return static_cast<int>(std::max<long long>(-MAX_EXTENT, std::min<long long>(value, MAX_EXTENT)));
     }
+    // A coordinate moved by an offset, within the extent.
+    static int shifted(int value, long long by) { return clampExtent(value + by); }
 
     // findCell modes, in reading order.
     enum FindMode
