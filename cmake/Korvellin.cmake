@@ -17,6 +17,12 @@ if(KORV_CCACHE)
   endif()
 endif()
 
+# lld links our test programs several times faster than GNU ld; CI links some 470.
+find_program(KORV_LLD ld.lld)
+if(KORV_LLD)
+  add_link_options(-fuse-ld=lld)
+endif()
+
 # Sources are UTF-8; narrow literals are GBK like every text the client reads and writes.
 set(KORV_CHARSET_FLAGS -finput-charset=UTF-8 -fexec-charset=GBK)
 
@@ -28,6 +34,9 @@ if(KORV_FUZZ)
   # clang has no GBK execution charset: narrow literals stay UTF-8 in this tree.
   # Finding crashes does not depend on their bytes.
   set(KORV_CHARSET_FLAGS -finput-charset=UTF-8)
+  # clang's precompiled headers hold the build folder's absolute path, so their users
+  # miss ccache in every new clone; parsing the headers again costs less than that.
+  set(CMAKE_DISABLE_PRECOMPILE_HEADERS ON)
   # Coverage for everything we compile; the fuzzer runtime links into the targets only.
   add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined
                       -fno-omit-frame-pointer -gline-tables-only)

@@ -4,6 +4,8 @@
 #include "engine/canvas/font/IFontTextureFactory.h"
 #include "engine/canvas/font/MemoryFontTexture.h"
 
+#include <OgreColourValue.h>
+
 #include <atomic>
 
 namespace Ogre

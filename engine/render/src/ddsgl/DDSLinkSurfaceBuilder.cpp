@@ -3,6 +3,7 @@
 #include "engine/core/log/EngineLog.h"
 
 #include <OgreDataStream.h>
+#include <OgreException.h>
 #include <OgrePixelFormat.h>
 
 #include <algorithm>

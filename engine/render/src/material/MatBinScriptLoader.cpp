@@ -11,6 +11,7 @@
 #include "engine/render/gpu/GpuProgramParametersAdapter.h"
 
 #include <OgreException.h>
+#include <OgreMaterial.h>
 #include <OgreMaterialManager.h>
 #include <OgreResourceGroupManager.h>
 

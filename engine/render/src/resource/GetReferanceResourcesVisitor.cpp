@@ -2,6 +2,8 @@
 
 #include "engine/render/resource/Resource.h"
 
+#include <OgreSharedPtr.h>
+
 namespace Ogre
 {
 void GetReferanceResourcesVisitor::visit(Ext::Resource*, Ext::Resource* resource, int depth)

@@ -2,6 +2,8 @@
 // The row of items of an extended edit box. Ranges are start and end (end excluded)
 // unless a count is named; out-of-range requests change nothing.
 #include <CEGUI/ForwardRefs.h>
+#include <CEGUI/Rect.h>
+#include <CEGUI/Size.h>
 #include <CEGUI/String.h>
 
 #include <cstddef>

@@ -2,6 +2,8 @@
 // One entry of an extended edit box's row: a typed character, or an item the program puts
 // in (kinds 2 and 3 are links, whose removal the box reports).
 #include <CEGUI/ForwardRefs.h>
+#include <CEGUI/Rect.h>
+#include <CEGUI/Size.h>
 #include <CEGUI/String.h>
 
 #include <cstddef>

@@ -1,6 +1,8 @@
 #pragma once
 #include "engine/render/reflect/RenderObjectAdapter.h"
 
+#include <OgreVector.h>
+
 namespace Ogre
 {
 class ParticleEmitter;

@@ -2,6 +2,7 @@
 #include "engine/core/object/OgreObject.h"
 
 #include <OgreResource.h>
+#include <OgreSharedPtr.h>
 
 #include <utility>
 #include <vector>

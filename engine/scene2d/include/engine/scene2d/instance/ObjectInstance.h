@@ -3,6 +3,7 @@
 
 #include <OgreQuaternion.h>
 #include <OgreResource.h>
+#include <OgreSharedPtr.h>
 #include <OgreVector.h>
 
 #include <cstdint>

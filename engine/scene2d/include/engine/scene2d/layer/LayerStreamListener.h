@@ -1,6 +1,9 @@
 #pragma once
 #include "engine/core/stream/Stream.h"
 
+#include <OgreQuaternion.h>
+#include <OgreVector.h>
+
 namespace Ogre
 {
 class IScene2D;
