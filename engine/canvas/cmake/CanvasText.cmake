@@ -12,8 +12,8 @@ if(KORV_BUILD_TESTS)
         ${CMAKE_CURRENT_SOURCE_DIR}/../core/tests ${CMAKE_CURRENT_SOURCE_DIR}/../render/tests
         ${CMAKE_CURRENT_SOURCE_DIR}/tests)
       target_link_libraries(engine_canvas_${_comp}_tests PRIVATE Freetype::Freetype)
-      target_compile_definitions(engine_canvas_${_comp}_tests PRIVATE
-        KORV_DATA_DIR="${CMAKE_SOURCE_DIR}/data" KORV_OGRE_PLUGIN_DIR="${OGRE_PLUGIN_DIR}")
+      target_compile_definitions(engine_canvas_${_comp}_tests PRIVATE KORV_OGRE_PLUGIN_DIR="${OGRE_PLUGIN_DIR}")
+      korv_test_path(engine_canvas_${_comp}_tests KORV_DATA_DIR "${CMAKE_SOURCE_DIR}/data")
     endif()
   endforeach()
 endif()

@@ -2,6 +2,7 @@
 // A 320 by 240 window of the sample client folder with the display layer started on it:
 // the fixture of the 2D scene tests on the real engine.
 #include "DisplayTestSupport.h"
+#include "KorvTestPath.h"
 
 #include "engine/display/facade/DisplayLayer.h"
 #include "engine/display/facade/DisplayLayerStart.h"

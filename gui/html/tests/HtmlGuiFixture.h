@@ -6,6 +6,7 @@
 #include "gui/html/HtmlManager.h"
 #include "gui/html/HtmlModule.h"
 #include "gui/html/HtmlSchemeReader.h"
+#include "KorvTestPath.h"
 
 #include "engine/canvas/html/HtmlSystem.h"
 

@@ -1,5 +1,6 @@
 #include "../log/LogTestSupport.h"
 #include "tessel/crashdump/CrashDump.h"
+#include "KorvTestPath.h"
 
 #include <gtest/gtest.h>
 

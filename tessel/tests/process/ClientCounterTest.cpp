@@ -1,5 +1,6 @@
 #include "tessel/process/ClientCounter.h"
 #include "../log/LogTestSupport.h"
+#include "KorvTestPath.h"
 
 #include <gtest/gtest.h>
 

@@ -2,6 +2,7 @@
 #include "client/core/script/CLuaScriptEngine_Client.h"
 #include "client/core/script/ScriptApis.h"
 #include "client/core/script/ScriptResult.h"
+#include "KorvTestPath.h"
 
 #include <gtest/gtest.h>
 #include <lua.hpp>
@@ -60,7 +61,7 @@ TEST(LuaScriptEngine, CreateObtainsTheHostOnceAndMainLuaRuns)
     EXPECT_EQ(engine.Init(), ScriptResult::Ok);
     EXPECT_EQ(engine.Startup(), ScriptResult::Ok);
     ScriptApis::setHost(nullptr);
-    EXPECT_EQ(engine.LoadFile(KORV_DATA_SOURCE_DIR "/LuaScript/script/main.lua"), ScriptResult::Ok);
+    EXPECT_EQ(engine.LoadFile((std::string(KORV_DATA_SOURCE_DIR) + "/LuaScript/script/main.lua").c_str()), ScriptResult::Ok);
     EXPECT_TRUE(rec.saw("main.lua")) << "main.lua traces through TraceAPI once it has run";
     EXPECT_FALSE(rec.saw("error!"));
 }

@@ -4,6 +4,7 @@
 #include "client/core/script/IScriptApiHost.h"
 #include "client/core/script/ScriptApis.h"
 #include "client/core/script/ScriptResult.h"
+#include "KorvTestPath.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,5 +1,6 @@
 #include "../../../../tessel/tests/support/TableTestSupport.h"
 #include "client/tables/GlobalCfg.h"
+#include "KorvTestPath.h"
 
 #include <gtest/gtest.h>
 
@@ -39,7 +40,7 @@ TEST(GlobalCfgTest, MissingFileLeavesEveryDefault)
 TEST(GlobalCfgTest, ReadsTheBuiltClientTable)
 {
     GlobalCfg cfg;
-    ASSERT_TRUE(cfg.create(KORV_CLIENT_DATA "/GameConfig/csv/GlobalCfg.csv"));
+    ASSERT_TRUE(cfg.create((std::string(KORV_CLIENT_DATA) + "/GameConfig/csv/GlobalCfg.csv").c_str()));
     Tessel::CPropertySet& p = cfg.getProperties();
     EXPECT_EQ(30000, p.getInt(93, 0));
     EXPECT_EQ(20, p.getInt(29, 0));

@@ -5,6 +5,7 @@
 #include "client/tables/ConfigFileMgr.h"
 #include "client/tables/CreateConfigFileMgr.h"
 #include "tessel/memory/PoolNew.h"
+#include "KorvTestPath.h"
 
 #include <gtest/gtest.h>
 

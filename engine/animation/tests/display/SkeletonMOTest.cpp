@@ -1,4 +1,5 @@
 #include "../EntityTestSupport.h"
+#include "KorvTestPath.h"
 
 #include "engine/animation/display/SceneNodeMovableObject.h"
 #include "engine/animation/display/SceneNodeMovableObjectAdapter.h"
@@ -34,7 +35,7 @@ struct SkeletonDisplayFixture : ::testing::Test
     {
         AnimTest::ensureMeshSupport();
         static bool located = [] {
-            Ogre::ResourceGroupManager::getSingleton().addResourceLocation(KORV_DATA_DIR "/media/core", "FileSystem",
+            Ogre::ResourceGroupManager::getSingleton().addResourceLocation(std::string(KORV_DATA_DIR) + "/media/core", "FileSystem",
                                                                            "General");
             return true;
         }();

@@ -1,5 +1,6 @@
 #pragma once
 #include "../AnimationTestSupport.h"
+#include "KorvTestPath.h"
 
 #include <OgreRenderWindow.h>
 #include <OgreResourceGroupManager.h>
@@ -27,7 +28,7 @@ protected:
         root().initialise(false);
         Ogre::NameValuePairList options{{"hidden", "true"}};
         window() = root().createRenderWindow("animation-gl", 64, 64, false, &options);
-        Ogre::ResourceGroupManager::getSingleton().addResourceLocation(KORV_DATA_DIR "/media/core", "FileSystem",
+        Ogre::ResourceGroupManager::getSingleton().addResourceLocation(std::string(KORV_DATA_DIR) + "/media/core", "FileSystem",
                                                                        "General");
         Ogre::ResourceGroupManager::getSingleton().initialiseAllResourceGroups();
     }

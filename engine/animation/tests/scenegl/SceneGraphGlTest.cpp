@@ -1,6 +1,7 @@
 // Node-graph scene nodes and camera shakes through real rendered frames: the root counts
 // the frames and runs the controllers as it renders.
 #include "../../../render/tests/glroot/GLRootFixture.h"
+#include "KorvTestPath.h"
 
 #include "engine/animation/scenenode/EntityTransformNode.h"
 #include "engine/animation/scenenode/FindMovableNode.h"
@@ -107,7 +108,7 @@ TEST_F(SceneGraphGl, TriggerReportsWhatCrossesItsSphereFrameByFrame)
 TEST_F(SceneGraphGl, AnEditorSeesTheTriggerRingOnItsSphere)
 {
     ResourceGroupManager& groups = ResourceGroupManager::getSingleton();
-    groups.addResourceLocation(KORV_DATA_DIR "/media/core", "FileSystem", "TriggerRingData");
+    groups.addResourceLocation(std::string(KORV_DATA_DIR) + "/media/core", "FileSystem", "TriggerRingData");
     groups.initialiseResourceGroup("TriggerRingData");
     {
         TriggerNode trigger;

@@ -1,4 +1,5 @@
 #include "FontTestSupport.h"
+#include "KorvTestPath.h"
 
 #include "engine/canvas/font/FontManager.h"
 #include "engine/canvas/font/ImageFont.h"

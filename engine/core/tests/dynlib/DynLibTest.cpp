@@ -1,6 +1,7 @@
 // The engine loads its dynamic libraries through OGRE's DynLibManager (by name, each
 // once); these tests pin down what the engine relies on.
 #include "engine/core/log/LogManager.h"
+#include "KorvTestPath.h"
 
 #include "../EngineTestSupport.h"
 

@@ -1,4 +1,5 @@
 #include "../PackageTestSupport.h"
+#include "KorvTestPath.h"
 
 #include "engine/core/exception/CrashException.h"
 #include "engine/core/package/FilePackageArchive.h"

@@ -6,6 +6,9 @@
 
 #include "engine/display/modelview/ModelViewInstanceController.h"
 #include "engine/sceneobjects/IEObject.h"
+#ifdef KORV_CLIENT_DATA_DIR
+#include "KorvTestPath.h"
+#endif
 
 #include <OgreBone.h>
 #include <OgreEntity.h>

@@ -1,6 +1,7 @@
 // The client's road into the engine: its SDL2 window, createDisplayLayer on the window's
 // X11 id, frames, commands and a screen capture.
 #include "ClientWindowFixture.h"
+#include "KorvTestPath.h"
 
 #include "engine/animation/fade/MovableObjectFadeManager.h"
 #include "engine/animation/resource/AnimTreeResourceManager.h"

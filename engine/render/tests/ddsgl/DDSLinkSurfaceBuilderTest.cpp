@@ -1,4 +1,5 @@
 #include "../RootTestSupport.h"
+#include "KorvTestPath.h"
 
 #include "engine/render/ddsgl/DDSLinkSurfaceBuilder.h"
 #include "engine/render/root/Root.h"
@@ -31,7 +32,7 @@ Ogre::DataStreamPtr encoded(const Ogre::ColourValue& colour, Ogre::uint32 width,
 
 Ogre::DataStreamPtr standIn()
 {
-    std::ifstream in(KORV_DATA_DIR "/media/core/tex_not_found.dds", std::ios::binary);
+    std::ifstream in(std::string(KORV_DATA_DIR) + "/media/core/tex_not_found.dds", std::ios::binary);
     return bytes(std::vector<Ogre::uint8>(std::istreambuf_iterator<char>(in), {}));
 }
 

@@ -1,4 +1,5 @@
 #include "GLRootFixture.h"
+#include "KorvTestPath.h"
 
 #include "engine/core/archive/BaseResourceGroupManager.h"
 #include "engine/core/netfs/AsyncFileSystem.h"
@@ -79,7 +80,7 @@ protected:
         std::filesystem::create_directories("arrived");
         downloads = new FakeDownloads;
         Ogre::NetFileSystem::getSingleton().setAsyncFileSystem(downloads);
-        Ogre::BaseResourceGroupManager::getSingleton().addResourceLocation(KORV_DATA_DIR "/media/core", "FileSystem");
+        Ogre::BaseResourceGroupManager::getSingleton().addResourceLocation(std::string(KORV_DATA_DIR) + "/media/core", "FileSystem");
     }
     void TearDown() override { textures.clear(); }
 

@@ -2,6 +2,7 @@
 // The road of the client's first frame at engine level: the client's SDL2 window, the
 // engine root, the GL plug-in and OGRE's window "Display" drawing into the SDL2 window.
 #include "../RootTestSupport.h"
+#include "KorvTestPath.h"
 
 #include "engine/render/glplugin/GLDisplayWindow.h"
 #include "engine/render/glplugin/RenderSystemPlugin.h"
@@ -53,7 +54,7 @@ public:
     // The core folder of the bundled client data: "Core/mat_not_found", "tex_not_found.dds".
     static void addCoreData()
     {
-        Ogre::ResourceGroupManager::getSingleton().addResourceLocation(KORV_DATA_DIR "/media/core", "FileSystem");
+        Ogre::ResourceGroupManager::getSingleton().addResourceLocation(std::string(KORV_DATA_DIR) + "/media/core", "FileSystem");
     }
 
     Platform::NativeWindow window;

@@ -4,6 +4,9 @@
 
 #include "engine/render/mesh/MeshAdditions.h"
 #include "engine/render/mesh/MeshSerializer.h"
+#ifdef KORV_NODETRACK_MESH
+#include "KorvTestPath.h"
+#endif
 
 #include <OgreHardwareBufferManager.h>
 #include <OgreMesh.h>

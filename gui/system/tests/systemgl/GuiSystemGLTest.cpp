@@ -1,6 +1,7 @@
 // The GUI on CEGUI's OGRE renderer in the engine's GL window: start and stop, the
 // client's scheme with engine-font fonts, pixels of a form, the plug-in's messages.
 #include "glroot/GLRootFixture.h"
+#include "KorvTestPath.h"
 
 #include "gui/bridge/GuiWindows.h"
 #include "gui/bridge/TargetRoot.h"
@@ -62,7 +63,7 @@ protected:
         Ogre::BaseResourceGroupManager& files = Ogre::BaseResourceGroupManager::getSingleton();
         files.addResourceLocation("/usr/share/fonts/truetype/wqy", "FileSystem");
         files.addResourceLocation("/usr/share/fonts/truetype/dejavu", "FileSystem");
-        files.addResourceLocation(KORV_DATA_DIR "/UI", "FileSystem");
+        files.addResourceLocation(std::string(KORV_DATA_DIR) + "/UI", "FileSystem");
         // OGRE's loaders see the engine's files as they are now.
         Ogre::BaseRoot::getSingletonPtr()->attachToOgre(Ogre::Ext::ResourceManagerHelper::getGroup());
         if (!Ogre::PropertySystem::getSingletonPtr())
@@ -70,7 +71,7 @@ protected:
         Ogre::CanvasTextSteps::defineFontClasses();
         ASSERT_TRUE(Ogre::CanvasTextSteps::createFontSystem());
         Ogre::CanvasTextSteps::createFontManager();
-        const std::string script = readFile(KORV_DATA_DIR "/media/fonts/fonts.fontdef");
+        const std::string script = readFile(std::string(KORV_DATA_DIR) + "/media/fonts/fonts.fontdef");
         Ogre::DataStreamPtr stream(new Ogre::MemoryDataStream("fonts.fontdef", const_cast<char*>(script.data()),
                                                               script.size(), false, true));
         Ogre::FontManager::getSingletonPtr()->parseScript(stream, "");

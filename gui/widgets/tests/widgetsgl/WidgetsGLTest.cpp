@@ -1,6 +1,7 @@
 // The irregular button's mask and the grey effect drawn by CEGUI's Ogre renderer on the GL
 // render system under a virtual display, read back pixel by pixel.
 #include "glroot/GLRootFixture.h"
+#include "KorvTestPath.h"
 
 #include "gui/widgets/CIrregularImageButton.h"
 #include "gui/widgets/CartoonImg.h"
@@ -125,7 +126,7 @@ TEST_F(WidgetsGL, GreyEffectDrawsARedWindowGrey)
     EXPECT_LT(at(10, 10).g, 0.1f);
 
     Ogre::ResourceGroupManager& groups = Ogre::ResourceGroupManager::getSingleton();
-    groups.addResourceLocation(KORV_DATA_DIR "/UI", "FileSystem", "GreyTest");
+    groups.addResourceLocation(std::string(KORV_DATA_DIR) + "/UI", "FileSystem", "GreyTest");
     groups.initialiseResourceGroup("GreyTest");
     Window* grey = picture(sheet, "Red", 40, 0, 20, 20);
     grey->setProperty("GeometryRenderEffectType", "GrayRenderEffect");

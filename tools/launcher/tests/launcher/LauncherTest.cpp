@@ -1,6 +1,7 @@
 #include "launcher/Launcher.h"
 #include "platform/sharedmem/SharedMemory.h"
 #include "tessel/cfgreader/IniConfig.h"
+#include "KorvTestPath.h"
 
 #include <gtest/gtest.h>
 

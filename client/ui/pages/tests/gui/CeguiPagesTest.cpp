@@ -5,6 +5,7 @@
 #include "client/pages/CeguiText.h"
 #include "gui/bridge/GuiString.h"
 #include "gui/bridge/GuiWindows.h"
+#include "KorvTestPath.h"
 
 namespace
 {

@@ -13,6 +13,7 @@
 #include "client/pages/PageMessageBoxes.h"
 #include "platform/window/MessageQueue.h"
 #include "tessel/msgserver/ClientMsgServer.h"
+#include "KorvTestPath.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/render/reflect/RenderObjectAdapter.h"
 
-#include <OgreVector.h>
+#include <OgrePrerequisites.h>
 
 namespace Ogre
 {
