@@ -18,7 +18,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from e2e_startup import FAILURES, check, trace_lines, wait_for  # noqa: E402
+from e2e_startup import FAILURES, check, stop, trace_lines, wait_for  # noqa: E402
 
 PORT = 8766                  # the stand-in's log-in port (a free one is taken); its line ports follow it
 
@@ -27,9 +27,28 @@ FORM_SIZE = (340, 140)       # "TmpCreateActor" in Login.layout
 LABEL = (20, 24, 110, 54)    # "TmpCreateActor/NameStatic" inside the form
 
 
+def display_in_use(n):
+    """True when display n's lock names a live process. A server killed without its
+    clean-up leaves the lock and socket behind; Xvfb takes such a display over."""
+    try:
+        with open("/tmp/.X%d-lock" % n) as f:
+            pid = int(f.read().strip())
+    except FileNotFoundError:
+        return os.path.exists("/tmp/.X11-unix/X%d" % n)
+    except ValueError:
+        return True
+    try:
+        os.kill(pid, 0)
+    except ProcessLookupError:
+        return False
+    except PermissionError:
+        pass
+    return True
+
+
 def start_xvfb(fbdir):
     for n in range(90, 200):
-        if os.path.exists("/tmp/.X%d-lock" % n) or os.path.exists("/tmp/.X11-unix/X%d" % n):
+        if display_in_use(n):
             continue
         proc = subprocess.Popen(["Xvfb", ":%d" % n, "-screen", "0", "1280x1024x24", "-fbdir", fbdir, "-nolisten",
                                  "tcp"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -261,8 +280,8 @@ def main():
     finally:
         server.kill()
         _, errors = server.communicate()
-        xvfb.kill()
-        xvfb.wait()
+        # SIGTERM, so the server removes its lock and socket.
+        stop(xvfb)
         shutil.rmtree(fbdir, ignore_errors=True)
     problems = [l for l in errors.decode(errors="replace").splitlines() if l.startswith("client:")]
     check(not problems, "the stand-in found nothing wrong in what the clients sent (%r)" % problems[:3])

@@ -21,7 +21,7 @@ import time
 import xml.etree.ElementTree as ET
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from e2e_startup import FAILURES, check, trace_lines, wait_for  # noqa: E402
+from e2e_startup import FAILURES, check, stop, trace_lines, wait_for  # noqa: E402
 from e2e_login_form import near, read_xwd, start_xvfb  # noqa: E402
 
 SLOT = (0x8C, 0x5A, 0x2E)    # "TmpSelectActor/ActorClick%d" in TmpSelectActor.layout
@@ -376,8 +376,7 @@ def main():
             _, errors = server.communicate()
         problems = [l for l in errors.decode(errors="replace").splitlines() if l.startswith("client:")]
         check(not problems, "the stand-in saw nothing wrong: %s" % problems)
-        xvfb.kill()
-        xvfb.wait()
+        stop(xvfb)
         if FAILURES:
             for l in trace_lines(folder)[-40:]:
                 print("  trace:", l)

@@ -7,20 +7,35 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 
 namespace
 {
+// One scratch folder a run, removed again when the run ends.
+struct ScratchFolder
+{
+    std::string path;
+    ScratchFolder()
+    {
+        char pattern[] = "/tmp/korv_fuzz_display_XXXXXX";
+        if (const char* made = mkdtemp(pattern))
+            path = made;
+    }
+    ~ScratchFolder()
+    {
+        std::error_code ignored;
+        if (!path.empty())
+            std::filesystem::remove_all(path, ignored);
+    }
+};
+
 std::string folder()
 {
-    static const std::string path = [] {
-        char pattern[] = "/tmp/korv_fuzz_display_XXXXXX";
-        const char* made = mkdtemp(pattern);
-        return std::string(made ? made : "/tmp");
-    }();
-    return path;
+    static const ScratchFolder scratch;
+    return scratch.path.empty() ? std::string("/tmp") : scratch.path;
 }
 
 std::string readAll(const std::string& name)
