@@ -4,16 +4,14 @@
 find_program(KORV_CCACHE ccache)
 if(KORV_CCACHE)
   # The engine targets use precompiled headers: ccache caches their users only with
-  # this sloppiness and, under gcc, -fpch-preprocess, under clang a header without its
-  # build time stamp (else every such file recompiles).
+  # this sloppiness and -fpch-preprocess (else every such file recompiles). The only
+  # clang tree, the fuzz tree, builds without them (below).
   set(_launcher ${CMAKE_COMMAND} -E env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1
       CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${KORV_CCACHE})
   set(CMAKE_C_COMPILER_LAUNCHER ${_launcher})
   set(CMAKE_CXX_COMPILER_LAUNCHER ${_launcher})
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     add_compile_options(-fpch-preprocess)
-  elseif(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
-    add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
   endif()
 endif()
 

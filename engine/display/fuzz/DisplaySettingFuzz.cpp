@@ -3,39 +3,21 @@
 #include "engine/display/renderer/RenderWindowOptions.h"
 #include "engine/display/settings/DisplaySetting.h"
 
-#include <unistd.h>
+#include "../../../tessel/tests/support/TempFolder.h"
 
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 
 namespace
 {
-// One scratch folder a run, removed again when the run ends.
-struct ScratchFolder
-{
-    std::string path;
-    ScratchFolder()
-    {
-        char pattern[] = "/tmp/korv_fuzz_display_XXXXXX";
-        if (const char* made = mkdtemp(pattern))
-            path = made;
-    }
-    ~ScratchFolder()
-    {
-        std::error_code ignored;
-        if (!path.empty())
-            std::filesystem::remove_all(path, ignored);
-    }
-};
-
 std::string folder()
 {
-    static const ScratchFolder scratch;
-    return scratch.path.empty() ? std::string("/tmp") : scratch.path;
+    // One scratch folder a run, removed again when the run ends.
+    static const TempFolder scratch("fuzz-display");
+    return scratch.ok() ? scratch.path() : std::string("/tmp");
 }
 
 std::string readAll(const std::string& name)

@@ -1,6 +1,6 @@
 #include "../mocks/MockEntity.h"
 #include "../mocks/MockScene.h"
-#include "../support/TempFolder.h"
+#include "../../../../tessel/tests/support/TempFolder.h"
 #include "client/core/frame/CDriverFrame.h"
 #include "client/core/globalprovider/GlobalProvider.h"
 #include "tessel/handle/ObjectHandleBase.h"

@@ -1,6 +1,6 @@
 // Video-mode changes of the display settings reach the client's SDL2 window first, then
 // the render window drawn into it (Xvfb).
-#include "../support/TempFolder.h"
+#include "../../../../tessel/tests/support/TempFolder.h"
 
 #include "client/core/world3d/DisplayHostWindow.h"
 #include "engine/display/facade/DisplayLayerStart.h"

@@ -1,5 +1,5 @@
 #include "../support/LogLineRecorder.h"
-#include "../support/TempFolder.h"
+#include "../../../../tessel/tests/support/TempFolder.h"
 #include "client/core/launch/LaunchConfig.h"
 #include "platform/sharedmem/SharedMemory.h"
 

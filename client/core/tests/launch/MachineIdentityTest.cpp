@@ -1,4 +1,4 @@
-#include "../support/TempFolder.h"
+#include "../../../../tessel/tests/support/TempFolder.h"
 #include "client/core/launch/MachineIdentity.h"
 
 #include <gtest/gtest.h>

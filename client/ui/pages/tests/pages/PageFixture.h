@@ -2,7 +2,7 @@
 // The three pages on a registry of doubles, a table GUI and the pages' own boxes.
 #include "../../../../core/tests/mocks/MockedRegistry.h"
 #include "../../../../core/tests/support/LogLineRecorder.h"
-#include "../../../../core/tests/support/TempFolder.h"
+#include "../../../../../tessel/tests/support/TempFolder.h"
 #include "FakePageWindows.h"
 #include "client/core/launch/LaunchBlock.h"
 #include "client/core/login/LoginCodec.h"

@@ -15,8 +15,9 @@ public:
     }
     ~TempFolder()
     {
+        std::error_code ignored; // a destructor must not throw
         if (!m_path.empty())
-            std::filesystem::remove_all(m_path);
+            std::filesystem::remove_all(m_path, ignored);
     }
     TempFolder(const TempFolder&) = delete;
     TempFolder& operator=(const TempFolder&) = delete;
