@@ -5,6 +5,8 @@
 #include "tessel/memory/PoolNew.h"
 #include "tessel/string/StringUtil.h"
 
+#include <limits>
+
 namespace
 {
 std::vector<std::int32_t> intList(const std::string& cell)
@@ -13,6 +15,19 @@ std::vector<std::int32_t> intList(const std::string& cell)
     for (const auto& piece : splitCell(cell, "#"))
         out.push_back(pieceInt(piece));
     return out;
+}
+
+// A float cell kept as an int: truncated, and clamped to the int range as int cells
+// are (a value no int holds would be an undefined conversion; not a number gives 0).
+std::int32_t truncatedFloat(float value)
+{
+    if (!(value == value))
+        return 0;
+    if (value <= -2147483648.0f)
+        return std::numeric_limits<std::int32_t>::min();
+    if (value >= 2147483648.0f)
+        return std::numeric_limits<std::int32_t>::max();
+    return static_cast<std::int32_t>(value);
 }
 
 // Opens a loader's file; its missing file is logged with the loader's own text.
@@ -111,7 +126,7 @@ void ArenaCfg::loadArenaExpCfg(const std::string& path)
     {
         ArenaExpRecord r;
         for (int col = 0; col < 8; ++col)
-            r.values[col] = (col == 5 || col == 7) ? static_cast<std::int32_t>(t.getFloat(row, col)) : t.getInt(row, col);
+            r.values[col] = (col == 5 || col == 7) ? truncatedFloat(t.getFloat(row, col)) : t.getInt(row, col);
         m_exp[r.values[0]] = r;
     }
 }

@@ -82,7 +82,8 @@ TEST_F(GroupFour, ArenaTables)
 {
     file("Arena/ArenaLevel.csv", "id,n,a,b,c,f5,v6,f7,f8,f9,slaves\nint,string,int,int,int,float,int,float,float,float,int\n"
                                  "1,lv,2,3,4,0.5,6,0.7,0.8,0.9,10\n");
-    file("Arena/ArenaExp.csv", "id,a,b,c,d,f5,e,f7\nint,int,int,int,int,float,int,float\n1,1,2,3,4,12.9,6,-3.7\n");
+    file("Arena/ArenaExp.csv", "id,a,b,c,d,f5,e,f7\nint,int,int,int,int,float,int,float\n1,1,2,3,4,12.9,6,-3.7\n"
+                               "2,0,0,0,0,3e10,0,-3e10\n");
     file("Arena/ArenaRule.csv", "id,a,b,c,d,f,buffs,g,h\nint,int,int,int,int,float,string,int,int\n"
                                 "1,0,0,0,0,0,5#100;6#200,7,8\n2,0,0,0,0,0,5#100#7\n3,0,0,0,0,0,\n");
     file("Arena/ArenaActor.csv", "c0,c1,c2,c3,c4,c5,c6,c7,c8,c9,c10,c11,c12,c13,l14,l15\n"
@@ -100,6 +101,9 @@ TEST_F(GroupFour, ArenaTables)
     EXPECT_EQ(0.5f, arena.findLevel(1)->value5);
     EXPECT_EQ(12, arena.findExp(1)->values[5]);
     EXPECT_EQ(-3, arena.findExp(1)->values[7]);
+    // Floats no int holds clamp as int cells do.
+    EXPECT_EQ(INT32_MAX, arena.findExp(2)->values[5]);
+    EXPECT_EQ(INT32_MIN, arena.findExp(2)->values[7]);
     EXPECT_EQ((std::vector<std::pair<int, int>>{{100, 5}, {200, 6}}), pairs(arena.findRule(1)->additionalBuffs));
     EXPECT_EQ(7, arena.findRule(1)->value7);
     EXPECT_EQ(nullptr, arena.findRule(2)) << "a bad buff group leaves its row out";
