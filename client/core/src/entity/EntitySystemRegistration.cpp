@@ -56,7 +56,7 @@ void registerEntitySystemCreators(IEntityCreator& creator, const SystemCreatorSo
     addFrom(creator, EntityKindPet, makeEffectCreator, effect);
 
     addAll<EntityAchievementSystemCreator, CQucikPanelSysCreator, EntityGiveSystemCreator,
-           COpenShopSysCreator, EntityDummyQQSystemCreator, CardCollectionSystemCreator,
+           COpenShopSysCreator, EntityDummyMessengerSystemCreator, CardCollectionSystemCreator,
            CNewGuildEntitySysCreator, EntityVipSystemCreator, IndulgeSystemCreator>(creator,
                                                                                     EntityKindPlayer);
     addFrom(creator, EntityKindPlayer, makeMarriageCreator, "MarriageSystemCreator");

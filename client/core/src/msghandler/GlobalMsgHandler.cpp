@@ -30,7 +30,7 @@
 #include "client/ui/IMinMapPanel.h"
 #include "client/ui/ISysOperation.h"
 #include "client/ui/IWeatherUI.h"
-#include "client/ui/IWeiBo.h"
+#include "client/ui/IMicroBlog.h"
 #include "client/ui/MazeCountdown.h"
 #include "platform/window/MessageQueue.h"
 #include "tessel/event/EventServer.h"
@@ -63,7 +63,7 @@ enum GlobalSubId : std::uint8_t
     SubPose = 27,
     SubForcedOffline = 32,
     SubLoadingProgress = 33,
-    SubWeiBoResult = 39,
+    SubMicroBlogResult = 39,
     SubWorldLevel = 42,
 };
 
@@ -72,8 +72,8 @@ const std::int32_t LoginStateChangingLine = 2;
 const std::int32_t LoginStateToLoginPage = 3;
 const std::int32_t KeepDirection = 100;
 const std::int32_t MaxResponseText = 4095;
-const std::int32_t WeiBoSina = 0;
-const std::int32_t WeiBoTencent = 1;
+const std::int32_t MicroBlogSina = 0;
+const std::int32_t MicroBlogTencent = 1;
 
 // A float from the wire as a map cell, truncated toward zero; a value no cell
 // can have (NaN, beyond 32 bits) becomes 0 instead of an undefined conversion.
@@ -147,8 +147,8 @@ std::int32_t GlobalMsgHandler::handle(std::uint32_t, std::uint8_t subId, const v
     case SubLoadingProgress:
         onLoadingProgress(30.0);
         break;
-    case SubWeiBoResult:
-        onWeiBoResult(data, length);
+    case SubMicroBlogResult:
+        onMicroBlogResult(data, length);
         break;
     case SubWorldLevel:
         onWorldLevel(data, length);
@@ -460,7 +460,7 @@ void GlobalMsgHandler::onLoadingProgress(double step)
         loading->update(step);
 }
 
-void GlobalMsgHandler::onWeiBoResult(const void* data, std::int32_t length)
+void GlobalMsgHandler::onMicroBlogResult(const void* data, std::int32_t length)
 {
     const std::int32_t headLength = 16;
     if (!checkMsgLengthAtLeast(headLength, length))
@@ -482,21 +482,21 @@ void GlobalMsgHandler::onWeiBoResult(const void* data, std::int32_t length)
     }
     std::int32_t errorCode = 0;
     std::int32_t returnCode = 0;
-    if (service == WeiBoSina)
+    if (service == MicroBlogSina)
         errorCode = numberAfter(text, "\"error_code\":");
-    else if (service == WeiBoTencent)
+    else if (service == MicroBlogTencent)
     {
         errorCode = numberAfter(text, "\"errcode\":");
         returnCode = numberAfter(text, "\"ret\":");
     }
-    if (IWeiBo* weiBo = m_provider.getWeiBo())
-        weiBo->onPostResult(service, index, result, errorCode, returnCode);
+    if (IMicroBlog* microBlog = m_provider.getMicroBlog())
+        microBlog->onPostResult(service, index, result, errorCode, returnCode);
     else
         CLIENT_LOG_E("[GlobalMsgHandler::handle]no micro-blog service");
 
-    if (service != WeiBoSina && service != WeiBoTencent)
+    if (service != MicroBlogSina && service != MicroBlogTencent)
         return;
-    const char* site = service == WeiBoSina ? "sina" : "tx";
+    const char* site = service == MicroBlogSina ? "sina" : "tx";
     if (textLength < 1)
         TESSEL_LOG(Client::instance(), Tessel::LOG_N, "%s send blog index:%d,result:%d,", site, index,
                    result);

@@ -6,7 +6,7 @@
 #include "client/ui/IMinMapPanel.h"
 #include "client/ui/ISysOperation.h"
 #include "client/ui/IWeatherUI.h"
-#include "client/ui/IWeiBo.h"
+#include "client/ui/IMicroBlog.h"
 #include "client/ui/MazeCountdown.h"
 
 #include <gmock/gmock.h>
@@ -56,7 +56,7 @@ public:
     MOCK_METHOD(bool, getResolutionIndex, (std::uint8_t & index), (override));
 };
 
-class MockWeiBo : public IWeiBo
+class MockMicroBlog : public IMicroBlog
 {
 public:
     MOCK_METHOD(void, onPostResult,

@@ -46,7 +46,7 @@ struct MockedRegistry
         s.itemManager = &items;
         s.mainPlayerProvider = &windows;
         s.sysOperation = &settings;
-        s.weiBo = &weiBo;
+        s.microBlog = &microBlog;
         s.guiWindows = &gui;
         s.chatSystem = &chat;
         s.tipMsg = &tips;
@@ -116,7 +116,7 @@ struct MockedRegistry
     Nice<MockMapTitelPanel> titlePanel;
     Nice<MockWeatherUI> weather;
     Nice<MockSysOperation> settings;
-    Nice<MockWeiBo> weiBo;
+    Nice<MockMicroBlog> microBlog;
     Nice<MockGuiWindows> gui;
     Nice<MockChatSystem> chat;
     Nice<MockTipMsg> tips;

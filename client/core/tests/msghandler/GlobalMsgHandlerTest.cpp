@@ -367,7 +367,7 @@ TEST_F(GlobalMsgHandlerTest, MicroBlogResultsCarryTheServicesCodes)
             put(result, v);
         result.insert(result.end(), c.text.begin(), c.text.end());
         LineRecorder log;
-        EXPECT_CALL(r.weiBo, onPostResult(c.service, 7, 1, c.errorCode, c.returnCode));
+        EXPECT_CALL(r.microBlog, onPostResult(c.service, 7, 1, c.errorCode, c.returnCode));
         handle(39, result);
         if (c.line)
             EXPECT_TRUE(log.saw(c.line)) << c.text;

@@ -47,7 +47,7 @@ enum EntitySystemKind : std::int32_t
     SystemKindQuickPanel = 52,
     SystemKindGive = 56,
     SystemKindOpenShop = 57,
-    SystemKindDummyQQ = 58,
+    SystemKindDummyMessenger = 58,
     SystemKindCardCollection = 59,
     SystemKindVip = 60,
     SystemKindNewGuild = 61,

@@ -208,10 +208,10 @@ public:
     COpenShopSysCreator() : EntitySystemCreatorBase("COpenShopSysCreator", SystemKindOpenShop) {}
 };
 
-class EntityDummyQQSystemCreator final : public EntitySystemCreatorBase
+class EntityDummyMessengerSystemCreator final : public EntitySystemCreatorBase
 {
 public:
-    EntityDummyQQSystemCreator() : EntitySystemCreatorBase("EntityDummyQQSystemCreator", SystemKindDummyQQ) {}
+    EntityDummyMessengerSystemCreator() : EntitySystemCreatorBase("EntityDummyMessengerSystemCreator", SystemKindDummyMessenger) {}
 };
 
 class CardCollectionSystemCreator final : public EntitySystemCreatorBase

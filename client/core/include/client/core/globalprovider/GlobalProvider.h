@@ -201,7 +201,7 @@ public:
     std::int32_t getClientType() override { return m_clientType; }
     ISceneSound* getSceneSound() override { return m_services.sceneSound; }
     IFindGameCfg* getFindGameCfg() override { return m_services.findGameCfg; }
-    IWeiBo* getWeiBo() override { return m_services.weiBo; }
+    IMicroBlog* getMicroBlog() override { return m_services.microBlog; }
     IMarriageSystemCfg* getMarriageSystemCfg() override { return m_services.marriageSystemCfg; }
     void setGameLoginFlag(std::uint8_t flag) override { m_gameLoginFlag = flag; }
     std::uint8_t getGameLoginFlag() override { return m_gameLoginFlag; }

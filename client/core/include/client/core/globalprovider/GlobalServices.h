@@ -69,7 +69,7 @@ struct GlobalServices
     ITipMsgLink* tipMsgLink = nullptr;
     ISceneSound* sceneSound = nullptr;
     IFindGameCfg* findGameCfg = nullptr;
-    IWeiBo* weiBo = nullptr;
+    IMicroBlog* microBlog = nullptr;
     IMarriageSystemCfg* marriageSystemCfg = nullptr;
     IYouXiBiCenterCfg* youXiBiCenterCfg = nullptr;
     IPetTradeCenterCfg* petTradeCenterCfg = nullptr;

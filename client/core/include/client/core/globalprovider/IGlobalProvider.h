@@ -82,7 +82,7 @@ class IUIAnimationMgr;
 class IUIEffectMgr;
 class IUnionMgr;
 class IViewPlayerPetSystem;
-class IWeiBo;
+class IMicroBlog;
 class IYouXiBiCenterCfg;
 
 // The client's service registry: every manager, table, server and module of
@@ -205,7 +205,7 @@ public:
     virtual std::int32_t getClientType() = 0;
     virtual ISceneSound* getSceneSound() = 0;
     virtual IFindGameCfg* getFindGameCfg() = 0;
-    virtual IWeiBo* getWeiBo() = 0;
+    virtual IMicroBlog* getMicroBlog() = 0;
     virtual IMarriageSystemCfg* getMarriageSystemCfg() = 0;
     virtual void setGameLoginFlag(std::uint8_t flag) = 0;
     virtual std::uint8_t getGameLoginFlag() = 0;

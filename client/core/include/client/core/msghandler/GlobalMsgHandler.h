@@ -35,7 +35,7 @@ private:
     void onPlayerPosition(const void* data, std::int32_t length);
     void onPose(const void* data, std::int32_t length);
     void onLoadingProgress(double step);
-    void onWeiBoResult(const void* data, std::int32_t length);
+    void onMicroBlogResult(const void* data, std::int32_t length);
     void onWorldLevel(const void* data, std::int32_t length);
 
     // The map's record, or null (logged when there is no map table).

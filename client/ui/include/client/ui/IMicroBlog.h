@@ -2,12 +2,12 @@
 #include <cstdint>
 
 // Micro-blog sharing.
-class IWeiBo
+class IMicroBlog
 {
 public:
     virtual void onPostResult(std::int32_t service, std::int32_t index, std::int32_t result,
                               std::int32_t errorCode, std::int32_t returnCode) = 0;
 
 protected:
-    ~IWeiBo() = default;
+    ~IMicroBlog() = default;
 };
