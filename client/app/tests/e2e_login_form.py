@@ -23,6 +23,8 @@ from e2e_startup import FAILURES, check, stop, trace_lines, wait_for  # noqa: E4
 PORT = 8766                  # the stand-in's log-in port (a free one is taken); its line ports follow it
 
 FRAME = (0x2A, 0x4B, 0x7C)   # the form's colour in RuruzAvev.looknfeel
+BUTTON = (0x3C, 0x6A, 0xA8)  # a button's colours there
+BUTTON_HOVER = (0x4F, 0x82, 0xC4)
 FORM_SIZE = (340, 140)       # "TmpCreateActor" in Login.layout
 LABEL = (20, 24, 110, 54)    # "TmpCreateActor/NameStatic" inside the form
 
@@ -125,15 +127,48 @@ def layout_areas(path):
     return areas
 
 
-def centre(areas, name, width, height):
-    """The centre in window pixels of a window given by its full layout name."""
+def rect(areas, name, width, height):
+    """(left, top, right, bottom) in window pixels of a window given by its full layout name."""
     left, top, right, bottom = 0.0, 0.0, float(width), float(height)
     parts = name.split("/")
     for i in range(len(parts)):
         (ls, lo), (ts, to), (rs, ro), (bs, bo) = areas["/".join(parts[:i + 1])]
         w, h = right - left, bottom - top
         left, top, right, bottom = left + ls * w + lo, top + ts * h + to, left + rs * w + ro, top + bs * h + bo
-    return int((left + right) / 2), int((top + bottom) / 2)
+    return int(left), int(top), int(right), int(bottom)
+
+
+def centre(areas, name, width, height):
+    """The centre in window pixels of a window given by its full layout name."""
+    left, top, right, bottom = rect(areas, name, width, height)
+    return (left + right) // 2, (top + bottom) // 2
+
+
+def check_line_window(path, areas, origin, size):
+    """The line window draws its buttons and its first row: the button colour fills OK's
+    rectangle, the row's band shows and glyphs of "一线" and of its load text show in it."""
+    _, _, rows = read_xwd(path)
+    ox, oy = origin
+
+    def pixels(name, test, inset=0):
+        left, top, right, bottom = rect(areas, name, *size)
+        return sum(1 for y in range(oy + top + inset, oy + bottom - inset)
+                   for x in range(ox + left + inset, ox + right - inset) if test(rows[y][x]))
+
+    def area(name, inset=0):
+        left, top, right, bottom = rect(areas, name, *size)
+        return max(0, right - left - 2 * inset) * max(0, bottom - top - 2 * inset)
+
+    button = pixels("TmpSelectLine/OK", lambda p: near(p, BUTTON) or near(p, BUTTON_HOVER), 2)
+    check(button > area("TmpSelectLine/OK", 2) // 2, "the line window's OK is drawn as a button (%d pixels)" % button)
+    close = pixels("TmpSelectLine/Close", lambda p: near(p, BUTTON) or near(p, BUTTON_HOVER), 2)
+    check(close > area("TmpSelectLine/Close", 2) // 2, "its Close is drawn as a button (%d pixels)" % close)
+    band = pixels("TmpSelectLine/Line0", lambda p: not near(p, FRAME, 6))
+    check(band > area("TmpSelectLine/Line0") // 2, "its first row stands out of the frame (%d pixels)" % band)
+    label = pixels("TmpSelectLine/Line0/LineIDImage", lambda p: min(p) > 180)
+    check(label > 20, "glyphs of the row's ordinal show (%d)" % label)
+    load = pixels("TmpSelectLine/Line0/PKMode", lambda p: max(p) > 150 and max(p) - min(p) > 80)
+    check(load > 20, "coloured glyphs of the row's mode and load show (%d)" % load)
 
 
 def client_window(display, pid):
@@ -225,9 +260,12 @@ def run_by_hand(a, display, fbdir):
             check(logged_in(folder), "the typed account logs in on the stand-in")
             # Rows arrive with the line list; OK chooses the first open line.
             time.sleep(2.0)
+            check_line_window(os.path.join(fbdir, "Xvfb_screen0"), lines, (x, y), (width, height))
             ox, oy = centre(lines, "TmpSelectLine/OK", width, height)
             click(display, x + ox, y + oy)
             check(wait_for(folder, "选择OK,连接分线服!"), "a click on the shown line window's OK chooses a line")
+            errors = [l for l in trace_lines(folder) if l.startswith("E|") and "CeguiPageWindows" in l]
+            check(not errors, "the pages find every window and property they use (%r)" % errors[:3])
         client.send_signal(signal.SIGTERM)
         check(client.wait(timeout=60) == 0, "SIGTERM ends the client cleanly")
     finally:

@@ -18,6 +18,22 @@ CEGUI::Window* rootSheet()
     return CEGUI::System::getSingleton().getDefaultGUIContext().getRootWindow();
 }
 
+// A nested window whose own name is not its full name says it in the user string
+// "FullName" (a layout's message box holds "TmpMessageBoxText").
+CEGUI::Window* byFullName(CEGUI::Window* window, const CEGUI::String& name)
+{
+    static const CEGUI::String kFullName("FullName");
+    for (std::size_t i = 0; i < window->getChildCount(); ++i)
+    {
+        CEGUI::Window* child = window->getChildAtIdx(i);
+        if (child->isUserStringDefined(kFullName) && child->getUserString(kFullName) == name)
+            return child;
+        if (CEGUI::Window* found = byFullName(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
 // A window by full name through the program's lookup. Until the GUI's start makes
 // that lookup, the pages make one of their own (it stays idle beside a later one).
 CEGUI::Window* lookup(const std::string& name)
@@ -26,11 +42,16 @@ CEGUI::Window* lookup(const std::string& name)
         return window;
     static std::unique_ptr<CEGUI::GuiWindows> own;
     CEGUI::Window* root = rootSheet();
-    if (own || !root || root->getChildCount() == 0 ||
-        CEGUI::findWindow(CEGUI::fromCEGUIString(root->getChildAtIdx(0)->getName())))
+    if (!root)
         return nullptr;
-    own = std::make_unique<CEGUI::GuiWindows>();
-    return CEGUI::findWindow(name);
+    if (!own && root->getChildCount() > 0 &&
+        !CEGUI::findWindow(CEGUI::fromCEGUIString(root->getChildAtIdx(0)->getName())))
+    {
+        own = std::make_unique<CEGUI::GuiWindows>();
+        if (CEGUI::Window* window = CEGUI::findWindow(name))
+            return window;
+    }
+    return byFullName(root, CEGUI::toCEGUIString(name));
 }
 
 CEGUI::Window* find(const std::string& name, const char* what)

@@ -76,8 +76,11 @@ void SelectLineWindow::create()
             windows->setVisible(row + part, false);
             windows->setProperty(row + part, "MousePassThroughEnabled", "True");
         }
-        windows->setProperty(row + "/Selected", "Image", templateSelected);
-        windows->setProperty(row + "/Hover", "Image", templateHover);
+        // A template without images leaves nothing to copy (the clone has what it has).
+        if (!templateSelected.empty())
+            windows->setProperty(row + "/Selected", "Image", templateSelected);
+        if (!templateHover.empty())
+            windows->setProperty(row + "/Hover", "Image", templateHover);
         windows->placeBelow(row, kTemplate, static_cast<float>((i - 1) * (static_cast<std::int32_t>(height) + 4)));
         windows->setText(row + "/LineIDImage", kOrdinals[i - 1]);
         windows->subscribe(row, "MouseDoubleClick", lineSlot(m_page, &SelectLineWindow::pickAndConfirmLine));

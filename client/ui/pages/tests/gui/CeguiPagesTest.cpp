@@ -5,6 +5,7 @@
 #include "client/pages/CeguiText.h"
 #include "gui/bridge/GuiString.h"
 #include "gui/bridge/GuiWindows.h"
+#include "gui/widgets/WindowExtensions.h"
 #include "KorvTestPath.h"
 
 namespace
@@ -15,12 +16,14 @@ const char* const kLoginWindows[] = {"TmpCreateActor",      "TmpCreateActor/Name
                                      "TmpMessageBoxBtnOK",  "TmpMessageBox/Close"};
 } // namespace
 
-class CeguiPagesTest : public GuiTest
+class CeguiPagesBase : public GuiTest
 {
 protected:
     void SetUp() override
     {
         GuiTest::SetUp();
+        // The client's added window properties ("TextParserType"), as its GUI start adds them.
+        CEGUI::WindowExtensions::install();
         context().setRootWindow(sheet);
         auto* resources = static_cast<CEGUI::DefaultResourceProvider*>(
             CEGUI::System::getSingleton().getResourceProvider());
@@ -28,15 +31,14 @@ protected:
         CEGUI::WindowManager::setDefaultResourceGroup("pages");
         // The client's looks need its renderer's fonts and pictures; the window logic does not.
         CEGUI::WindowFactoryManager& types = CEGUI::WindowFactoryManager::getSingleton();
-        for (const char* look : {"RuruzAvev/Frame", "RuruzAvev/Label", "RuruzAvev/StaticImage"})
+        for (const char* look : {"RuruzAvev/Frame", "RuruzAvev/Label", "RuruzAvev/StaticImage", "VizeZida/StaticText",
+                                 "VizeZida/HtmlCtrl", "VizeZida/tongyongbiaotilan"})
             if (!types.isFactoryPresent(look))
                 types.addWindowTypeAlias(look, "DefaultWindow");
         if (!types.isFactoryPresent("RuruzAvev/Button"))
             types.addWindowTypeAlias("RuruzAvev/Button", "CEGUI/PushButton");
         if (!types.isFactoryPresent("RuruzAvev/Editbox"))
             types.addWindowTypeAlias("RuruzAvev/Editbox", "CEGUI/Editbox");
-        for (const char* name : kLoginWindows)
-            ASSERT_TRUE(windows.createWindow("DefaultWindow", name)) << name;
         LoginRoadData::instance().reset();
     }
 
@@ -46,6 +48,94 @@ protected:
     PageMessageBoxes boxes{&windows};
     PageContext pageContext{reg.provider, &windows, &boxes};
 };
+
+class CeguiPagesTest : public CeguiPagesBase
+{
+protected:
+    void SetUp() override
+    {
+        CeguiPagesBase::SetUp();
+        for (const char* name : kLoginWindows)
+            ASSERT_TRUE(windows.createWindow("DefaultWindow", name)) << name;
+    }
+};
+
+// The log-in screen as main.lua puts it up: the layout's children straight on the sheet.
+class LoginLayoutTest : public CeguiPagesBase
+{
+protected:
+    void SetUp() override
+    {
+        CeguiPagesBase::SetUp();
+        CEGUI::WindowManager& manager = CEGUI::WindowManager::getSingleton();
+        CEGUI::Window* layout = manager.loadLayoutFromFile("Login.layout");
+        while (layout->getChildCount() > 0)
+            sheet->addChild(layout->getChildAtIdx(0));
+        manager.destroyWindow(layout);
+    }
+    static bool inside(const CEGUI::Window* inner, const CEGUI::Window* outer)
+    {
+        const CEGUI::Rectf a = inner->getUnclippedOuterRect().get();
+        const CEGUI::Rectf b = outer->getUnclippedOuterRect().get();
+        return a.left() >= b.left() && a.top() >= b.top() && a.right() <= b.right() && a.bottom() <= b.bottom() &&
+               a.getWidth() > 0 && a.getHeight() > 0;
+    }
+};
+
+TEST_F(LoginLayoutTest, EveryRefusalShowsItsTextAndOkInsideTheBox)
+{
+    LoginPage login(pageContext);
+    login.subscribeForm();
+    for (const char* name : kLoginWindows)
+        ASSERT_TRUE(windows.exists(name)) << name;
+    std::vector<std::uint8_t> online{1, 1};
+    const PageFixture::Bytes check = PageFixture::sessionCheck(2, {});
+    online.insert(online.end(), check.begin(), check.end());
+    std::vector<std::uint8_t> failed{1, 1};
+    const PageFixture::Bytes refused = PageFixture::sessionCheck(3, {});
+    failed.insert(failed.end(), refused.begin(), refused.end());
+    const struct
+    {
+        std::uint32_t msg;
+        std::vector<std::uint8_t> bytes;
+        const char* text;
+    } cases[] = {
+        {1036, online, "账号已在线"},
+        {1036, failed, "登陆失败"},
+        {1036, {1, 9}, "请重启游戏，更新后再尝试"},
+        {1035, {}, "连接服务器失败"},
+    };
+    CEGUI::Window* box = CEGUI::findWindow("TmpMessageBox");
+    CEGUI::Window* text = CEGUI::findWindow("TmpMessageBox/Text");
+    CEGUI::Window* ok = CEGUI::findWindow("TmpMessageBox/BtnOK");
+    ASSERT_TRUE(box && text && ok);
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.text);
+        EXPECT_FALSE(text->isEffectiveVisible());
+        if (c.msg == 1035)
+            login.onConnectFailed(c.msg, nullptr, 0);
+        else
+            login.onPacket(c.msg, c.bytes.data(), static_cast<std::int32_t>(c.bytes.size()));
+        EXPECT_EQ(windows.getText("TmpMessageBoxText"), c.text);
+        EXPECT_EQ(ceguiStringToAnsi(text->getText()), c.text);
+        EXPECT_TRUE(box->isEffectiveVisible());
+        EXPECT_TRUE(text->isEffectiveVisible());
+        EXPECT_TRUE(ok->isEffectiveVisible());
+        EXPECT_TRUE(inside(text, box));
+        EXPECT_TRUE(inside(ok, box));
+        // Its OK closes the box with its text and button.
+        EXPECT_TRUE(windows.fireEvent("TmpMessageBoxBtnOK", "MouseClick"));
+        EXPECT_FALSE(box->isVisible());
+        EXPECT_FALSE(ok->isEffectiveVisible());
+        int quits = 0;
+        Platform::WindowMessage msg;
+        while (Platform::MessageQueue::current().peek(msg))
+            quits += msg.id == Platform::MSG_QUIT;
+        EXPECT_EQ(quits, 1);
+    }
+    EXPECT_EQ(CeguiPageWindows::translateValue("HorzFormatting", "HorzCentred"), "CentreAligned");
+}
 
 TEST_F(CeguiPagesTest, EveryWindowAndEventThePagesUseExists)
 {
@@ -106,6 +196,7 @@ TEST_F(CeguiPagesTest, EveryWindowAndEventThePagesUseExists)
 
 TEST_F(CeguiPagesTest, RowsAndNoticesOnTheRealGui)
 {
+    LogLineRecorder log;
     ActorPage actor(pageContext);
     actor.loadLayouts();
     LoginRoadData::instance().lines = {PageFixture::entry(2, "two", 100, 100), PageFixture::entry(5, "five")};
@@ -119,19 +210,9 @@ TEST_F(CeguiPagesTest, RowsAndNoticesOnTheRealGui)
     windows.fireEvent("TmpSelectLine/Line2", "MouseClick");
     EXPECT_TRUE(windows.isVisible("TmpSelectLine/Line2/Selected"));
     EXPECT_FALSE(windows.isVisible("TmpSelectLine/Line5/Selected"));
-}
-
-TEST_F(CeguiPagesTest, LoginRefusalShowsInTheMessageBox)
-{
-    LoginPage login(pageContext);
-    login.subscribeForm();
-    const PageFixture::Bytes check = PageFixture::sessionCheck(2, {});
-    std::vector<std::uint8_t> packet{1, 1};
-    packet.insert(packet.end(), check.begin(), check.end());
-    login.onPacket(1036, packet.data(), static_cast<std::int32_t>(packet.size()));
-    EXPECT_EQ(windows.getText("TmpMessageBoxText"), "账号已在线");
-    EXPECT_TRUE(windows.isVisible("TmpMessageBox"));
-    EXPECT_EQ(CeguiPageWindows::translateValue("HorzFormatting", "HorzCentred"), "CentreAligned");
+    // Building and using the rows asks for no property or window the layout lacks.
+    EXPECT_EQ(log.find("has no property"), "");
+    EXPECT_EQ(log.find("]no window"), "");
 }
 
 TEST_F(CeguiPagesTest, TextsRoundTripInGbk)
