@@ -334,9 +334,9 @@ def main():
 
         check(wait_until(lambda: creations()), "confirming sends the creation (0/4)")
         if creations():
-            expected = b"\x00\x04\x03abc" + b"\x00" * 21 + b"\x00\x00\x04"
+            expected = b"\x00\x04\x02abc" + b"\x00" * 21 + b"\x00\x00\x04"
             check(creations()[0] == expected,
-                  "0/4 carries race 3 (the sample's first female race), \"abc\" and career 4: %s" % creations()[0].hex())
+                  "0/4 carries race 2 (the sample's first female race), \"abc\" and career 4: %s" % creations()[0].hex())
         time.sleep(2.0)  # the new list brings the selection window back
         x.move(wx + 4, wy + 4)
         time.sleep(1.0)

@@ -4,6 +4,7 @@
 #include "client/skill/menPaiDes.h"
 #include "client/tables/ConfigFileMgr.h"
 #include "client/tables/CreateConfigFileMgr.h"
+#include "client/tables/RaceCfg.h"
 #include "tessel/memory/PoolNew.h"
 #include "KorvTestPath.h"
 
@@ -186,4 +187,25 @@ TEST(ConfigFileMgrMaker, MakesATrackedUnloadedRegistry)
     EXPECT_STREQ("ConfigFileMgr", header->pDataType);
     EXPECT_TRUE(made->getRaceCfg()->getAllRaces().empty()) << "nothing loaded";
     Tessel::poolDestroy(static_cast<ConfigFileMgr*>(made), Tessel::GlobalData::getSharedPool());
+}
+
+// The creation window lists race group 0 under its male button and group 1 under the female one.
+TEST(SampleRaces, EachRaceOfASexStandsUnderItsButton)
+{
+    RaceCfg races;
+    ASSERT_TRUE(races.create((std::string(KORV_CLIENT_DATA) + "/GameConfig/csv/Race.csv").c_str()));
+    const struct
+    {
+        const char* name;
+        std::int32_t group;
+    } sexes[] = {{"男", 0}, {"女", 1}};
+    int sexed = 0;
+    for (const RaceRecord& race : races.getAllRaces())
+        for (const auto& sex : sexes)
+            if (std::string(race.column4Text.c_str()).find(sex.name) != std::string::npos)
+            {
+                EXPECT_EQ(sex.group, race.listGroup) << "race " << race.raceId;
+                ++sexed;
+            }
+    EXPECT_EQ(2, sexed);
 }
