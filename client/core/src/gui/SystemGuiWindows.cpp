@@ -22,6 +22,12 @@ bool SystemGuiWindows::exists(const char* name)
     return name && CEGUI::findWindow(name) != nullptr;
 }
 
+bool SystemGuiWindows::isVisible(const char* name)
+{
+    CEGUI::Window* window = name ? CEGUI::findWindow(name) : nullptr;
+    return window && window->isVisible();
+}
+
 void SystemGuiWindows::setVisible(const char* name, bool visible)
 {
     if (CEGUI::Window* window = find(name, "setVisible"))

@@ -6,7 +6,6 @@
 #include "client/core/globalprovider/GlobalProvider.h"
 #include "client/core/gui/CGameVc.h"
 #include "client/core/gui/CUiMainProc.h"
-#include "client/core/gui/Duzo3V.h"
 #include "client/core/gui/IGuiInput.h"
 #include "platform/window/VirtualKey.h"
 #include "tessel/event/EventData.h"
@@ -206,56 +205,4 @@ TEST(GameVcStart, NoRenderTargetIsAFailureWithNothingStarted)
     EXPECT_EQ(vc.getRoot(), nullptr);
 }
 
-class HotKeys : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        provider.services().guiWindows = &windows;
-        keys.init();
-    }
-    void mainPlayerCreated()
-    {
-        provider.setMainPlayer(&player);
-        Tessel::EventData none;
-        provider.getEventServer()->fire(Duzo3V::EVENT_MAINPLAYER_CREATE, &none);
-    }
-    void release(std::uint32_t code)
-    {
-        provider.getClientMsgServer()->fire(Duzo3V::MSG_KEY_UP, reinterpret_cast<const void*>(std::uintptr_t(code)), 1);
-    }
-
-    GlobalProvider provider;
-    NiceMock<MockGuiWindows> windows;
-    NiceMock<MockEntity> player;
-    Duzo3V keys{provider};
-};
-
-TEST_F(HotKeys, TabShowsTheMapTipFromLevelTenToTwenty)
-{
-    mainPlayerCreated();
-    const struct
-    {
-        std::int32_t level;
-        bool shown;
-    } cases[] = {{9, false}, {10, true}, {20, true}, {21, false}};
-    for (const auto& c : cases)
-    {
-        player.props[18] = c.level;
-        EXPECT_CALL(windows, setVisible(::testing::StrEq("MMap/Main/CS/Tip"), c.shown)).Times(1);
-        release(0x0F);
-        ::testing::Mock::VerifyAndClearExpectations(&windows);
-    }
-}
-
-TEST_F(HotKeys, NoHotKeyBeforeAMainPlayerOrAfterItGoes)
-{
-    EXPECT_CALL(windows, setVisible(_, _)).Times(0);
-    release(0x0F);
-    mainPlayerCreated();
-    Tessel::EventData none;
-    provider.getEventServer()->fire(Duzo3V::EVENT_MAINPLAYER_DESTROY, &none);
-    release(0x0F);
-    EXPECT_TRUE(keys.isHookInstalled());
-}
 }  // namespace

@@ -121,8 +121,12 @@ TEST_F(GameVcGL, TheCoresWindowLookupFindsFullNamesAndPassesOverErrors)
     EXPECT_TRUE(gui.exists("MMap/Tip"));
     EXPECT_FALSE(gui.exists("MMap/Missing"));
     EXPECT_FALSE(gui.exists(nullptr));
+    EXPECT_TRUE(gui.isVisible("MMap/Tip"));
     gui.setVisible("MMap/Tip", false);
     EXPECT_FALSE(tip->isVisible());
+    EXPECT_FALSE(gui.isVisible("MMap/Tip"));
+    EXPECT_FALSE(gui.isVisible("MMap/Missing"));
+    EXPECT_FALSE(gui.isVisible(nullptr));
     gui.setProperty("MMap/Tip", "Alpha", "0.5");
     EXPECT_FLOAT_EQ(tip->getAlpha(), 0.5f);
     // An unknown property or window is logged, not thrown.

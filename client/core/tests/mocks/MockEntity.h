@@ -125,4 +125,16 @@ public:
     MOCK_METHOD(bool, loadAllLayouts, (), (override));
     MOCK_METHOD(bool, initAllPanels, (), (override));
     MOCK_METHOD(IMessageBoxMgr*, getMessageBoxMgr, (), (override));
+    MOCK_METHOD(IMainPlayerBattleSceneInsIssue*, getBattleSceneInsIssue, (), (override));
+    MOCK_METHOD(IMainPlayerProperty*, getMainPlayerProperty, (), (override));
+    MOCK_METHOD(IMissionDetailUI*, getMissionDetailUI, (), (override));
+    MOCK_METHOD(IUIinterface*, getUIinterface, (), (override));
+    MOCK_METHOD(IMainPlayerWorldMap*, getWorldMap, (), (override));
+    MOCK_METHOD(IQuickPanel*, getQuickPanel, (), (override));
+    MOCK_METHOD(IChatUI*, getChatUI, (), (override));
+    MOCK_METHOD(IActorBattlePanel*, getActorBattlePanel, (), (override));
+    MOCK_METHOD(IMainPlayerBattleSkillUI_New*, getBattleSkillUI, (), (override));
+    MOCK_METHOD(IMainPlayerBattleSkillPetUI_New*, getBattleSkillPetUI, (), (override));
+    MOCK_METHOD(IMainPlayerSkillBoard_New*, getSkillBoard, (), (override));
+    MOCK_METHOD(IMainPlayerPetUI*, getPetUI, (), (override));
 };

@@ -63,6 +63,7 @@ public:
     MOCK_METHOD(bool, setItemAtBySource,
                 (std::uint32_t handle, std::uint8_t index, std::uint8_t source, std::uint8_t page),
                 (override));
+    MOCK_METHOD(void, openForBattleUse, (), (override));
 };
 
 class MockEquipmentSubSystem : public MockSystemOf<IEquipmentSubSystem>

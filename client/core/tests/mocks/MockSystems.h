@@ -72,6 +72,20 @@ class MockEntityBattleSceneSystem : public MockSystemOf<IEntityBattleSceneSystem
 public:
     MockEntityBattleSceneSystem() : MockSystemOf(3) {}
     MOCK_METHOD(std::uint8_t, isHeld, (), (override));
+    MOCK_METHOD(bool, findInGrid, (std::int32_t id, std::int32_t& row, std::int32_t& column), (override));
+    MOCK_METHOD(std::int32_t, getGridId, (std::int32_t row, std::int32_t column), (override));
+    MOCK_METHOD(bool, getOpposingRows, (std::int32_t row, std::int32_t& rowA, std::int32_t& rowB), (override));
+    MOCK_METHOD(bool, isInGrid, (std::int32_t id), (override));
+    MOCK_METHOD(bool, isInFirstIdSet, (std::int32_t id), (override));
+    MOCK_METHOD(bool, isInSecondIdSet, (std::int32_t id), (override));
+    MOCK_METHOD(std::uint8_t, getInstructingSide, (), (override));
+    MOCK_METHOD(std::uint32_t, getPetHandle, (), (override));
+    MOCK_METHOD(bool, isAutoBattle, (), (override));
+    MOCK_METHOD(void, requestAutoBattle, (std::uint8_t on), (override));
+    MOCK_METHOD(void, selectSkillTarget, (std::int32_t skillId, std::int32_t targetId, std::int32_t insType),
+                (override));
+    MOCK_METHOD(void, selfPetSelectAttackTarget, (std::int32_t skillId, std::int32_t targetId, std::int32_t insType),
+                (override));
 };
 
 class MockPetMgrSystem : public IPetMgrSystem

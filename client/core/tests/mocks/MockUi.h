@@ -16,6 +16,7 @@ class MockMainPlayerItemRelatedUI : public IMainPlayerItemRelatedUI
 public:
     MOCK_METHOD(void, refreshBagPage, (std::int32_t page), (override));
     MOCK_METHOD(void, refreshEquipPage, (), (override));
+    MOCK_METHOD(void, showBag, (bool show, std::int32_t flag), (override));
 };
 
 class MockLoadingUI : public ILoadingUI
@@ -53,6 +54,9 @@ class MockSysOperation : public ISysOperation
 {
 public:
     MOCK_METHOD(void, toggleInterface, (), (override));
+    MOCK_METHOD(void, toggleSetting8, (), (override));
+    MOCK_METHOD(void, toggleHideAll, (), (override));
+    MOCK_METHOD(void, toggleTray, (), (override));
     MOCK_METHOD(bool, getResolutionIndex, (std::uint8_t & index), (override));
 };
 
@@ -69,6 +73,7 @@ class MockGuiWindows : public IGuiWindows
 {
 public:
     MOCK_METHOD(bool, exists, (const char* name), (override));
+    MOCK_METHOD(bool, isVisible, (const char* name), (override));
     MOCK_METHOD(void, setVisible, (const char* name, bool visible), (override));
     MOCK_METHOD(void, setProperty, (const char* name, const char* property, const char* value), (override));
 };

@@ -1,6 +1,18 @@
 #pragma once
 
+class IActorBattlePanel;
+class IChatUI;
 class ILoadingUI;
+class IMainPlayerBattleSceneInsIssue;
+class IMainPlayerBattleSkillPetUI_New;
+class IMainPlayerBattleSkillUI_New;
+class IMainPlayerPetUI;
+class IMainPlayerProperty;
+class IMainPlayerSkillBoard_New;
+class IMainPlayerWorldMap;
+class IMissionDetailUI;
+class IQuickPanel;
+class IUIinterface;
 class IMessageBoxMgr;
 class IMainPlayerItemRelatedUI;
 class IMapTitelPanel;
@@ -21,6 +33,18 @@ public:
     virtual bool loadAllLayouts() { return false; }
     virtual bool initAllPanels() { return false; }
     virtual IMessageBoxMgr* getMessageBoxMgr() { return nullptr; }
+    virtual IMainPlayerBattleSceneInsIssue* getBattleSceneInsIssue() { return nullptr; }
+    virtual IMainPlayerProperty* getMainPlayerProperty() { return nullptr; }
+    virtual IMissionDetailUI* getMissionDetailUI() { return nullptr; }
+    virtual IUIinterface* getUIinterface() { return nullptr; }
+    virtual IMainPlayerWorldMap* getWorldMap() { return nullptr; }
+    virtual IQuickPanel* getQuickPanel() { return nullptr; }
+    virtual IChatUI* getChatUI() { return nullptr; }
+    virtual IActorBattlePanel* getActorBattlePanel() { return nullptr; }
+    virtual IMainPlayerBattleSkillUI_New* getBattleSkillUI() { return nullptr; }
+    virtual IMainPlayerBattleSkillPetUI_New* getBattleSkillPetUI() { return nullptr; }
+    virtual IMainPlayerSkillBoard_New* getSkillBoard() { return nullptr; }
+    virtual IMainPlayerPetUI* getPetUI() { return nullptr; }
 
 protected:
     ~IMainPlayerProvider() = default;

@@ -12,6 +12,8 @@ public:
     // source 0 the bag (on page), 1 and 2 the other bag containers.
     virtual bool setItemAtBySource(std::uint32_t handle, std::uint8_t index, std::uint8_t source,
                                    std::uint8_t page) = 0;
+    // Opens the bag for use in battle, or refuses with a tip when the round limit is reached.
+    virtual void openForBattleUse() = 0;
 
 protected:
     ~IItemBagSubSystem() = default;

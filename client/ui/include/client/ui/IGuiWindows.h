@@ -6,6 +6,8 @@ class IGuiWindows
 {
 public:
     virtual bool exists(const char* name) = 0;
+    // False for a name without a window.
+    virtual bool isVisible(const char* name) = 0;
     virtual void setVisible(const char* name, bool visible) = 0;
     virtual void setProperty(const char* name, const char* property, const char* value) = 0;
 

@@ -9,6 +9,8 @@ public:
     virtual void refreshBagPage(std::int32_t page) = 0;
     // Redraws the eight equipment slots.
     virtual void refreshEquipPage() = 0;
+    // Shows or hides the bag window ("Bag").
+    virtual void showBag(bool show, std::int32_t flag) = 0;
 
 protected:
     ~IMainPlayerItemRelatedUI() = default;

@@ -7,6 +7,7 @@ class SystemGuiWindows : public IGuiWindows
 {
 public:
     bool exists(const char* name) override;
+    bool isVisible(const char* name) override;
     void setVisible(const char* name, bool visible) override;
     void setProperty(const char* name, const char* property, const char* value) override;
 };

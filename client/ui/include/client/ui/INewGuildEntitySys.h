@@ -1,0 +1,14 @@
+#pragma once
+#include "client/entity/IEntitySystem.h"
+
+#include <cstdint>
+
+// The main player's new-player guide (system kind 61).
+class INewGuildEntitySys : public IEntitySystem
+{
+public:
+    virtual void guide(std::int32_t operation, const void* payload, std::int32_t length) = 0;
+
+protected:
+    ~INewGuildEntitySys() = default;
+};
