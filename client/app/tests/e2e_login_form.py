@@ -4,8 +4,10 @@ client, against the stand-in log-in road, starts the GUI, main.lua puts the logi
 on the sheet "Root" through CEGUI's Lua bindings, GUI scripts see the client's tables,
 and the screen shows the login form's frame colour over its rectangle and the glyphs of
 its account label. Then, as X input: the account typed into the form and its button
-clicked log in, and a click on the line window's OK chooses a line. Started by the
-launcher, the client logs in on its own with the form's fields hidden."""
+clicked log in, the line window draws its rows and buttons, and a click on its OK chooses
+a line. A client of another version sees the refusal's text and OK inside the message
+box, and OK ends it. Started by the launcher, the client logs in on its own with the
+form's fields hidden."""
 import argparse
 import os
 import re
@@ -275,6 +277,57 @@ def run_by_hand(a, display, fbdir):
         shutil.rmtree(root, ignore_errors=True)
 
 
+def run_refused(a, display, fbdir):
+    """A client of another version is refused: the box shows the refusal's text and its OK
+    button inside it, and OK ends the client."""
+    root, folder = make_folder(a.data)
+    with open(os.path.join(root, "config", "version.ini"), "w") as f:
+        f.write("[VERSION]\nversion=0.0.1\n")
+    env = client_env(root, display)
+    client = subprocess.Popen([a.client, "--data", folder], env=env, stdout=subprocess.DEVNULL,
+                              stderr=subprocess.DEVNULL)
+    try:
+        check(wait_for(folder, "GUI sheet: Root"), "the refused client's GUI comes up")
+        geometry = client_window(display, client.pid)
+        check(geometry is not None, "the refused client's window is on the X display")
+        if not geometry:
+            return
+        x, y, width, height = geometry
+        login = layout_areas(os.path.join(folder, "UI", "Login.layout"))
+        click(display, x + centre(login, "Login/TmpCreateActor/NameEdit", width, height)[0],
+              y + centre(login, "Login/TmpCreateActor/NameEdit", width, height)[1])
+        subprocess.run(["xdotool", "type", "--delay", "80", "10001"], env=env, check=True)
+        time.sleep(0.5)
+        bx, by = centre(login, "Login/TmpCreateActor/submit", width, height)
+        click(display, x + bx, y + by)
+        check(wait_for(folder, "连接登陆服OK!"), "the refused client connects")
+        time.sleep(2.0)
+        _, _, rows = read_xwd(os.path.join(fbdir, "Xvfb_screen0"))
+
+        def count(name, test):
+            left, top, right, bottom = rect(login, name, width, height)
+            return sum(1 for py in range(y + top + 2, y + bottom - 2) for px in range(x + left + 2, x + right - 2)
+                       if test(rows[py][px]))
+
+        text = count("Login/TmpMessageBox/Text", lambda p: min(p) > 180)
+        check(text > 20, "glyphs of the refusal show inside the box (%d)" % text)
+        left, top, right, bottom = rect(login, "Login/TmpMessageBox/BtnOK", width, height)
+        button = count("Login/TmpMessageBox/BtnOK", lambda p: near(p, BUTTON) or near(p, BUTTON_HOVER))
+        check(button > (right - left - 4) * (bottom - top - 4) // 2, "the box's OK is drawn in it (%d)" % button)
+        ox, oy = centre(login, "Login/TmpMessageBox/BtnOK", width, height)
+        click(display, x + ox, y + oy)
+        try:
+            code = client.wait(timeout=60)
+        except subprocess.TimeoutExpired:
+            code = None
+        check(code == 0, "OK on the refusal ends the client (%r)" % code)
+    finally:
+        if client.poll() is None:
+            client.kill()
+            client.wait()
+        shutil.rmtree(root, ignore_errors=True)
+
+
 def run_with_launcher(a, display):
     root, folder = make_folder(a.data)
     env = client_env(root, display)
@@ -314,6 +367,7 @@ def main():
                               stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
     try:
         run_by_hand(a, display, fbdir)
+        run_refused(a, display, fbdir)
         run_with_launcher(a, display)
     finally:
         server.kill()
