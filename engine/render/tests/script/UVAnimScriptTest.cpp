@@ -1,6 +1,7 @@
 #include "engine/render/effect/TextureUVAnimationEffect.h"
 #include "engine/render/material/MaterialManagerSettings.h"
 #include "engine/render/material/TextureUnitStateAdapter.h"
+#include "engine/render/material/TextureUnitStateFactory.h"
 #include "engine/render/script/UVAnimTranslatorManager.h"
 
 #include "../ReflectionTestSupport.h"
@@ -106,5 +107,6 @@ TEST_F(UVAnimScript, UnitsTakeTheDefaultMipmapBiasUnlessTheScriptGivesOne)
     Ext::TextureUnitStateAdapter* made = Ext::TextureUnitStateAdapter::create(TOgreName("byName"));
     ASSERT_NE(made, nullptr);
     EXPECT_EQ(made->getUnit().getTextureMipmapBias(), -0.5f);
+    Ext::TextureUnitStateFactory().destroyInstance(made);
 }
 } // namespace
