@@ -11,6 +11,7 @@
 #include "engine/scene2d/layer/Layer.h"
 #include "engine/scene2d/layer/LayerManager.h"
 #include "engine/scene2d/scene/IScene2D.h"
+#include "engine/scene2d/scene/Scene2D.h"
 #include "engine/scene2d/scene/Scene2DResource.h"
 
 #include <OgreDataStream.h>
@@ -20,6 +21,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 namespace
@@ -120,9 +122,30 @@ void staticBlocks(const std::uint8_t* data, std::size_t size)
         (block.getDataSize() && std::memcmp(again.getData(), block.getData(), block.getDataSize()) != 0))
         std::abort();
 }
+// A scene built on an accepted header: its extent grid stays under the limit, or the scene is refused.
+void sceneOf(const std::shared_ptr<Ogre::Scene2DResource>& resource)
+{
+    const std::uint64_t limit = 4u * 1024 * 1024;
+    Ogre::Scene2D scene(Ogre::TOgreName("fuzz"));
+    scene.setExtentMemoryLimit(limit);
+    try
+    {
+        scene.initialise(resource);
+    }
+    catch (const Ogre::InvalidParametersException&)
+    {
+        if (scene.isInitialised() || Ogre::Scene2D::getExtentBytes(resource->getHeader()) <= limit)
+            std::abort();
+        return;
+    }
+    if (!scene.isInitialised() || scene.getExtentBlock()->getDataSize() > limit)
+        std::abort();
+}
+
 void scenes(const std::uint8_t* data, std::size_t size)
 {
-    Ogre::Scene2DResource scene(nullptr, Ogre::TOgreName("fuzz.s2d"), 1);
+    auto resource = std::make_shared<Ogre::Scene2DResource>(nullptr, Ogre::TOgreName("fuzz.s2d"), 1);
+    Ogre::Scene2DResource& scene = *resource;
     try
     {
         Ogre::Ext::StreamSerialiser serialiser(memory(data, size));
@@ -151,6 +174,7 @@ void scenes(const std::uint8_t* data, std::size_t size)
         scene.getLayerManagerFileName() != again.getLayerManagerFileName() ||
         scene.getCameraAreaFileName() != again.getCameraAreaFileName() || !again.getTileMap().empty())
         std::abort();
+    sceneOf(resource);
 }
 // Just enough scene for layers read from a file.
 class FuzzScene : public Ogre::IScene2D

@@ -81,7 +81,10 @@ void MovableObjectSprite::render()
         system->_setProjectionMatrix(mCamera->getProjectionMatrixRS());
     system->_setViewMatrix(mCamera->getViewMatrix(true));
 
-    mObject->_notifyCurrentCamera(mCamera);
+    // OGRE reports a detail-level change to the camera's scene manager: a canvas camera
+    // made outside any scene has none, and the object keeps its level.
+    if (mCamera->getSceneManager())
+        mObject->_notifyCurrentCamera(mCamera);
     RenderQueue* queue = scene->getRenderQueue();
     RenderQueue::RenderableListener* previous = queue->getRenderableListener();
     queue->setRenderableListener(this);

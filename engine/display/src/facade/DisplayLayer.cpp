@@ -191,6 +191,8 @@ void DisplayLayer::setSceneManager(SceneManager* sceneManager)
         decals->setSceneManager(sceneManager);
     if (renderer)
         renderer->setSceneManager(sceneManager);
+    if (mScene2DOperator)
+        mScene2DOperator->setSceneManager(sceneManager);
 }
 
 void DisplayLayer::loadUIAnimations(SceneManager* sceneManager)
@@ -225,6 +227,10 @@ void DisplayLayer::setCamera(Camera* camera)
         mCameraWrapper->getMainCameraController()->getOrbit()->setCamera(camera);
     if (mModelViewManagerWrapper)
         mModelViewManagerWrapper->getModelViewManager()->setSelectionCamera(camera);
+    if (mScene2DOperator)
+        mScene2DOperator->setCamera(camera);
+    if (mScene3DOperator)
+        mScene3DOperator->setCamera(camera);
 }
 
 IModelViewManagerWrapper* DisplayLayer::getModelViewManagerWrapper()
@@ -249,8 +255,14 @@ void DisplayLayer::notifyWindowResized(bool resize)
     Renderer* renderer = Renderer::getSingletonPtr();
     if (!renderer || !renderer->getRenderWindow())
         return;
+    RenderWindow* window = renderer->getRenderWindow();
     if (resize)
-        renderer->getRenderWindow()->windowMovedOrResized();
+        window->windowMovedOrResized();
+    // The 2D view loads and places by the window's size: both operators learn the new one.
+    if (mScene2DOperator)
+        mScene2DOperator->notifyViewportResized(window);
+    if (mScene3DOperator)
+        mScene3DOperator->notifyViewportResized(window);
 }
 
 IRenderer* DisplayLayer::getRenderer()

@@ -24,6 +24,8 @@ namespace
 const int kMainRolePriority = 11;
 const int kNormalPriority = 60;
 const std::uint32_t kPlaceholderFlags = 0x800014;
+// The engine-wide switch of skeleton animation, over each view's own.
+bool s_skeletonsDisabled = false;
 
 bool rescaled(const Vector3& scale)
 {
@@ -286,7 +288,7 @@ void ModelViewInstanceController::applyLoadedModel()
         mGroundNormal = normal;
         turnToGroundNormal(normal, true, true, GroundAlignment::SNAP_SECONDS);
     }
-    EntityHelper::getEntityHelper(entity)->setSkeletonDisabled(isSkeletonDisabled());
+    EntityHelper::getEntityHelper(entity)->setSkeletonDisabled(isSkeletonDisabled() || s_skeletonsDisabled);
     entity->setVisible(mModelView->isVisible());
     entity->setVisibilityFlags(mVisibilityFlags);
 }
@@ -295,9 +297,16 @@ bool ModelViewInstanceController::unload()
 {
     if (!mInstance)
         return false;
+    // The model goes from the view's node: the loader may keep its entity for another view.
+    Entity* entity = mLoaded ? mInstance->getEntity() : nullptr;
+    SceneNode* node = mModelView->getSceneNode();
+    if (entity && node && entity->getParentSceneNode() == node)
+        node->detachObject(entity);
+    destroyPlaceholder();
     unhookInstance();
     mResourceName.clear();
     mLoading = false;
+    mLoaded = false;
     if (IEObjectLoader* loader = IEObjectLoader::getSingletonPtr())
         loader->release(mInstance, releasePriority());
     mInstance = nullptr;
@@ -430,11 +439,21 @@ bool ModelViewInstanceController::unloadEquip(const std::string& name)
     return true;
 }
 
+void ModelViewInstanceController::setSkeletonsDisabled(bool disabled)
+{
+    s_skeletonsDisabled = disabled;
+}
+
+bool ModelViewInstanceController::areSkeletonsDisabled()
+{
+    return s_skeletonsDisabled;
+}
+
 void ModelViewInstanceController::setSkeletonDisabled(bool disabled)
 {
     mSkeletonDisabled = disabled;
     if (Entity* entity = getEntity())
-        EntityHelper::getEntityHelper(entity)->setSkeletonDisabled(disabled);
+        EntityHelper::getEntityHelper(entity)->setSkeletonDisabled(disabled || s_skeletonsDisabled);
 }
 
 void ModelViewInstanceController::setGroundNormal(const Vector3& normal)

@@ -52,8 +52,35 @@ void ModelViewLocalAnimationController::setSpin(const Quaternion& rate, const Qu
     mSpinTimeLeft = timeLeft;
 }
 
+void ModelViewLocalAnimationController::turnTo(const Quaternion& target, float seconds)
+{
+    mTargetOrientation = target;
+    if (seconds > 0.0f && std::isfinite(seconds))
+    {
+        mTurnTimeLeft = seconds;
+        return;
+    }
+    mTurnTimeLeft = 0.0f;
+    mModelView->setOrientation(target);
+}
+
 void ModelViewLocalAnimationController::update(float seconds)
 {
+    if (mTurnTimeLeft > 0.0f && seconds > 0.0f)
+    {
+        // The rest of the way in equal parts of the time left, ending on the target exactly.
+        if (seconds >= mTurnTimeLeft)
+        {
+            mTurnTimeLeft = 0.0f;
+            mModelView->setOrientation(mTargetOrientation);
+        }
+        else
+        {
+            const Quaternion now = mModelView->getOrientation();
+            mModelView->setOrientation(Quaternion::Slerp(seconds / mTurnTimeLeft, now, mTargetOrientation, true));
+            mTurnTimeLeft -= seconds;
+        }
+    }
     if (mScaleSpeed != 0.0f)
     {
         if (mCurrentScale < mTargetScale)

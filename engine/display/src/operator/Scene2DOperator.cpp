@@ -386,6 +386,29 @@ float Scene2DOperator::getCameraSpeed() const
     return mScene && mScene->getNavigator() ? mScene->getNavigator()->getSpeed() : 0.0f;
 }
 
+void Scene2DOperator::setSceneManager(SceneManager* manager)
+{
+    mManager = manager;
+    if (mScene)
+        mScene->setSceneManager(manager);
+    if (mPreloadedScene)
+        mPreloadedScene->setSceneManager(manager);
+}
+
+void Scene2DOperator::setCamera(Camera* camera)
+{
+    if (camera == mCamera)
+        return;
+    if (mScene && mScene->getCanvasRenderer())
+    {
+        if (mCamera)
+            mScene->getCanvasRenderer()->removeCamera(mCamera);
+        if (camera)
+            mScene->getCanvasRenderer()->addCamera(camera);
+    }
+    mCamera = camera;
+}
+
 void Scene2DOperator::notifyViewportResized(RenderTarget* target)
 {
     if (!target)

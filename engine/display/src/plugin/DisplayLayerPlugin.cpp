@@ -6,6 +6,12 @@
 #include "engine/display/camera/CameraWrapper.h"
 #include "engine/display/facade/DisplayLayer.h"
 #include "engine/display/facade/ProcessMonitor.h"
+#include "engine/display/modelview/IModelViewInstanceController.h"
+#include "engine/display/modelview/ModelView.h"
+#include "engine/display/modelview/ModelViewInstanceController.h"
+#include "engine/display/modelview/ModelViewManager.h"
+#include "engine/display/operator/ISceneOperator.h"
+#include "engine/display/wrapper/ModelViewManagerWrapper.h"
 #include "engine/display/renderer/DisplayOverlays.h"
 #include "engine/display/renderer/Renderer.h"
 #include "engine/display/settings/DisplaySetting.h"
@@ -163,15 +169,29 @@ bool DisplayLayerPlugin::handleMessage(const String& name, const String& value, 
     }
     if (is(name, "DisableEObject"))
         return disableEObject(value, result);
+    DisplayLayer* layer = DisplayLayer::getSingletonPtr();
+    ModelViewManagerWrapper* characters = layer ? layer->getCharacters() : nullptr;
     if (is(name, "DisableSkeleton"))
     {
-        notYet("DisableSkeleton: the model views come later");
+        ModelViewInstanceController::setSkeletonsDisabled(StringConverter::parseBool(value));
+        // Each view applies its own state again, now under the new switch.
+        if (characters)
+            for (const auto& entry : characters->getModelViewManager()->getModelViews())
+                if (auto* instance =
+                        dynamic_cast<IModelViewInstanceController*>(entry.second->getController(MVC_INSTANCE)))
+                    instance->setSkeletonDisabled(instance->isSkeletonDisabled());
         return true;
     }
-    // The base services' debugger windows do not exist here: those commands pass on.
-    if (is(name, "SetDisableRenderAndUpdate") || is(name, "setMaxModel"))
+    if (is(name, "SetDisableRenderAndUpdate"))
     {
-        notYet("the model-view manager comes later");
+        if (characters)
+            characters->getModelViewManager()->setHideAll(StringConverter::parseBool(value));
+        return true;
+    }
+    if (is(name, "setMaxModel"))
+    {
+        if (characters)
+            characters->setMaxShownModelViews(StringConverter::parseInt(value));
         return true;
     }
     if (is(name, "dumpRuntimeModel"))
@@ -206,7 +226,16 @@ bool DisplayLayerPlugin::handleMessage(const String& name, const String& value, 
         }
     }
     if (is(name, "SetSceneScale"))
-        return true; // nothing without a 2D scene operator
+    {
+        // Nothing without a 2D scene operator.
+        if (ISceneOperator* scene2D = layer ? layer->getScene2DOperator() : nullptr)
+        {
+            const float scale = StringConverter::parseReal(value);
+            const float both[2] = {scale, scale};
+            scene2D->setViewScale(both);
+        }
+        return true;
+    }
     return false;
 }
 } // namespace Ogre

@@ -275,7 +275,7 @@ bool Renderer::createWindowPathA(const DisplayLayerOptions& options)
         return found == options.end() ? nullptr : &found->second;
     };
     if (const String* bias = value("MipmapBias"))
-        Ext::MaterialManagerSettings::setDefaultMipmapBias(static_cast<float>(StringConverter::parseInt(*bias)));
+        Ext::MaterialManagerSettings::setDefaultMipmapBias(StringConverter::parseReal(*bias));
     if (const String* mips = value("NumMipmaps"))
         if (TextureManager* textures = TextureManager::getSingletonPtr())
             textures->setDefaultNumMipmaps(StringConverter::parseInt(*mips));
@@ -431,6 +431,8 @@ void Renderer::switchWindow(bool fullScreen, unsigned width, unsigned height)
     if (s_hostWindow && width && height &&
         (mRenderWindow->getWidth() != width || mRenderWindow->getHeight() != height))
         RenderTargetSizeAccess::set(*mRenderWindow, width, height);
+    if (DisplayLayer* layer = DisplayLayer::getSingletonPtr())
+        layer->notifyWindowResized(false);
 }
 
 void Renderer::initialiseAllResourceGroups()

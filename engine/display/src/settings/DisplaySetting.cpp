@@ -15,6 +15,8 @@
 #include "engine/environment/IPostEffectSystem.h"
 #include "engine/render/material/MaterialManagerSettings.h"
 #include "engine/render/root/DrawUPSetting.h"
+#include "engine/scene2d/layer/ILayer.h"
+#include "engine/scene2d/layer/ILayerManager.h"
 #include "engine/scene2d/renderer/Scene2DCanvasRenderer.h"
 #include "engine/scene2d/scene/Scene2D.h"
 
@@ -45,6 +47,33 @@ Scene2DCanvasRenderer* currentSceneRenderer()
     auto* scene2D = layer ? dynamic_cast<Scene2DOperator*>(layer->getScene2DOperator()) : nullptr;
     Scene2D* scene = scene2D ? scene2D->getScene() : nullptr;
     return scene ? scene->getSceneCanvasRenderer() : nullptr;
+}
+
+// Shows or hides the layers before the main layer (background: those that move with a
+// parallax and are not merged) or after it (foreground) of the current 2D scene.
+void showSceneLayers(bool background, bool visible)
+{
+    DisplayLayer* layer = DisplayLayer::getSingletonPtr();
+    auto* scene2D = layer ? dynamic_cast<Scene2DOperator*>(layer->getScene2DOperator()) : nullptr;
+    Scene2D* scene = scene2D ? scene2D->getScene() : nullptr;
+    ILayerManager* layers = scene ? scene->getLayerManager() : nullptr;
+    if (!layers)
+        return;
+    ILayer* main = layers->getObjectLayer();
+    bool beforeMain = true;
+    for (ILayer* each : layers->getLayers())
+    {
+        if (each == main)
+        {
+            beforeMain = false;
+            continue;
+        }
+        if (background != beforeMain)
+            continue;
+        if (background && (each->getParallaxFactor() == Vector2(1, 1) || layers->isLayerMerged(each)))
+            continue;
+        each->setVisible(visible);
+    }
 }
 
 // Hands each character's appearance controller to the step.
@@ -463,9 +492,14 @@ void DisplaySetting::applyEffect(int option)
         if (DrawUPSetting* drawUP = DrawUPSetting::getSingletonPtr())
             drawUP->setUseDrawUP(mBool[option]);
         break;
+    case ENABLED_FOREGROUND_LAYER:
+        showSceneLayers(false, mBool[option]);
+        break;
+    case ENABLED_BACKGROUND_LAYER:
+        showSceneLayers(true, mBool[option]);
+        break;
     default:
-        // The foreground and background layers do not reach the 2D scene yet; the rest is
-        // only stored.
+        // The rest is only stored.
         break;
     }
 }

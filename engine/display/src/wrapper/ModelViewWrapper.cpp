@@ -417,14 +417,15 @@ Vector2 ModelViewWrapper::getWorldYawPitch() const
 
 void ModelViewWrapper::setTargetYawPitch(const Vector2& yawPitch)
 {
+    // A target to turn to and keep, not a rate to spin at.
     if (ModelViewLocalAnimationController* local = localAnimation())
-        local->setSpin(toOrientation(yawPitch), Quaternion::IDENTITY, ModelViewLocalAnimationController::ENDLESS);
+        local->turnTo(toOrientation(yawPitch), ModelViewLocalAnimationController::TURN_SECONDS);
 }
 
 Vector2 ModelViewWrapper::getTargetYawPitch() const
 {
     ModelViewLocalAnimationController* local = localAnimation();
-    return local ? toYawPitch(local->getSpinRate()) : Vector2::ZERO;
+    return local ? toYawPitch(local->getTargetOrientation()) : Vector2::ZERO;
 }
 
 void ModelViewWrapper::setScale(const Vector3& scale)
@@ -901,23 +902,32 @@ bool ModelViewWrapper::queryReservedE(int, int, int)
     return track() != nullptr;
 }
 
+float ModelViewWrapper::speedToCover(float distance, float seconds)
+{
+    // No time (or none that makes sense) is a move at once: the fastest track there is.
+    if (!(seconds > 0.0f) || !std::isfinite(seconds))
+        return std::numeric_limits<float>::max();
+    const float speed = distance / seconds;
+    return std::isfinite(speed) ? speed : std::numeric_limits<float>::max();
+}
+
 bool ModelViewWrapper::moveAlongCurveInTime(const Curve& curve, float seconds, int flags, MoveCallback* callback)
 {
     if (curve.empty())
         return false;
-    return startTrack(curve, curveLength(curve) / seconds, flags, callback);
+    return startTrack(curve, speedToCover(curveLength(curve), seconds), flags, callback);
 }
 
 bool ModelViewWrapper::moveToInTime(const Vector3& point, float seconds, int flags, MoveCallback* callback)
 {
     const Vector3 start = getWorldPosition();
-    return startTrack({start, point}, start.distance(point) / seconds, flags, callback);
+    return startTrack({start, point}, speedToCover(start.distance(point), seconds), flags, callback);
 }
 
 bool ModelViewWrapper::jumpToInTime(const Vector3& point, float seconds, int flags, MoveCallback* callback)
 {
     const Vector3 start = getWorldPosition();
-    return startTrack(jumpArc(start, point), start.distance(point) / seconds, flags, callback);
+    return startTrack(jumpArc(start, point), speedToCover(start.distance(point), seconds), flags, callback);
 }
 
 bool ModelViewWrapper::stopTrackMove()

@@ -14,6 +14,7 @@
 #include "engine/display/wrapper/ModelViewManagerWrapper.h"
 #include "engine/display/wrapper/NormalModelViewWrapper.h"
 
+#include <OgreEntity.h>
 #include <OgreException.h>
 #include <OgreSceneNode.h>
 
@@ -260,6 +261,47 @@ TEST_F(WrapperFixture, NotificationsReachTheClientOncePerFrameInBitOrder)
     wrapper->setListener(&listener);
     wrapper->update(0.0f);
     EXPECT_EQ(listener.order, "orientation position loaded ");
+}
+
+// A model loaded over a loaded one is shown in its place, and each load is told.
+TEST_F(WrapperFixture, EachModelLoadedOverAnotherIsShownAndTold)
+{
+    auto* wrapper = create("A");
+    CountingListener listener;
+    wrapper->setListener(&listener);
+    Ogre::SceneNode* node = wrapper->getView()->getSceneNode();
+    ASSERT_NE(node, nullptr);
+    std::vector<Ogre::Entity*> shown;
+    auto completeLatest = [&] {
+        objects.back().entity = scene->createEntity(Ogre::SceneManager::PT_CUBE);
+        shown.push_back(objects.back().entity);
+        objects.back().complete();
+        wrapper->update(0.0f);
+    };
+    wrapper->setBaseModel(Ogre::AppearanceInfo{TOgreName("hero"), {}});
+    for (const char* model : {"first", "second", ""})
+    {
+        SCOPED_TRACE(*model ? model : "the original");
+        ASSERT_TRUE(*model ? wrapper->loadModel(TOgreName(model)) : wrapper->resumeOriginalModel());
+        completeLatest();
+        EXPECT_TRUE(wrapper->isModelLoaded());
+        Ogre::Entity* entity = shown.back();
+        EXPECT_EQ(entity->getParentSceneNode(), node);
+        EXPECT_TRUE(entity->isVisible());
+        for (unsigned short i = 0; i < node->numChildren(); ++i)
+            EXPECT_NE(node->getChild(i)->getName().rfind("simpleModelNode", 0), 0u) << "a placeholder left";
+        for (std::size_t i = 0; i + 1 < shown.size(); ++i)
+            EXPECT_FALSE(shown[i]->isAttached()) << "an earlier model stays shown";
+    }
+    std::size_t notices = 0;
+    for (std::size_t at = listener.order.find("loaded"); at != std::string::npos;
+         at = listener.order.find("loaded", at + 1))
+        ++notices;
+    EXPECT_EQ(notices, 3u);
+
+    wrapper->getView()->getController(Ogre::MVC_INSTANCE)->deactivate();
+    EXPECT_FALSE(wrapper->isModelLoaded());
+    EXPECT_FALSE(shown.back()->isAttached());
 }
 
 // A character plays UI animations through its own controller, which goes with the view.
@@ -535,6 +577,54 @@ TEST_F(WrapperFixture, AppearanceRequestsReachTheCharactersController)
 
     wrapper->setShadowVisible(false);
     EXPECT_FALSE(wrapper->isShadowVisible());
+}
+
+// No time to move in is a move at once, never a division by zero.
+TEST_F(WrapperFixture, TrackMovesInNoTimeTakeTheFastestTrack)
+{
+    auto* wrapper = create("A");
+    NiceMock<MockTrack> tracks;
+    ON_CALL(tracks, hasTrackTarget()).WillByDefault(Return(true));
+    takeOver(wrapper, tracks, Ogre::MVC_ANIMATION_TRACK);
+    const float fastest = std::numeric_limits<float>::max();
+    struct Case
+    {
+        Vector3 point;
+        float seconds;
+    };
+    const Case cases[] = {{Vector3(10, 0, 0), 0.0f}, {Vector3::ZERO, 0.0f}, {Vector3(10, 0, 0), -1.0f}};
+    for (const Case& c : cases)
+    {
+        EXPECT_CALL(tracks, startTrack(::testing::SizeIs(2), fastest, 0, nullptr, _));
+        EXPECT_TRUE(wrapper->moveToInTime(c.point, c.seconds, 0, nullptr));
+        EXPECT_CALL(tracks, startTrack(::testing::SizeIs(3), fastest, 0, nullptr, _));
+        EXPECT_TRUE(wrapper->jumpToInTime(c.point, c.seconds, 0, nullptr));
+        ::testing::Mock::VerifyAndClearExpectations(&tracks);
+    }
+    wrapper->getView()->unregisterController(&tracks);
+}
+
+// A target yaw turns the view there once and keeps it; it does not spin on.
+TEST_F(WrapperFixture, ATargetYawTurnsTheViewOnceAndHoldsIt)
+{
+    auto* wrapper = create("A");
+    wrapper->setYawPitch(Vector2::ZERO);
+    wrapper->setTargetYawPitch(Vector2(1.0f, 0));
+    EXPECT_NEAR(wrapper->getTargetYawPitch().x, 1.0f, 1e-5f);
+    auto* local = static_cast<Ogre::ModelViewLocalAnimationController*>(
+        wrapper->getView()->getController(Ogre::MVC_LOCAL_ANIMATION));
+    ASSERT_NE(local, nullptr);
+    const float turn = Ogre::ModelViewLocalAnimationController::TURN_SECONDS;
+    local->update(turn / 2);
+    const float halfway = wrapper->getYawPitch().x;
+    EXPECT_GT(halfway, 0.1f);
+    EXPECT_LT(halfway, 0.9f);
+    for (int frame = 0; frame < 100; ++frame)
+    {
+        local->update(turn / 4);
+        EXPECT_NEAR(wrapper->getYawPitch().x, frame == 0 ? halfway + (1.0f - halfway) / 2 : 1.0f, 1e-3f)
+            << "frame " << frame;
+    }
 }
 
 TEST_F(WrapperFixture, TrackMovesInTimeTurnTheTimeIntoASpeed)

@@ -6,6 +6,8 @@
 #include "engine/display/operator/IProgress.h"
 #include "engine/display/operator/Scene2DOperator.h"
 #include "engine/display/operator/Scene3DOperator.h"
+#include "engine/display/plugin/DisplayLayerPlugin.h"
+#include "engine/scene2d/navigator/IScene2DNavigator.h"
 #include "engine/scene2d/coordinate/Coordinate2D.h"
 #include "engine/scene2d/layer/ILayer.h"
 #include "engine/display/settings/DisplaySetting.h"
@@ -19,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <OgreCamera.h>
+#include <OgreResourceGroupManager.h>
 #include <OgreSceneManager.h>
 #include <OgreSceneNode.h>
 
@@ -257,6 +260,58 @@ TEST_F(OperatorTest, RuntimeShadowAndSeeThroughSettingsReachTheCurrentScenesRend
     EXPECT_EQ(renderer->getEffectFlags(), 0u);
     stored.applyAll();
     EXPECT_EQ(renderer->getEffectFlags(), std::uint32_t(Renderer::EFFECT_SHADOWS | Renderer::EFFECT_SEE_THROUGH));
+}
+
+// Background layers are the moving, unmerged ones before the main layer; foreground ones all after it.
+TEST_F(OperatorTest, ForegroundAndBackgroundSettingsShowAndHideTheCurrentScenesLayers)
+{
+    files.write("layered.s2d", [](Serialiser& s) {
+        Ogre::Scene2DResource resource(nullptr, TOgreName("layered.s2d"), 1);
+        resource.setLayerManagerFileName(TOgreName("layered.s2lm"));
+        resource.write(s);
+    });
+    files.writeBytes("layered.s2lm",
+                     LayerFiles::managerFile(3, {"sky", "hills", "mist", "ground", "leaves"}, "ground", {"mist"})
+                         ->getAsString());
+    Ogre::ResourceGroupManager::getSingleton().removeResourceLocation(files.folder, "General");
+    files.open();
+    Ogre::DisplaySetting settings;
+    OperatorLayer layer(op.get());
+    settings.applyAll();
+    op->loadScene(TOgreName("layered.s2d"), Vector3(NONE, NONE, NONE));
+    ASSERT_NE(op->getScene(), nullptr);
+    Ogre::ILayerManager* layers = op->getScene()->getLayerManager();
+    ASSERT_EQ(layers->getNumLayers(), 5u);
+    auto named = [layers](const char* name) { return layers->getLayer(TOgreName(name)); };
+    named("sky")->setParallaxFactor(Ogre::Vector2(0.5f, 1));
+    named("mist")->setParallaxFactor(Ogre::Vector2(0.5f, 0.5f));
+
+    auto visible = [&] {
+        std::string shown;
+        for (const char* name : {"sky", "hills", "mist", "ground", "leaves"})
+            shown += named(name)->isVisible() ? "1" : "0";
+        return shown;
+    };
+    EXPECT_EQ(visible(), "11111");
+    EXPECT_TRUE(settings.setOption("EnabledBackgroundLayer", "0"));
+    EXPECT_EQ(visible(), "01111");
+    EXPECT_TRUE(settings.setOption("EnabledForegroundLayer", "false"));
+    EXPECT_EQ(visible(), "01110");
+    settings.setEnabledBackgroundLayer(true);
+    settings.setEnabledForegroundLayer(true);
+    EXPECT_EQ(visible(), "11111");
+}
+
+TEST_F(OperatorTest, TheSceneScaleCommandScalesTheView)
+{
+    OperatorLayer layer(op.get());
+    Ogre::DisplayLayerPlugin plugin;
+    op->loadScene(TOgreName("town.s2d"), Vector3(NONE, NONE, NONE));
+    ASSERT_NE(op->getScene(), nullptr);
+    EXPECT_TRUE(plugin.handleMessage("SetSceneScale", "2", nullptr));
+    EXPECT_FLOAT_EQ(op->getViewScale()[0], 2.0f);
+    EXPECT_FLOAT_EQ(op->getViewScale()[1], 2.0f);
+    EXPECT_EQ(op->getScene()->getNavigator()->getViewSize(), Ogre::Vector2(640, 480));
 }
 
 TEST_F(OperatorTest, TheDependencyListIsFetchedWithItsShareOfTheProgress)

@@ -3,9 +3,12 @@
 #include "engine/display/camera/CameraWrapper.h"
 #include "engine/display/camera/ModelViewMainCameraController.h"
 #include "engine/display/facade/DisplayLayer.h"
+#include "engine/display/modelview/ModelViewInstanceController.h"
+#include "engine/display/modelview/ModelViewManager.h"
 #include "engine/display/plugin/DisplayLayerPlugin.h"
 #include "engine/display/renderer/Renderer.h"
 #include "engine/display/settings/DisplaySetting.h"
+#include "engine/display/wrapper/ModelViewManagerWrapper.h"
 
 #include <OgreRay.h>
 #include <gtest/gtest.h>
@@ -64,6 +67,25 @@ TEST_F(DisplayLayerPluginTest, UnknownCommandsPassOnToTheNextPlugin)
     EXPECT_TRUE(text.empty());
     // The debugger's windows do not exist here.
     EXPECT_FALSE(m_plugin.handleMessage("ShowLogGUI", "true", nullptr));
+}
+
+// The model-view commands drive the display layer's characters.
+TEST_F(DisplayLayerPluginTest, ModelViewCommandsReachTheCharacters)
+{
+    Ogre::ModelViewManagerWrapper* characters = Ogre::DisplayLayer::getSingletonPtr()->getCharacters();
+    ASSERT_NE(characters, nullptr);
+    EXPECT_TRUE(m_plugin.handleMessage("setMaxModel", "12", nullptr));
+    EXPECT_EQ(characters->getMaxShownModelViews(), 12);
+    EXPECT_TRUE(m_plugin.handleMessage("SetDisableRenderAndUpdate", "true", nullptr));
+    EXPECT_TRUE(characters->getModelViewManager()->getHideAll());
+    EXPECT_TRUE(m_plugin.handleMessage("SetDisableRenderAndUpdate", "false", nullptr));
+    EXPECT_FALSE(characters->getModelViewManager()->getHideAll());
+    EXPECT_TRUE(m_plugin.handleMessage("DisableSkeleton", "true", nullptr));
+    EXPECT_TRUE(Ogre::ModelViewInstanceController::areSkeletonsDisabled());
+    EXPECT_TRUE(m_plugin.handleMessage("disableskeleton", "false", nullptr));
+    EXPECT_FALSE(Ogre::ModelViewInstanceController::areSkeletonsDisabled());
+    // No 2D operator before the display layer starts: nothing to scale, still handled.
+    EXPECT_TRUE(m_plugin.handleMessage("SetSceneScale", "2", nullptr));
 }
 
 TEST_F(DisplayLayerPluginTest, DisableEObjectNeedsAKnownClass)

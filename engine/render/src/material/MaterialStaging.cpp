@@ -1,5 +1,6 @@
 #include "engine/render/material/MaterialStaging.h"
 
+#include "engine/render/material/MaterialManagerSettings.h"
 #include "engine/render/reflect/AdapterTable.h"
 
 #include <OgreMaterial.h>
@@ -53,7 +54,9 @@ Pass* MaterialStaging::createPass()
 
 TextureUnitState* MaterialStaging::createUnit()
 {
-    return createPass()->createTextureUnitState();
+    TextureUnitState* unit = createPass()->createTextureUnitState();
+    unit->setTextureMipmapBias(MaterialManagerSettings::getDefaultMipmapBias());
+    return unit;
 }
 
 unsigned long MaterialStaging::made()

@@ -67,6 +67,19 @@ ResourceManager::CreateOrRetrieveResult ResourceManager::createOrRetrieve(const 
     return {create(name, isManual, loader, params), true};
 }
 
+ResourcePtr ResourceManager::retrieve(const TOgreName& name)
+{
+    std::lock_guard<std::recursive_mutex> guard(mLock);
+    ResourcePtr resource = getByName(name);
+    if (resource)
+        return resource;
+    if (!mCreateOnLoad)
+        ENGINE_EXCEPT(ItemIdentityException, ENGINE_ERR_ITEM_NOT_FOUND,
+                      "找不到资源：[" + name.toString() + "]，资源类型：[" + mResourceType + "]",
+                      "ResourceManager::retrieve");
+    return create(name);
+}
+
 ResourcePtr ResourceManager::load(const TOgreName& name, bool isManual, ManualResourceLoader* loader,
                                   const NameValuePairList* params)
 {

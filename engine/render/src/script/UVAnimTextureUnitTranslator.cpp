@@ -1,5 +1,6 @@
 #include "engine/render/script/UVAnimTextureUnitTranslator.h"
 
+#include "engine/render/material/MaterialManagerSettings.h"
 #include "engine/render/material/TextureUnitStateAdapter.h"
 
 #include <OgreScriptCompiler.h>
@@ -17,8 +18,11 @@ void UVAnimTextureUnitTranslator::translate(ScriptCompiler* compiler, const Abst
 {
     auto* object = static_cast<ObjectAbstractNode*>(node.get());
     std::vector<AbstractNodePtr> attributes;
+    bool biasGiven = false;
     for (auto it = object->children.begin(); it != object->children.end();)
     {
+        if ((*it)->type == ANT_PROPERTY && static_cast<PropertyAbstractNode*>(it->get())->name == "mipmap_bias")
+            biasGiven = true;
         if ((*it)->type == ANT_PROPERTY && static_cast<PropertyAbstractNode*>(it->get())->name == ATTRIBUTE)
         {
             attributes.push_back(*it);
@@ -29,11 +33,14 @@ void UVAnimTextureUnitTranslator::translate(ScriptCompiler* compiler, const Abst
     }
     if (mBuiltin)
         mBuiltin->translate(compiler, node);
-    if (attributes.empty())
-        return;
     TextureUnitState* unit = nullptr;
     if (object->context.has_value())
         unit = any_cast<TextureUnitState*>(object->context);
+    // A unit the script gives no bias takes the material manager's default, as every new unit does.
+    if (unit && !biasGiven)
+        unit->setTextureMipmapBias(MaterialManagerSettings::getDefaultMipmapBias());
+    if (attributes.empty())
+        return;
     TextureUnitStateAdapter* adapter = unit ? TextureUnitStateAdapter::of(unit) : nullptr;
     for (const AbstractNodePtr& attribute : attributes)
     {

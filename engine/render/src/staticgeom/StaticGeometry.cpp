@@ -1,10 +1,13 @@
 #include "engine/render/staticgeom/StaticGeometry.h"
 
 #include "engine/core/log/EngineLog.h"
+#include "engine/render/mesh/MeshAdditions.h"
 
 #include <OgreEntity.h>
 #include <OgreMaterialManager.h>
 #include <OgreSubMesh.h>
+
+#include <algorithm>
 
 namespace Ogre
 {
@@ -28,15 +31,12 @@ void StaticGeometry::addEntity(Entity* ent, const Vector3& position, const Quate
     for (std::size_t i = first; i < mQueuedSubMeshes.size(); ++i)
     {
         QueuedSubMesh* queued = mQueuedSubMeshes[i];
-        // OGRE 1.12's sub-mesh keeps no name for a material it could not find; the log
-        // then names the mesh and the sub-mesh's index.
         const MaterialPtr& own = queued->submesh->getMaterial();
         const bool missing = !own || !materials.resourceExists(own->getName());
         // The entity put OGRE's default in place of the material it could not find.
         if (missing && queued->materialName == defaultName)
         {
-            const String wanted = own ? own->getName()
-                                      : ent->getMesh()->getName() + "#" + std::to_string(i - first);
+            const String wanted = own ? own->getName() : wantedMaterial(*ent->getMesh(), *queued->submesh);
             const bool fallback = materials.resourceExists(FALLBACK_MATERIAL);
             if (mReportedMaterials.insert(wanted).second)
             {
@@ -52,6 +52,20 @@ void StaticGeometry::addEntity(Entity* ent, const Vector3& position, const Quate
         }
         mQueuedMeshes.push_back({ent->getMesh()->getName(), queued->materialName, position});
     }
+}
+
+String StaticGeometry::wantedMaterial(const Mesh& mesh, const SubMesh& subMesh)
+{
+    // OGRE 1.12's sub-mesh keeps no name for a material it could not find; the mesh's side
+    // record keeps the name its file gave. Without one the mesh and the index stand in.
+    const auto& subMeshes = mesh.getSubMeshes();
+    const auto found = std::find(subMeshes.begin(), subMeshes.end(), &subMesh);
+    const std::size_t index = static_cast<std::size_t>(found - subMeshes.begin());
+    std::shared_ptr<MeshAdditions> side = MeshAdditions::find(mesh);
+    const MeshAdditions::SubMeshAdditions* record = side ? side->findSubMesh(index) : nullptr;
+    if (record && !record->mMaterialName.empty())
+        return record->mMaterialName;
+    return mesh.getName() + "#" + std::to_string(index);
 }
 
 void StaticGeometry::reset()

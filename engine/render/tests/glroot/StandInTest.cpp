@@ -1,5 +1,6 @@
 #include "GLRootFixture.h"
 
+#include "engine/render/mesh/MeshAdditions.h"
 #include "engine/render/staticgeom/StaticGeometry.h"
 
 #include <OgreEntity.h>
@@ -17,8 +18,10 @@ using RenderTest::GLRoot;
 class StandInTest : public RenderTest::GLWindowTest
 {
 protected:
-    // A one-triangle mesh whose only sub-mesh names the material.
-    Ogre::MeshPtr triangleMesh(Ogre::SceneManager* scene, const std::string& name, const std::string& material)
+    // A one-triangle mesh whose only sub-mesh names the material; read from a file, the
+    // mesh's side record also keeps the name.
+    Ogre::MeshPtr triangleMesh(Ogre::SceneManager* scene, const std::string& name, const std::string& material,
+                               bool fromFile = true)
     {
         Ogre::ManualObject* manual = scene->createManualObject();
         manual->begin("BaseWhite", Ogre::RenderOperation::OT_TRIANGLE_LIST);
@@ -31,6 +34,8 @@ protected:
         scene->destroyManualObject(manual);
         // As a mesh file names it: OGRE keeps no material when the name is unknown.
         mesh->getSubMesh(0)->setMaterialName(material);
+        if (fromFile)
+            Ogre::Ext::MeshAdditions::of(*mesh).subMesh(0).mMaterialName = material;
         return mesh;
     }
 };
@@ -85,7 +90,8 @@ TEST_F(StandInTest, StaticGeometryDrawsMissingMaterialsWithTheCoreStandIn)
     EXPECT_EQ(queued[0].materialName, "Core/mat_not_found");
     EXPECT_EQ(queued[1].materialName, "BaseWhiteNoLighting");
     EXPECT_EQ(queued[2].position, Ogre::Vector3(5, 0, 0));
-    EXPECT_EQ(log.count("找不到材质:lost#0,将使用默认材质.请检查resource.cfg和材质文件!"), 1);
+    EXPECT_EQ(log.count("找不到材质:Nowhere/Material,将使用默认材质.请检查resource.cfg和材质文件!"), 1);
+    EXPECT_EQ(log.count("找不到材质:lost#0"), 0);
 
     // Two materials, two buckets in the one region.
     auto regions = geometry.getRegionIterator();
@@ -103,7 +109,8 @@ TEST_F(StandInTest, WithoutTheCoreMaterialStaticGeometryKeepsOgresDefaultAndSays
 {
     Ogre::ResourceGroupManager::getSingleton().initialiseAllResourceGroups();
     Ogre::SceneManager* scene = m_gl.root->createSceneManager();
-    Ogre::MeshPtr lost = triangleMesh(scene, "lost", "Nowhere/Material");
+    // Made in code, the mesh has no side record: its name and the index stand in.
+    Ogre::MeshPtr lost = triangleMesh(scene, "lost", "Nowhere/Material", false);
     RenderTest::LogLines log;
 
     Ogre::Ext::StaticGeometry geometry(scene, "batch");

@@ -1,5 +1,7 @@
 #include "engine/render/effect/TextureUVAnimationEffect.h"
+#include "engine/render/material/MaterialManagerSettings.h"
 #include "engine/render/material/TextureUnitStateAdapter.h"
+#include "engine/render/material/TextureUnitStateFactory.h"
 #include "engine/render/script/UVAnimTranslatorManager.h"
 
 #include "../ReflectionTestSupport.h"
@@ -83,5 +85,28 @@ TEST_F(UVAnimScript, OtherCountsAreReported)
     ASSERT_TRUE(material);
     Pass* pass = material->getTechnique(0)->getPass(0);
     EXPECT_TRUE(Ext::TextureUnitStateAdapter::of(pass->getTextureUnitState(0))->getEffects().empty());
+}
+} // namespace
+
+namespace
+{
+// Every new unit takes the material manager's default bias unless its script gives one.
+TEST_F(UVAnimScript, UnitsTakeTheDefaultMipmapBiasUnlessTheScriptGivesOne)
+{
+    ASSERT_EQ(Ext::MaterialManagerSettings::getDefaultMipmapBias(), -0.5f);
+    compile("material biased { technique { pass { texture_unit { } texture_unit { mipmap_bias 1.5 } "
+            "texture_unit { mipmap_bias 0 } } } }");
+    MaterialPtr material = MaterialManager::getSingleton().getByName("biased", RGN_DEFAULT);
+    ASSERT_TRUE(material);
+    Pass* pass = material->getTechnique(0)->getPass(0);
+    ASSERT_EQ(pass->getNumTextureUnitStates(), 3u);
+    const float expected[] = {-0.5f, 1.5f, 0.0f};
+    for (unsigned i = 0; i < 3; ++i)
+        EXPECT_EQ(pass->getTextureUnitState(i)->getTextureMipmapBias(), expected[i]) << "unit " << i;
+
+    Ext::TextureUnitStateAdapter* made = Ext::TextureUnitStateAdapter::create(TOgreName("byName"));
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->getUnit().getTextureMipmapBias(), -0.5f);
+    Ext::TextureUnitStateFactory().destroyInstance(made);
 }
 } // namespace

@@ -6,7 +6,9 @@
 #include "engine/core/log/EngineLog.h"
 #include "engine/core/stream/StreamSerialiser.h"
 #include "engine/render/resource/ReferanceResourceVisitor.h"
+#include "engine/render/resource/Resource.h"
 #include "engine/scene2d/coordinate/Coordinate2D.h"
+#include "engine/scene2d/instance/ObjectInstance.h"
 #include "engine/scene2d/layer/ILayerManager.h"
 #include "engine/scene2d/layer/SaverVisitor.h"
 #include "engine/scene2d/loader/IScene2DLoaderManager.h"
@@ -154,8 +156,35 @@ bool Layer::intersectsLoadRect(const AxisAlignedBox2D& box) const
 
 void Layer::visitReferences(ReferanceResourceVisitor* visitor, Ext::Resource* parent, int depth)
 {
-    if (visitor && hasMask())
-        visitor->visitFile(parent, mMaskTexture, depth + 1);
+    if (!visitor)
+        return;
+    const int d = depth + 1;
+    if (hasMask())
+        visitor->visitFile(parent, mMaskTexture, d);
+    for (Scene2DObjectNode* node : mObjects)
+    {
+        // An object not loaded yet is built for the report and taken down again after it.
+        const bool builtHere = !node->getObject();
+        if (builtHere)
+        {
+            node->setActive(true);
+            node->preload(true);
+            node->loadResources(true);
+            node->createObject();
+        }
+        if (auto* instance = dynamic_cast<ObjectInstance*>(IObjectInstance::castFrom(node->getObject())))
+        {
+            ResourcePtr resource = instance->loadResource();
+            if (auto* engineResource = dynamic_cast<Ext::Resource*>(resource.get()))
+                engineResource->visitReferences(visitor, parent, d);
+        }
+        if (builtHere)
+        {
+            node->setActive(false);
+            node->releaseResources();
+            node->unloadObject(false);
+        }
+    }
 }
 
 void Layer::createCanvas()

@@ -123,12 +123,11 @@ WorkQueue::Response* Scene2DLoaderManager::handleRequest(const WorkQueue::Reques
     try
     {
         Scene2DObjectNode* node = record->node;
+        // Nothing here makes or frees a GL object: the response does that on the main thread.
         if (request->getType() == REQUEST_LOAD)
             record->skipped = !node->loadResources(false);
-        else if (node->isActive())
-            record->skipped = true;
         else
-            node->releaseResourcesIfInactive();
+            record->skipped = node->isActive();
     }
     catch (const Exception& error)
     {
@@ -155,8 +154,8 @@ void Scene2DLoaderManager::handleResponse(const WorkQueue::Response* response, c
         {
             if (request->getType() == REQUEST_LOAD)
                 node->createObject();
-            else if (!node->isActive() && node->getObject())
-                node->unloadObject(false);
+            else if (!node->isActive() && (!node->getObject() || node->unloadObject(false)))
+                node->releaseResources();
         }
         catch (const Exception& error)
         {

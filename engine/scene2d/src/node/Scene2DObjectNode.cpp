@@ -2,6 +2,7 @@
 
 #include "engine/core/log/EngineLog.h"
 #include "engine/core/stream/Stream.h"
+#include "engine/core/thread/MainThread.h"
 #include "engine/render/reflect/AdapterTable.h"
 #include "engine/render/resource/ResourceLoaderObject.h"
 #include "engine/render/resource/Resource.h"
@@ -117,24 +118,78 @@ bool Scene2DObjectNode::loadResources(bool force)
         std::lock_guard<std::mutex> guard(mPendingLock);
         pending.swap(mPendingResources);
     }
-    LoadedList loaded;
+    // This step may run on a loader thread: only the engine's own managers (which lock) are
+    // asked for their records here. Loading, which makes GL objects through OGRE's managers,
+    // waits for createObject on the main thread.
+    PreparedList prepared;
     for (const ResourceName& entry : pending)
     {
-        Ogre::ResourceManager* manager =
-            ResourceGroupManager::getSingleton()._getResourceManager(entry.first.toString());
-        if (auto* engineManager = dynamic_cast<Ext::ResourceManager*>(manager))
-            loaded.push_back(engineManager->load(entry.second));
-        else
+        ResourcePtr resource;
+        if (auto* engineManager = engineManagerOf(entry.first))
+            resource = engineManager->retrieve(entry.second);
+        prepared.emplace_back(entry, resource);
+    }
+    std::lock_guard<std::mutex> guard(mLoadedLock);
+    mPreparedResources.splice(mPreparedResources.end(), prepared);
+    return true;
+}
+
+Ext::ResourceManager* Scene2DObjectNode::engineManagerOf(const TOgreName& type)
+{
+    ResourceGroupManager* groups = ResourceGroupManager::getSingletonPtr();
+    if (!groups)
+        return nullptr;
+    try
+    {
+        return dynamic_cast<Ext::ResourceManager*>(groups->_getResourceManager(type.toString()));
+    }
+    catch (const Exception&)
+    {
+        // An unknown type is reported where the resource is loaded.
+        return nullptr;
+    }
+}
+
+std::size_t Scene2DObjectNode::getPreparedResourceCount() const
+{
+    std::lock_guard<std::mutex> guard(mLoadedLock);
+    return mPreparedResources.size();
+}
+
+void Scene2DObjectNode::loadPreparedResources()
+{
+    Ext::MainThread::require("loading the resources of a 2D scene object");
+    PreparedList prepared;
+    {
+        std::lock_guard<std::mutex> guard(mLoadedLock);
+        prepared.swap(mPreparedResources);
+    }
+    LoadedList loaded;
+    for (const auto& entry : prepared)
+    {
+        const ResourceName& name = entry.first;
+        // One resource that cannot load leaves the others and the object to come.
+        try
         {
-            ResourcePtr resource =
-                manager->createOrRetrieve(entry.second.toString(), RGN_AUTODETECT).first;
-            resource->load();
-            loaded.push_back(resource);
+            if (auto* engineManager = engineManagerOf(name.first))
+                loaded.push_back(engineManager->load(name.second));
+            else
+            {
+                Ogre::ResourceManager* manager =
+                    ResourceGroupManager::getSingleton()._getResourceManager(name.first.toString());
+                ResourcePtr resource = manager->createOrRetrieve(name.second.toString(), RGN_AUTODETECT).first;
+                resource->load();
+                loaded.push_back(resource);
+            }
+        }
+        catch (const Exception& error)
+        {
+            engineLog(ENGINE_LOG_ERROR, "[2D] resource \"" + name.second.toString() + "\" of type " +
+                                            name.first.toString() + " not loaded: " + error.getDescription());
         }
     }
     std::lock_guard<std::mutex> guard(mLoadedLock);
     mLoadedResources.splice(mLoadedResources.end(), loaded);
-    return true;
 }
 
 bool Scene2DObjectNode::createObject()
@@ -146,6 +201,7 @@ bool Scene2DObjectNode::createObject()
     std::int32_t expected = STATE_RESOURCES_LOADED;
     if (!mState.compare_exchange_strong(expected, STATE_CREATED))
         return false;
+    loadPreparedResources();
     if (!mPostloadData)
         return true;
 
@@ -243,6 +299,7 @@ bool Scene2DObjectNode::unloadObject(bool force)
 
 void Scene2DObjectNode::releaseResources()
 {
+    Ext::MainThread::require("releasing the resources of a 2D scene object");
     {
         std::lock_guard<std::mutex> guard(mPendingLock);
         mPendingResources.clear();
@@ -251,6 +308,7 @@ void Scene2DObjectNode::releaseResources()
     {
         std::lock_guard<std::mutex> guard(mLoadedLock);
         loaded.swap(mLoadedResources);
+        mPreparedResources.clear();
     }
     for (ResourcePtr& resource : loaded)
     {

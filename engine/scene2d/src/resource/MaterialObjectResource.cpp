@@ -1,5 +1,6 @@
 #include "engine/scene2d/resource/MaterialObjectResource.h"
 
+#include "engine/core/thread/MainThread.h"
 #include "ResourceRelease.h"
 #include "engine/core/node/NodePropertySetBuilder.h"
 #include "engine/core/property/PropertySet.h"
@@ -110,6 +111,7 @@ TOgreName MaterialObjectResource::getTextureName()
 
 void MaterialObjectResource::loadImpl()
 {
+    Ext::MainThread::require("loading a material of a 2D scene object");
     if (mMaterialName.isNone())
         return;
     if (!mMaterial)
@@ -120,6 +122,7 @@ void MaterialObjectResource::loadImpl()
 
 void MaterialObjectResource::unloadImpl()
 {
+    Ext::MainThread::require("unloading a material of a 2D scene object");
     if (!mMaterial)
         return;
     const std::string name = mMaterial->getName();

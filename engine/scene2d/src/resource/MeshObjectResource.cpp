@@ -1,5 +1,6 @@
 #include "engine/scene2d/resource/MeshObjectResource.h"
 
+#include "engine/core/thread/MainThread.h"
 #include "ResourceRelease.h"
 #include "engine/core/node/NodePropertySetBuilder.h"
 #include "engine/core/property/PropertySet.h"
@@ -76,6 +77,7 @@ void MeshObjectResource::collectReferencedFiles(NameSet& names)
 
 void MeshObjectResource::loadImpl()
 {
+    Ext::MainThread::require("loading a mesh of a 2D scene object");
     if (mMeshName.isNone())
         return;
     if (!mMesh)
@@ -85,6 +87,7 @@ void MeshObjectResource::loadImpl()
 
 void MeshObjectResource::unloadImpl()
 {
+    Ext::MainThread::require("unloading a mesh of a 2D scene object");
     if (!mMesh)
         return;
     const std::string name = mMesh->getName();

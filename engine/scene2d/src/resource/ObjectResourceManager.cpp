@@ -146,18 +146,21 @@ Ext::Resource* ObjectResourceManager::createImpl(const TOgreName& name, Resource
                   "没有指定对象类型，创建失败，资源名：" + name.toString(), "ObjectResourceManager::createImpl");
 }
 
+ResourcePtr ObjectResourceManager::retrieve(const TOgreName& name)
+{
+    std::lock_guard<std::mutex> guard(mManagerLock);
+    ResourcePtr resource = getByName(name);
+    if (!resource)
+    {
+        const NameValuePairList params{{"type", classPartOf(name.toString())}};
+        resource = create(name, false, nullptr, &params);
+    }
+    return resource;
+}
+
 ResourcePtr ObjectResourceManager::load(const TOgreName& name, bool, ManualResourceLoader*, const NameValuePairList*)
 {
-    ResourcePtr resource;
-    {
-        std::lock_guard<std::mutex> guard(mManagerLock);
-        resource = getByName(name);
-        if (!resource)
-        {
-            const NameValuePairList params{{"type", classPartOf(name.toString())}};
-            resource = create(name, false, nullptr, &params);
-        }
-    }
+    ResourcePtr resource = retrieve(name);
     resource->load(false);
     return resource;
 }

@@ -1,5 +1,6 @@
 #include "engine/scene2d/resource/SequenceImageObjectResource.h"
 
+#include "engine/core/thread/MainThread.h"
 #include "ResourceRelease.h"
 #include "engine/core/node/NodePropertySetBuilder.h"
 #include "engine/core/propcontainer/ObjectVectorProperty.h"
@@ -151,6 +152,7 @@ TOgreName SequenceImageObjectResource::getTextureName()
 
 void SequenceImageObjectResource::loadImpl()
 {
+    Ext::MainThread::require("loading textures of a 2D scene object");
     if (mFrameTextures.size() != mFrames.size())
     {
         unloadImpl();
@@ -168,6 +170,7 @@ void SequenceImageObjectResource::loadImpl()
 
 void SequenceImageObjectResource::unloadImpl()
 {
+    Ext::MainThread::require("unloading textures of a 2D scene object");
     for (TexturePtr& texture : mFrameTextures)
     {
         if (!texture)

@@ -1,5 +1,6 @@
 #include "engine/scene2d/resource/StaticImageObjectResource.h"
 
+#include "engine/core/thread/MainThread.h"
 #include "ResourceRelease.h"
 #include "engine/core/node/NodePropertySetBuilder.h"
 #include "engine/core/property/PropertySet.h"
@@ -72,6 +73,7 @@ Vector2 StaticImageObjectResource::getImageSize()
 
 void StaticImageObjectResource::loadImpl()
 {
+    Ext::MainThread::require("loading a texture of a 2D scene object");
     if (mTextureName.isNone())
         return;
     if (!mTexture)
@@ -82,6 +84,7 @@ void StaticImageObjectResource::loadImpl()
 
 void StaticImageObjectResource::unloadImpl()
 {
+    Ext::MainThread::require("unloading a texture of a 2D scene object");
     if (!mTexture)
         return;
     const std::string name = mTexture->getName();

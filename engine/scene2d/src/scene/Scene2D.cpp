@@ -32,6 +32,8 @@
 #include <OgreStringConverter.h>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace Ogre
 {
@@ -72,26 +74,9 @@ Vector2 Scene2D::getPixelSize() const
     return Vector2(Real(mWidth) * tile.x, Real(mHeight) * tile.y);
 }
 
-void Scene2D::initialise(const ResourcePtr& resource)
+Scene2D::Extent Scene2D::computeExtent(const Scene2DHeader& header)
 {
-    if (mInitialised)
-        return;
-    Scene2DResource* file = dynamic_cast<Scene2DResource*>(resource.get());
-    if (!file)
-        ENGINE_EXCEPT(InvalidParametersException, ENGINE_ERR_INVALIDPARAMS, "场景资源为空", "Scene2D::initialise");
-    mResource = resource;
-    const Scene2DHeader& header = file->getHeader();
-    mWidth = static_cast<std::uint16_t>(header.width);
-    mHeight = static_cast<std::uint16_t>(header.height);
-
-    mExtentBlock.reset(new StaticBlock());
-    mStaticBlock.reset(new StaticBlock());
-    mDebugger.reset(new Scene2DDebugger(this));
-    mNavigator.reset(new Scene2DNavigator(this));
-    mLayerManager.reset(new LayerManager(this));
-    mCameraAreaManager.reset(new CameraAreaManager(this));
-    mParameters.reset(new Scene2DParameters(file->getParameters()));
-
+    Extent extent;
     const Vector2 tileSize(header.tileWidth, header.tileHeight);
     const Vector2 cellSize(header.cellWidth, header.cellHeight);
     Coordinate2D probe(tileSize, Vector2::ZERO, cellSize);
@@ -105,8 +90,65 @@ void Scene2D::initialise(const ResourcePtr& resource)
         low.makeFloor(world);
         high.makeCeil(world);
     }
-    mCoordinate.reset(new Coordinate2D(tileSize, low, cellSize));
-    mExtentBlock->create(static_cast<std::int32_t>(high.x - low.x), static_cast<std::int32_t>(high.y - low.y));
+    extent.origin = low;
+    const double width = std::trunc(double(high.x) - double(low.x));
+    const double height = std::trunc(double(high.y) - double(low.y));
+    // NaN fails both comparisons.
+    if (!(width >= 0 && width <= double(std::numeric_limits<std::int32_t>::max())) ||
+        !(height >= 0 && height <= double(std::numeric_limits<std::int32_t>::max())))
+        return extent;
+    extent.width = static_cast<std::int32_t>(width);
+    extent.height = static_cast<std::int32_t>(height);
+    extent.valid = true;
+    return extent;
+}
+
+std::uint64_t Scene2D::getExtentBytes(const Scene2DHeader& header)
+{
+    const Extent extent = computeExtent(header);
+    if (!extent.valid)
+        return std::numeric_limits<std::uint64_t>::max();
+    return std::uint64_t(extent.width) * std::uint64_t(extent.height) * sizeof(BlockData);
+}
+
+void Scene2D::initialise(const ResourcePtr& resource)
+{
+    if (mInitialised)
+        return;
+    Scene2DResource* file = dynamic_cast<Scene2DResource*>(resource.get());
+    if (!file)
+        ENGINE_EXCEPT(InvalidParametersException, ENGINE_ERR_INVALIDPARAMS, "场景资源为空", "Scene2D::initialise");
+    const Scene2DHeader& header = file->getHeader();
+    // The header is outside input: its size decides the extent grid, checked before anything is made.
+    const Extent extent = computeExtent(header);
+    const std::uint64_t limit = mExtentMemoryLimit ? mExtentMemoryLimit
+                                : Scene2DSystem::getSingletonPtr() ? Scene2DSystem::getSingletonPtr()->getExtentMemoryLimit()
+                                                                   : Scene2DSystem::DEFAULT_EXTENT_MEMORY_LIMIT;
+    const std::uint64_t bytes = getExtentBytes(header);
+    if (!extent.valid || bytes > limit)
+    {
+        const std::string what = "scene \"" + mName.toString() + "\" of " + std::to_string(header.width) + " x " +
+                                 std::to_string(header.height) + " tiles refused: its extent grid needs " +
+                                 (extent.valid ? std::to_string(bytes) + " bytes" : std::string("an invalid size")) +
+                                 ", the limit is " + std::to_string(limit);
+        engineLog(ENGINE_LOG_ERROR, "[2D] " + what);
+        ENGINE_EXCEPT(InvalidParametersException, ENGINE_ERR_INVALIDPARAMS, what, "Scene2D::initialise");
+    }
+    mResource = resource;
+    mWidth = static_cast<std::uint16_t>(header.width);
+    mHeight = static_cast<std::uint16_t>(header.height);
+
+    mExtentBlock.reset(new StaticBlock());
+    mStaticBlock.reset(new StaticBlock());
+    mDebugger.reset(new Scene2DDebugger(this));
+    mNavigator.reset(new Scene2DNavigator(this));
+    mLayerManager.reset(new LayerManager(this));
+    mCameraAreaManager.reset(new CameraAreaManager(this));
+    mParameters.reset(new Scene2DParameters(file->getParameters()));
+
+    mCoordinate.reset(new Coordinate2D(Vector2(header.tileWidth, header.tileHeight), extent.origin,
+                                       Vector2(header.cellWidth, header.cellHeight)));
+    mExtentBlock->create(extent.width, extent.height);
     mInitialised = true;
 }
 

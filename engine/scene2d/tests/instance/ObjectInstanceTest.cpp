@@ -17,7 +17,9 @@
 #include "engine/scene2d/instance/ImageObjectInstanceKinds.h"
 #include "engine/scene2d/instance/ObjectInstanceFactory.h"
 #include "engine/scene2d/instance/ThreeDObjectInstanceKinds.h"
+#include "engine/render/resource/ReferanceResourceVisitor.h"
 #include "engine/scene2d/layer/ILayer.h"
+#include "engine/scene2d/layer/Layer.h"
 #include "engine/scene2d/layer/LayerManager.h"
 #include "engine/scene2d/node/Scene2DObjectNode.h"
 #include "engine/scene2d/resource/MaterialObjectResource.h"
@@ -29,6 +31,7 @@
 #include <OgreException.h>
 #include <OgreSceneNode.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -68,6 +71,19 @@ struct InstanceFixture : public InstanceTest::SceneWithLayer
         instance->setPixelPosition(at);
         instance->setScene(&scene);
         return instance;
+    }
+
+    // The object as a layer node's postload data.
+    static DataStreamPtr postloadData(OgreObject& object)
+    {
+        DataStreamPtr data(new DynamicMemoryDataStream(256));
+        {
+            Stream writer(data, Serialiser::ENDIAN_LITTLE, false);
+            object.addToStream(writer, 1);
+            EXPECT_TRUE(writer.saveObjects());
+        }
+        data->seek(0);
+        return data;
     }
 
     // Bytes as an object-graph entry: key, name, then the body.
@@ -348,15 +364,8 @@ TEST_F(InstanceFixture, AnObjectWhoseResourceIsMissingStaysOnTheMapUndrawn)
 {
     StaticImageObjectInstance ghost(TOgreName("ghost"), TOgreName("NoSuchClass.ghost"));
     ghost.setLayerName(TOgreName("props"));
-    DataStreamPtr data(new DynamicMemoryDataStream(256));
-    {
-        Stream writer(data, Serialiser::ENDIAN_LITTLE, false);
-        ghost.addToStream(writer, 1);
-        ASSERT_TRUE(writer.saveObjects());
-    }
-    data->seek(0);
     Scene2DObjectNode node(&scene);
-    node.setPostloadData(data);
+    node.setPostloadData(postloadData(ghost));
     node.setActive(true);
     ASSERT_TRUE(node.preload(true));
     ASSERT_TRUE(node.loadResources(true));
@@ -391,5 +400,63 @@ TEST_F(InstanceFixture, AWrittenInstanceListsItsResourceOnceAsAShareLoader)
     }
     EXPECT_EQ(1u, loaders);
     ResourceLoaderObject::releaseLoaders(writer);
+}
+} // namespace
+
+namespace
+{
+class FileList : public ReferanceResourceVisitor
+{
+public:
+    void visit(Ext::Resource*, Ext::Resource* resource, int depth) override
+    {
+        resources.push_back(resource->getName().toString() + "@" + std::to_string(depth));
+    }
+    void visitFile(Ext::Resource*, const TOgreName& file, int depth) override
+    {
+        files.push_back(file.toString() + "@" + std::to_string(depth));
+    }
+    std::vector<std::string> resources;
+    std::vector<std::string> files;
+};
+
+// A layer reports the files of its objects: a loaded one as it is, one still saved built for the report.
+TEST_F(InstanceFixture, ALayersReferencedFilesIncludeItsObjectsResources)
+{
+    image("StaticImageObjectResource.elm", Vector2(20, 40), Vector2(0, 0), {{0, 1, 0.5f}});
+    image("StaticImageObjectResource.oak", Vector2(20, 40), Vector2(0, 0), {{0, 1, 0.5f}});
+    auto* layer = dynamic_cast<Layer*>(layers->getLayer(TOgreName("props")));
+    ASSERT_NE(nullptr, layer);
+
+    StaticImageObjectInstance* live =
+        new StaticImageObjectInstance(TOgreName("elm1"), TOgreName("StaticImageObjectResource.elm"));
+    live->setLayerName(TOgreName("props"));
+    live->setScene(&scene);
+    ASSERT_TRUE(live->initialise());
+    std::unique_ptr<Scene2DObjectNode> liveNode(new Scene2DObjectNode(&scene, live));
+    layer->addObject(liveNode.get());
+
+    StaticImageObjectInstance saved(TOgreName("oak1"), TOgreName("StaticImageObjectResource.oak"));
+    saved.setLayerName(TOgreName("props"));
+    auto* later = new Scene2DObjectNode(&scene);
+    later->setBounds(AxisAlignedBox2D(5000, 5000, 5100, 5100));
+    later->setPostloadData(postloadData(saved));
+    layer->addObject(later);
+
+    FileList list;
+    layer->visitReferences(&list, nullptr, 1);
+    std::sort(list.files.begin(), list.files.end());
+    EXPECT_EQ(list.files, (std::vector<std::string>{"StaticImageObjectResource.elm.png@3",
+                                                    "StaticImageObjectResource.oak.png@3"}));
+    std::sort(list.resources.begin(), list.resources.end());
+    EXPECT_EQ(list.resources, (std::vector<std::string>{"StaticImageObjectResource.elm@2",
+                                                        "StaticImageObjectResource.oak@2"}));
+    // Built for the report only: gone again, out of the layer's range.
+    EXPECT_EQ(nullptr, later->getObject());
+    EXPECT_EQ(Scene2DObjectNode::STATE_EMPTY, later->getLoadState());
+    EXPECT_FALSE(later->isActive());
+    EXPECT_EQ(live, liveNode->getObject()) << "a loaded object stays";
+    layer->removeObject(liveNode.get());
+    liveNode->unloadObject(true);
 }
 } // namespace

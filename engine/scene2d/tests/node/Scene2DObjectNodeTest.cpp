@@ -27,6 +27,7 @@ public:
     using Ogre::Ext::Resource::Resource;
     ~CountedResource() override { unload(); }
     static std::atomic<int> loads;
+    static std::thread::id loadedOn;
 
 protected:
     void loadImpl() override
@@ -34,11 +35,13 @@ protected:
         // Wide enough for a second thread to arrive while the first loads.
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
         ++loads;
+        loadedOn = std::this_thread::get_id();
     }
     void unloadImpl() override {}
     size_t calculateSize() const override { return 0; }
 };
 std::atomic<int> CountedResource::loads{0};
+std::thread::id CountedResource::loadedOn;
 
 class CountedManager : public Ogre::Ext::ResourceManager
 {
@@ -147,19 +150,28 @@ TEST_F(NodeTest, PreloadListsTheResourcesOnce)
     EXPECT_EQ(CountedResource::loads, 0);
 }
 
-TEST_F(NodeTest, TwoThreadsOneLoader)
+// Loader threads only find the records; the load, which makes GL objects, waits for the main thread.
+TEST_F(NodeTest, TwoLoaderThreadsPrepareOnceAndTheMainThreadLoads)
 {
     Scene2DObjectNode node(&fixture.scene);
     node.setPreloadData(preloadData("shared"));
+    node.setActive(true);
     ASSERT_TRUE(node.preload(true));
     std::thread first([&] { node.loadResources(true); });
     std::thread second([&] { node.loadResources(true); });
     first.join();
     second.join();
-    EXPECT_EQ(CountedResource::loads, 1);
-    EXPECT_EQ(node.getLoadedResourceCount(), 1u);
+    EXPECT_EQ(CountedResource::loads, 0);
+    EXPECT_EQ(node.getPreparedResourceCount(), 1u);
+    EXPECT_EQ(node.getLoadedResourceCount(), 0u);
     EXPECT_TRUE(node.getPendingResources().empty());
     EXPECT_EQ(node.getLoadState(), Scene2DObjectNode::STATE_RESOURCES_LOADED);
+
+    ASSERT_TRUE(node.createObject());
+    EXPECT_EQ(CountedResource::loads, 1);
+    EXPECT_EQ(CountedResource::loadedOn, std::this_thread::get_id());
+    EXPECT_EQ(node.getPreparedResourceCount(), 0u);
+    EXPECT_EQ(node.getLoadedResourceCount(), 1u);
 
     node.releaseResources();
     EXPECT_EQ(node.getLoadedResourceCount(), 0u);

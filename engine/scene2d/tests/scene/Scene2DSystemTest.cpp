@@ -1,5 +1,6 @@
 #include "../layer/LayerFiles.h"
 #include "SceneFolder.h"
+#include "RootTestSupport.h"
 
 #include "engine/collision/ICollisionSystem.h"
 #include "engine/render/resource/ReferanceResourceVisitor.h"
@@ -17,6 +18,7 @@
 #include <OgreManualObject.h>
 #include <OgreSceneManager.h>
 
+#include <limits>
 #include <memory>
 
 namespace
@@ -160,6 +162,59 @@ TEST_F(SystemTest, ASceneThatCannotLoadLeavesItsNameFree)
     Scene2D* scene = system().loadScene(TOgreName("one.s2d"), TOgreName("C"));
     EXPECT_EQ(system().getScene(TOgreName("C")), scene);
     system().destroyScene(scene);
+}
+
+// The header's size decides the extent grid: one past the memory limit is refused before it is made.
+TEST_F(SystemTest, AHeaderAskingTooLargeAnExtentIsRefused)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Case
+    {
+        const char* name;
+        std::uint32_t width, height;
+        float tileWidth;
+        std::uint64_t limit; // 0: the default
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"small.s2d", 2, 2, 512, 0, true},
+        // About 550 MB of grid from a file of some hundred bytes.
+        {"wide.s2d", 1000, 1000, 512, 0, false},
+        {"huge.s2d", 0xFFFFFFFFu, 0xFFFFFFFFu, 512, 0, false},
+        {"nan.s2d", 2, 2, nan, 0, false},
+        {"limited.s2d", 20, 20, 512, 1000, false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Ogre::Scene2DHeader header;
+        header.width = c.width;
+        header.height = c.height;
+        header.tileWidth = c.tileWidth;
+        files.write(c.name, [&](Serialiser& s) {
+            Ogre::Scene2DResource resource(nullptr, TOgreName(c.name), 1);
+            resource.setHeader(header);
+            resource.write(s);
+        });
+    }
+    files.open();
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        system().setExtentMemoryLimit(c.limit ? c.limit : Scene2DSystem::DEFAULT_EXTENT_MEMORY_LIMIT);
+        RenderTest::LogLines log;
+        if (c.accepted)
+        {
+            Scene2D* scene = system().loadScene(TOgreName(c.name), TOgreName("S"));
+            EXPECT_LE(scene->getExtentBlock()->getDataSize(), system().getExtentMemoryLimit());
+            EXPECT_GT(scene->getExtentBlock()->getDataSize(), 0u);
+            system().destroyScene(scene);
+            continue;
+        }
+        EXPECT_THROW(system().loadScene(TOgreName(c.name), TOgreName("S")), Ogre::InvalidParametersException);
+        EXPECT_EQ(system().getScene(TOgreName("S")), nullptr);
+        EXPECT_GE(log.count("refused: its extent grid needs"), 1);
+    }
 }
 
 TEST_F(SystemTest, CreatedScenesReadNoFile)

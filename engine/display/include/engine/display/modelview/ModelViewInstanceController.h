@@ -48,7 +48,10 @@ public:
     bool isGroundAligned() const override { return mGroundAligned; }
     void setUserFlag(std::uint8_t flag) override { mUserFlag = flag; }
     std::uint8_t getUserFlag() const override { return mUserFlag; }
+    // The view's own switch; the entity's skeleton is off when it or the engine-wide one is.
     void setSkeletonDisabled(bool disabled) override;
+    static void setSkeletonsDisabled(bool disabled);
+    static bool areSkeletonsDisabled();
     bool isSkeletonDisabled() const override { return mSkeletonDisabled; }
     void setGroundNormal(const Vector3& normal) override;
     void setVisibilityFlags(std::uint32_t flags) override;

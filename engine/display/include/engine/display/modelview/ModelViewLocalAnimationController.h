@@ -5,12 +5,15 @@
 
 namespace Ogre
 {
-// Animates a view in place: a uniform scale running to a target at a constant rate and
-// a spin whose per-millisecond rate may itself change.
+// Animates a view in place: a uniform scale running to a target at a constant rate, a
+// turn to a target orientation that is then kept, and a spin whose per-millisecond rate
+// may itself change.
 class ModelViewLocalAnimationController : public IModelViewController
 {
 public:
     static constexpr float ENDLESS = std::numeric_limits<float>::max();
+    // Seconds a view takes to turn to a target orientation.
+    static constexpr float TURN_SECONDS = 0.2f;
 
     explicit ModelViewLocalAnimationController(IModelView* modelView) : mModelView(modelView) {}
 
@@ -29,6 +32,12 @@ public:
     // Rate and its change per millisecond; timeLeft in seconds, ENDLESS for no end.
     void setSpin(const Quaternion& rate, const Quaternion& change, float timeLeft);
 
+    // Turns the view from its orientation now to the target over the seconds (at once for
+    // 0 or less), once; the target stays as the controller's orientation.
+    void turnTo(const Quaternion& target, float seconds);
+    const Quaternion& getTargetOrientation() const { return mTargetOrientation; }
+    float getTurnTimeLeft() const { return mTurnTimeLeft; }
+
     float getCurrentScale() const { return mCurrentScale; }
     float getScaleSpeed() const { return mScaleSpeed; }
     float getSpinTimeLeft() const { return mSpinTimeLeft; }
@@ -43,5 +52,7 @@ private:
     Quaternion mSpinRate = Quaternion::IDENTITY;
     Quaternion mSpinChange = Quaternion::IDENTITY;
     float mSpinTimeLeft = 0.0f;
+    Quaternion mTargetOrientation = Quaternion::IDENTITY;
+    float mTurnTimeLeft = 0.0f;
 };
 } // namespace Ogre

@@ -82,6 +82,13 @@ public:
     Scene2D* getScene() const { return mScene; }
     Scene2D* getPreloadedScene() const { return mPreloadedScene; }
     void setWindowSize(const Vector2& size) { mWindowSize = size; }
+    const Vector2& getWindowSize() const { return mWindowSize; }
+    // The display layer's scene manager and camera after a switch: the current scene moves
+    // over, and scenes loaded later use them.
+    void setSceneManager(SceneManager* manager);
+    void setCamera(Camera* camera);
+    SceneManager* getSceneManager() const { return mManager; }
+    Camera* getCamera() const { return mCamera; }
 
     // Opens every resource the scene's ".sdt" list names, reporting start to end.
     static void prefetchDependencies(const TOgreName& sceneName, IProgress* progress, float start, float end);

@@ -13,6 +13,9 @@ class Scene3DOperator : public ISceneOperator
 {
 public:
     Scene3DOperator(Camera* camera, IDisplaySetting* settings) : mCamera(camera), mSettings(settings) {}
+    // The display layer's camera after a switch.
+    void setCamera(Camera* camera) { mCamera = camera; }
+    Camera* getCamera() const { return mCamera; }
 
     int getType() const override { return 1; }
     const TOgreName& getSceneName() const override { return mSceneName; }

@@ -130,6 +130,8 @@ public:
     bool queryReservedE(int, int, int) override;
     bool moveAlongCurveInTime(const Curve& curve, float seconds, int flags, MoveCallback* callback) override;
     bool moveToInTime(const Vector3& point, float seconds, int flags, MoveCallback* callback) override;
+    // The speed that covers the distance in the seconds; the largest speed for no time.
+    static float speedToCover(float distance, float seconds);
     bool jumpToInTime(const Vector3& point, float seconds, int flags, MoveCallback* callback) override;
     bool stopTrackMove() override;
     bool setMoveSpeed(float speed) override;

@@ -45,6 +45,9 @@ public:
     virtual CreateOrRetrieveResult createOrRetrieve(const TOgreName& name, bool isManual = false,
                                                     ManualResourceLoader* loader = nullptr,
                                                     const NameValuePairList* params = nullptr);
+    // Finds or (when allowed) creates without loading; the engine's tables lock, so a loader
+    // thread may ask. An unknown name without create-on-load raises ItemIdentityException.
+    virtual ResourcePtr retrieve(const TOgreName& name);
     // Finds or (when allowed) creates, then loads with the background flag set. An
     // unknown name without create-on-load raises ItemIdentityException.
     virtual ResourcePtr load(const TOgreName& name, bool isManual = false, ManualResourceLoader* loader = nullptr,

@@ -11,9 +11,9 @@ namespace Ext
 {
 // OGRE's static geometry with the engine's material fallback: a sub-mesh whose material
 // does not exist is queued with "Core/mat_not_found" (OGRE's entity has already put
-// "BaseWhite" in its place) and one error line names the material (or, where OGRE kept
-// no name, "<mesh>#<sub-mesh index>"). Keeps what it queued
-// for the performance report.
+// "BaseWhite" in its place) and one error line names the material: the one OGRE kept, else
+// the one the mesh's file gave (its side record), else "<mesh>#<sub-mesh index>". Keeps
+// what it queued for the performance report.
 class StaticGeometry : public Ogre::StaticGeometry
 {
 public:
@@ -34,6 +34,7 @@ public:
     void reset() override;
 
     const std::vector<QueuedMesh>& getQueuedMeshes() const { return mQueuedMeshes; }
+    static String wantedMaterial(const Mesh& mesh, const SubMesh& subMesh);
 
 private:
     std::vector<QueuedMesh> mQueuedMeshes;

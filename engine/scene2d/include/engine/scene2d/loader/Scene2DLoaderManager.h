@@ -14,8 +14,10 @@ namespace Ext
 class DefaultWorkQueueBase;
 }
 
-// Loads and unloads the objects of the scenes' layers on the work queue: resources on a
-// worker, the object itself on the main thread when the response comes back.
+// Loads and unloads the objects of the scenes' layers on the work queue: a worker finds
+// the resources' records (nothing there touches GL or OGRE's managers); the main thread
+// loads the resources and builds the object when the response comes back, and releases
+// them when an unload's response comes back.
 class Scene2DLoaderManager : public WorkQueue::RequestHandler,
                              public WorkQueue::ResponseHandler,
                              public IScene2DLoaderManager

@@ -18,12 +18,17 @@ class ILayer;
 class IObjectInstance;
 class IScene2D;
 class OgreObject;
+namespace Ext
+{
+class ResourceManager;
+}
 
 // One object of a layer, filed in the layer's quadtree. It holds either the live object
 // or the object's data still serialised, and is brought to life in steps as the camera
-// comes near: preload (state 0 -> 1: list the resources), loadResources (1 -> 2),
-// createObject (2 -> 3). Steps may run on the main thread and on a loader thread; each
-// state change is one compare-exchange, so a step is done once by whichever side wins.
+// comes near: preload (state 0 -> 1: list the resources), loadResources (1 -> 2: find the
+// engine's records of them, safe on a loader thread), createObject (2 -> 3, main thread:
+// load the resources, which makes GL objects, and build the object). Each state change is
+// one compare-exchange, so a step is done once by whichever side wins.
 class Scene2DObjectNode
 {
 public:
@@ -31,6 +36,8 @@ public:
     using ResourceName = std::pair<TOgreName, TOgreName>; // type, name
     using PendingList = std::list<ResourceName>;
     using LoadedList = std::list<ResourcePtr>;
+    // A listed resource and the engine's record of it (empty for OGRE's own managers).
+    using PreparedList = std::list<std::pair<ResourceName, ResourcePtr>>;
 
     enum State : std::int32_t
     {
@@ -65,6 +72,7 @@ public:
     std::int32_t getLoadState() const { return mState.load(); }
     PendingList getPendingResources() const;
     std::size_t getLoadedResourceCount() const;
+    std::size_t getPreparedResourceCount() const;
 
     bool preload(bool force);
     bool loadResources(bool force);
@@ -80,6 +88,8 @@ public:
 
 private:
     bool isDue() const;
+    void loadPreparedResources();
+    static Ext::ResourceManager* engineManagerOf(const TOgreName& type);
 
     AxisAlignedBox2D mBounds;
     OgreObject* mObject = nullptr;
@@ -93,6 +103,7 @@ private:
     std::atomic<std::int32_t> mState{STATE_EMPTY};
     mutable std::mutex mLoadedLock;
     LoadedList mLoadedResources;
+    PreparedList mPreparedResources;
     mutable std::mutex mPendingLock;
     PendingList mPendingResources;
 };

@@ -32,6 +32,7 @@ public:
     void parseScript(DataStreamPtr& stream, const String& groupName) override;
     // Finds or creates (by the class the name begins with) in one locked step, then
     // loads in the foreground.
+    ResourcePtr retrieve(const TOgreName& name) override;
     ResourcePtr load(const TOgreName& name, bool isManual = false, ManualResourceLoader* loader = nullptr,
                      const NameValuePairList* params = nullptr) override;
     ResourcePtr createManual(const TOgreName& name, const TOgreName& className) override;

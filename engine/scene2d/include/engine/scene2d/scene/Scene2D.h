@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/scene2d/scene/IScene2D.h"
+#include "engine/scene2d/scene/Scene2DHeader.h"
 
 #include <OgreFrameListener.h>
 #include <OgreResource.h>
@@ -40,6 +41,18 @@ public:
     // Seconds a file touched again stays cached after its last holder lets go.
     static constexpr float FILE_TIME_TO_LIVE = 5.0f;
 
+    // Where the scene's world starts and how many world units it spans.
+    struct Extent
+    {
+        Vector2 origin = Vector2::ZERO;
+        std::int32_t width = 0;
+        std::int32_t height = 0;
+        bool valid = false; // false for a size that is negative, not a number or past 32 bits
+    };
+    static Extent computeExtent(const Scene2DHeader& header);
+    // Bytes of the extent grid a header asks for; the largest value when its size is invalid.
+    static std::uint64_t getExtentBytes(const Scene2DHeader& header);
+
     explicit Scene2D(const TOgreName& name);
     ~Scene2D() override;
     Scene2D(const Scene2D&) = delete;
@@ -48,7 +61,11 @@ public:
     // Builds the members and reads the block, layer and camera-area files; a missing or
     // damaged file throws.
     void load(const ResourcePtr& resource);
+    // A header whose extent grid is invalid or passes the memory limit is refused with a log
+    // line and InvalidParametersException, before any member is made.
     void initialise(const ResourcePtr& resource);
+    // 0 takes the scene system's limit.
+    void setExtentMemoryLimit(std::uint64_t bytes) { mExtentMemoryLimit = bytes; }
     void postInitialise(ICollisionWorld* world, SceneManager* manager, std::int32_t rendererKind);
     void shutdown();
     bool isInitialised() const { return mInitialised; }
@@ -133,5 +150,6 @@ private:
     std::map<TOgreName, FileData> mFileCache;
     std::int32_t mRendererKind = RENDERER_NONE;
     bool mListening = false;
+    std::uint64_t mExtentMemoryLimit = 0;
 };
 } // namespace Ogre

@@ -17,6 +17,9 @@ class Scene2DSystem : public Ext::ResourceManager
 public:
     using SceneMap = std::map<TOgreName, Scene2D*>;
 
+    // Bytes the extent grid of one scene may take.
+    static constexpr std::uint64_t DEFAULT_EXTENT_MEMORY_LIMIT = 256ull * 1024 * 1024;
+
     Scene2DSystem();
     // Forgets the scenes it still names without destroying them.
     ~Scene2DSystem() override;
@@ -39,6 +42,9 @@ public:
     void destroyScene(const TOgreName& sceneName);
     Coordinate2D* createCoordinate(const Vector2& tileSize, const Vector2& origin, const Vector2& cellSize);
     const SceneMap& getScenes() const { return mScenes; }
+    // A scene whose header asks for a larger extent grid is refused.
+    void setExtentMemoryLimit(std::uint64_t bytes) { mExtentMemoryLimit = bytes; }
+    std::uint64_t getExtentMemoryLimit() const { return mExtentMemoryLimit; }
 
 protected:
     Ext::Resource* createImpl(const TOgreName& name, ResourceHandle handle, bool isManual,
@@ -46,5 +52,6 @@ protected:
 
 private:
     SceneMap mScenes;
+    std::uint64_t mExtentMemoryLimit = DEFAULT_EXTENT_MEMORY_LIMIT;
 };
 } // namespace Ogre
