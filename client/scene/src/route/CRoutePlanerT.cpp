@@ -45,21 +45,8 @@ std::uint8_t CRoutePlanerT::edgePenaltyAt(std::int32_t x, std::int32_t y) const
 
 void CRoutePlanerT::buildEdgePenalty()
 {
-    m_edgePenalty.assign(m_grid ? std::size_t(m_width) * std::size_t(m_height) : 0, 0);
-    for (std::int32_t y = 0; y < m_height && m_grid; ++y)
-        for (std::int32_t x = 0; x < m_width; ++x)
-        {
-            if (!isWalkable(x, y, 1))
-                continue;
-            bool nearWall = false;
-            for (std::int32_t d = 1; d <= 8 && !nearWall; ++d)
-            {
-                const std::int32_t nx = x + RouteSearch::kStepX[d], ny = y + RouteSearch::kStepY[d];
-                nearWall = nx >= 0 && ny >= 0 && nx < m_width && ny < m_height && !isWalkable(nx, ny, 1);
-            }
-            if (nearWall)
-                m_edgePenalty[std::size_t(x) + std::size_t(m_width) * y] = 2;
-        }
+    RouteSearch::buildEdgePenalty(m_grid ? m_width : 0, m_grid ? m_height : 0,
+                                  [this](std::int32_t x, std::int32_t y) { return isWalkable(x, y, 1); }, m_edgePenalty);
 }
 
 void CRoutePlanerT::resetRequest()
@@ -83,18 +70,11 @@ bool CRoutePlanerT::findPath(std::int32_t startX, std::int32_t startY, std::int3
     RoutePoint start{startX, startY};
     RoutePoint goal{goalX, goalY};
     auto walkable = [this, walkMode](std::int32_t x, std::int32_t y) { return isWalkable(x, y, walkMode); };
-    if (!walkable(goal.x, goal.y))
+    const std::int32_t goalCell = readCellRelaxed(m_grid->getCells()[std::size_t(goalX) + std::size_t(m_width) * goalY]);
+    if (!RouteSearch::chooseGoal(start, goal, goalCell, walkMode, allowNearest != 0, walkable))
     {
-        const std::int32_t cell = readCellRelaxed(m_grid->getCells()[std::size_t(goalX) + std::size_t(m_width) * goalY]);
-        const bool moved = (cell & (CellDynamicBlock | CellOccupied)) && RouteSearch::adjustGoalInBlock(start, goal, walkable);
-        if (!moved)
-        {
-            if (!allowNearest || walkMode != 1 || !RouteSearch::findGoalOnRings(start, goal, walkable))
-            {
-                resetRequest();
-                return false;
-            }
-        }
+        resetRequest();
+        return false;
     }
     m_goalX = goal.x;
     m_goalY = goal.y;

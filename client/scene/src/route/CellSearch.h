@@ -33,11 +33,113 @@ inline std::uint32_t octileCost(std::int32_t x0, std::int32_t y0, std::int32_t x
     return std::uint32_t(10.0 * ((hi - lo) + 1.414 * lo));
 }
 
+// 2 for a walkable cell with a cell that cannot be walked on among its neighbours inside the
+// grid (beyond the border does not count), else 0.
+template <class Walkable>
+void buildEdgePenalty(std::int32_t width, std::int32_t height, Walkable walkable, std::vector<std::uint8_t>& penalty)
+{
+    penalty.assign(std::size_t(width) * std::size_t(height), 0);
+    for (std::int32_t y = 0; y < height; ++y)
+        for (std::int32_t x = 0; x < width; ++x)
+        {
+            if (!walkable(x, y))
+                continue;
+            for (std::int32_t d = 1; d <= 8; ++d)
+            {
+                const std::int32_t nx = x + kStepX[d], ny = y + kStepY[d];
+                if (nx >= 0 && ny >= 0 && nx < width && ny < height && !walkable(nx, ny))
+                {
+                    penalty[std::size_t(x) + std::size_t(width) * std::size_t(y)] = 2;
+                    break;
+                }
+            }
+        }
+}
+
 // A half-open rectangle of cells.
 struct CellRect
 {
     std::int32_t x0, y0, x1, y1;
     bool contains(std::int32_t x, std::int32_t y) const { return x >= x0 && y >= y0 && x < x1 && y < y1; }
+};
+
+// A binary min-heap of node ids by the nodes' f (unsigned, no second key). Each node keeps its
+// heap position (heapPos, -1 once popped), so a node whose f was lowered is sifted up in place.
+template <class NodeT> class IndexedMinHeap
+{
+public:
+    explicit IndexedMinHeap(std::vector<NodeT>& nodes) : m_nodes(nodes) {}
+
+    bool empty() const { return m_heap.empty(); }
+    void clear() { m_heap.clear(); }
+    void push(std::int32_t id)
+    {
+        m_heap.push_back(id);
+        siftUp(m_heap.size() - 1);
+    }
+    // The node of the smallest f, out of the heap.
+    std::int32_t pop()
+    {
+        const std::int32_t best = m_heap.front();
+        const std::int32_t last = m_heap.back();
+        m_heap.pop_back();
+        if (!m_heap.empty())
+        {
+            place(0, last);
+            siftDown(0);
+        }
+        m_nodes[std::size_t(best)].heapPos = -1;
+        return best;
+    }
+    // After the node's f went down; nothing for a node no longer in the heap.
+    void lowered(std::int32_t id)
+    {
+        const std::int32_t pos = m_nodes[std::size_t(id)].heapPos;
+        if (pos >= 0)
+            siftUp(std::size_t(pos));
+    }
+
+private:
+    bool less(std::int32_t a, std::int32_t b) const { return m_nodes[std::size_t(a)].f < m_nodes[std::size_t(b)].f; }
+    void place(std::size_t pos, std::int32_t id)
+    {
+        m_heap[pos] = id;
+        m_nodes[std::size_t(id)].heapPos = std::int32_t(pos);
+    }
+    void siftUp(std::size_t pos)
+    {
+        const std::int32_t id = m_heap[pos];
+        while (pos > 0)
+        {
+            const std::size_t up = (pos - 1) / 2;
+            if (!less(id, m_heap[up]))
+                break;
+            place(pos, m_heap[up]);
+            pos = up;
+        }
+        place(pos, id);
+    }
+    void siftDown(std::size_t pos)
+    {
+        const std::size_t count = m_heap.size();
+        const std::int32_t id = m_heap[pos];
+        for (;;)
+        {
+            std::size_t child = 2 * pos + 1;
+            if (child >= count)
+                break;
+            if (child + 1 < count && less(m_heap[child + 1], m_heap[child]))
+                ++child;
+            if (!less(m_heap[child], id))
+                break;
+            place(pos, m_heap[child]);
+            pos = child;
+        }
+        place(pos, id);
+    }
+
+    std::vector<NodeT>& m_nodes;
+    std::vector<std::int32_t> m_heap;
 };
 
 struct SearchOptions
@@ -79,7 +181,7 @@ public:
         std::uint32_t counter = 0;
         while (!m_heap.empty())
         {
-            const std::int32_t best = popBest();
+            const std::int32_t best = m_heap.pop();
             Node& n = m_nodes[std::size_t(best)];
             if (n.cellIndex == goalIndex)
             {
@@ -142,63 +244,11 @@ private:
         for (std::int32_t& c : n.children)
             c = -1;
         n.dir = dir;
-        n.heapPos = std::int32_t(m_heap.size());
+        n.heapPos = -1;
         m_nodes.push_back(n);
         m_cellNode[std::size_t(n.cellIndex)] = id;
-        m_heap.push_back(id);
-        siftUp(std::size_t(n.heapPos));
+        m_heap.push(id);
         return id;
-    }
-
-    bool less(std::int32_t a, std::int32_t b) const { return m_nodes[std::size_t(a)].f < m_nodes[std::size_t(b)].f; }
-    void place(std::size_t pos, std::int32_t id)
-    {
-        m_heap[pos] = id;
-        m_nodes[std::size_t(id)].heapPos = std::int32_t(pos);
-    }
-    void siftUp(std::size_t pos)
-    {
-        const std::int32_t id = m_heap[pos];
-        while (pos > 0)
-        {
-            const std::size_t up = (pos - 1) / 2;
-            if (!less(id, m_heap[up]))
-                break;
-            place(pos, m_heap[up]);
-            pos = up;
-        }
-        place(pos, id);
-    }
-    void siftDown(std::size_t pos)
-    {
-        const std::size_t count = m_heap.size();
-        const std::int32_t id = m_heap[pos];
-        for (;;)
-        {
-            std::size_t child = 2 * pos + 1;
-            if (child >= count)
-                break;
-            if (child + 1 < count && less(m_heap[child + 1], m_heap[child]))
-                ++child;
-            if (!less(m_heap[child], id))
-                break;
-            place(pos, m_heap[child]);
-            pos = child;
-        }
-        place(pos, id);
-    }
-    std::int32_t popBest()
-    {
-        const std::int32_t best = m_heap.front();
-        const std::int32_t last = m_heap.back();
-        m_heap.pop_back();
-        if (!m_heap.empty())
-        {
-            place(0, last);
-            siftDown(0);
-        }
-        m_nodes[std::size_t(best)].heapPos = -1;
-        return best;
     }
 
     void addChild(Node& n, std::int32_t child)
@@ -255,7 +305,7 @@ private:
             o.f = g + o.h;
             o.dir = d;
             if (o.heapPos >= 0)
-                siftUp(std::size_t(o.heapPos)); // the heap stays valid under the lowered f
+                m_heap.lowered(known); // the heap stays valid under the lowered f
             else
                 propagate(known);
             return;
@@ -288,8 +338,7 @@ private:
                     c.g = p.g + step;
                     c.f = c.g + c.h;
                     c.parent = pid;
-                    if (c.heapPos >= 0)
-                        siftUp(std::size_t(c.heapPos));
+                    m_heap.lowered(cid);
                     m_stack.push_back(cid);
                 }
             }
@@ -317,7 +366,7 @@ private:
     RoutePoint m_goal{0, 0};
     std::vector<std::int32_t> m_cellNode;
     std::vector<Node> m_nodes;
-    std::vector<std::int32_t> m_heap;
+    IndexedMinHeap<Node> m_heap{m_nodes};
     std::vector<std::int32_t> m_stack;
     std::vector<RoutePoint> m_path;
     std::uint32_t m_goalCost = 0;

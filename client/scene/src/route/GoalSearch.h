@@ -1,5 +1,6 @@
 #pragma once
 // The two ways both planners move a goal that cannot be walked on.
+#include "client/scene/ISceneGird.h"
 #include "client/scene/RoutePoint.h"
 
 #include <cmath>
@@ -158,5 +159,17 @@ template <class Walkable> bool findGoalOnRings(RoutePoint start, RoutePoint& goa
         }
     }
     return false;
+}
+// A goal that cannot be walked on: a dynamically blocked or occupied one moves within its block;
+// else, when asked and in walk mode 1, the nearest ring cell. False when neither gives a goal.
+template <class Walkable>
+bool chooseGoal(RoutePoint start, RoutePoint& goal, std::int32_t goalCell, std::int32_t walkMode, bool allowNearest,
+                Walkable walkable)
+{
+    if (walkable(goal.x, goal.y))
+        return true;
+    if ((goalCell & (CellDynamicBlock | CellOccupied)) && adjustGoalInBlock(start, goal, walkable))
+        return true;
+    return allowNearest && walkMode == 1 && findGoalOnRings(start, goal, walkable);
 }
 } // namespace RouteSearch

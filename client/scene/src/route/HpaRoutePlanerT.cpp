@@ -55,7 +55,11 @@ void unite(std::vector<std::uint32_t>& parent, std::uint32_t a, std::uint32_t b)
 }
 } // namespace
 
-HpaRoutePlanerT::HpaRoutePlanerT() : m_search(std::make_unique<CellSearch>()) {}
+HpaRoutePlanerT::HpaRoutePlanerT()
+    : m_search(std::make_unique<CellSearch>()),
+      m_absOpen(std::make_unique<RouteSearch::IndexedMinHeap<SearchNode>>(m_absNodes))
+{
+}
 
 HpaRoutePlanerT::~HpaRoutePlanerT()
 {
@@ -277,22 +281,8 @@ void HpaRoutePlanerT::readNodeFile(const std::string& fileName)
 
 void HpaRoutePlanerT::buildEdgePenalty()
 {
-    m_edgePenalty.assign(std::size_t(m_width) * std::size_t(m_height), 0);
-    for (std::int32_t y = 0; y < m_height; ++y)
-        for (std::int32_t x = 0; x < m_width; ++x)
-        {
-            if (!isWalkable(x, y, 1))
-                continue;
-            for (std::int32_t d = 1; d <= 8; ++d)
-            {
-                const std::int32_t nx = x + RouteSearch::kStepX[d], ny = y + RouteSearch::kStepY[d];
-                if (inside(nx, ny) && !isWalkable(nx, ny, 1))
-                {
-                    m_edgePenalty[std::size_t(cellIndex(x, y))] = 2;
-                    break;
-                }
-            }
-        }
+    RouteSearch::buildEdgePenalty(m_width, m_height, [this](std::int32_t x, std::int32_t y) { return isWalkable(x, y, 1); },
+                                  m_edgePenalty);
 }
 
 std::int32_t HpaRoutePlanerT::clusterCost(std::int32_t cluster, RoutePoint a, RoutePoint b)
@@ -316,17 +306,22 @@ std::int32_t HpaRoutePlanerT::clusterCost(std::int32_t cluster, RoutePoint a, Ro
     return std::int32_t(cost);
 }
 
+bool HpaRoutePlanerT::appendWindowPath(std::int32_t c1, std::int32_t c2, std::int32_t c3, RoutePoint start,
+                                       RoutePoint goal)
+{
+    const bool found = searchClusters3(c1, c2, c3, start, goal);
+    if (found)
+    {
+        const std::vector<RoutePoint>& path = m_search->path();
+        m_cellPath.insert(m_cellPath.end(), path.rbegin(), path.rend());
+    }
+    m_search->reset();
+    return found;
+}
+
 bool HpaRoutePlanerT::searchCluster(std::int32_t cluster, RoutePoint start, RoutePoint goal)
 {
-    if (!searchClusters3(cluster, cluster, cluster, start, goal))
-    {
-        m_search->reset();
-        return false;
-    }
-    const std::vector<RoutePoint>& path = m_search->path();
-    m_cellPath.insert(m_cellPath.end(), path.rbegin(), path.rend());
-    m_search->reset();
-    return true;
+    return appendWindowPath(cluster, cluster, cluster, start, goal);
 }
 
 bool HpaRoutePlanerT::searchClusters3(std::int32_t c1, std::int32_t c2, std::int32_t c3, RoutePoint start,
@@ -407,73 +402,19 @@ void HpaRoutePlanerT::removeEndpoints()
     m_tempEdges.clear();
 }
 
-void HpaRoutePlanerT::absPlace(std::size_t pos, std::int32_t id)
-{
-    m_absOpen[pos] = id;
-    m_absNodes[std::size_t(id)].heapPos = std::int32_t(pos);
-}
-
-void HpaRoutePlanerT::absSiftUp(std::size_t pos)
-{
-    const std::int32_t id = m_absOpen[pos];
-    while (pos > 0)
-    {
-        const std::size_t up = (pos - 1) / 2;
-        if (!absLess(id, m_absOpen[up]))
-            break;
-        absPlace(pos, m_absOpen[up]);
-        pos = up;
-    }
-    absPlace(pos, id);
-}
-
-void HpaRoutePlanerT::absSiftDown(std::size_t pos)
-{
-    const std::int32_t id = m_absOpen[pos];
-    for (;;)
-    {
-        std::size_t child = 2 * pos + 1;
-        if (child >= m_absOpen.size())
-            break;
-        if (child + 1 < m_absOpen.size() && absLess(m_absOpen[child + 1], m_absOpen[child]))
-            ++child;
-        if (!absLess(m_absOpen[child], id))
-            break;
-        absPlace(pos, m_absOpen[child]);
-        pos = child;
-    }
-    absPlace(pos, id);
-}
-
 std::int32_t HpaRoutePlanerT::absPush(const SearchNode& n)
 {
     const std::int32_t id = std::int32_t(m_absNodes.size());
     m_absNodes.push_back(n);
-    m_absNodes.back().heapPos = std::int32_t(m_absOpen.size());
-    m_absOpen.push_back(id);
     m_absIndex[n.node] = id;
-    absSiftUp(m_absOpen.size() - 1);
+    m_absOpen->push(id);
     return id;
-}
-
-std::int32_t HpaRoutePlanerT::absPop()
-{
-    const std::int32_t best = m_absOpen.front();
-    const std::int32_t last = m_absOpen.back();
-    m_absOpen.pop_back();
-    if (!m_absOpen.empty())
-    {
-        absPlace(0, last);
-        absSiftDown(0);
-    }
-    m_absNodes[std::size_t(best)].heapPos = -1;
-    return best;
 }
 
 void HpaRoutePlanerT::clearAbstract()
 {
     m_absNodes.clear();
-    m_absOpen.clear();
+    m_absOpen->clear();
     m_absIndex.clear();
     m_absPath.clear();
 }
@@ -484,9 +425,9 @@ bool HpaRoutePlanerT::abstractSearch()
     first.h = RouteSearch::octileCost(m_startNode->x, m_startNode->y, m_goalNode->x, m_goalNode->y);
     first.f = first.h;
     absPush(first);
-    while (!m_absOpen.empty())
+    while (!m_absOpen->empty())
     {
-        const std::int32_t id = absPop();
+        const std::int32_t id = m_absOpen->pop();
         HpaNode* node = m_absNodes[std::size_t(id)].node;
         if (node == m_goalNode)
         {
@@ -511,8 +452,7 @@ bool HpaRoutePlanerT::abstractSearch()
                     o.parent = id;
                     o.g = g2;
                     o.f = g2 + o.h;
-                    if (o.heapPos >= 0)
-                        absSiftUp(std::size_t(o.heapPos));
+                    m_absOpen->lowered(known->second);
                 }
                 continue;
             }
@@ -605,15 +545,7 @@ bool HpaRoutePlanerT::refinePath()
         }
         previous = node;
     }
-    if (!searchClusters3(c1, c2, c3, current, {m_absPath[0]->x, m_absPath[0]->y}))
-    {
-        m_search->reset();
-        return false;
-    }
-    const std::vector<RoutePoint>& path = m_search->path();
-    m_cellPath.insert(m_cellPath.end(), path.rbegin(), path.rend());
-    m_search->reset();
-    return true;
+    return appendWindowPath(c1, c2, c3, current, {m_absPath[0]->x, m_absPath[0]->y});
 }
 
 bool HpaRoutePlanerT::smoothPath(std::int32_t startX, std::int32_t startY, std::int32_t goalX, std::int32_t goalY)
@@ -670,15 +602,11 @@ bool HpaRoutePlanerT::findPath(std::int32_t startX, std::int32_t startY, std::in
     const RoutePoint start{startX, startY};
     RoutePoint goal{goalX, goalY};
     auto walkable = [this, walkMode](std::int32_t x, std::int32_t y) { return isWalkable(x, y, walkMode); };
-    if (!walkable(goal.x, goal.y))
+    const std::int32_t goalCell = readCellRelaxed(m_grid->getCells()[std::size_t(cellIndex(goalX, goalY))]);
+    if (!RouteSearch::chooseGoal(start, goal, goalCell, walkMode, allowNearest != 0, walkable))
     {
-        const std::int32_t cell = readCellRelaxed(m_grid->getCells()[std::size_t(cellIndex(goalX, goalY))]);
-        const bool moved = (cell & (CellDynamicBlock | CellOccupied)) && RouteSearch::adjustGoalInBlock(start, goal, walkable);
-        if (!moved && (!allowNearest || walkMode != 1 || !RouteSearch::findGoalOnRings(start, goal, walkable)))
-        {
-            resetRequest();
-            return false;
-        }
+        resetRequest();
+        return false;
     }
     m_goalX = goal.x;
     m_goalY = goal.y;

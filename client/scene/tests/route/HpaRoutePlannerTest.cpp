@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <set>
 
 namespace
 {
@@ -145,6 +146,25 @@ TEST_F(HpaPlannerTest, RegionsAreEightConnectedAreas)
     }
     EXPECT_EQ(0, m_planner.regionOf(2, 0));
     EXPECT_EQ(0, m_planner.regionOf(-1, 0));
+}
+
+TEST_F(HpaPlannerTest, MoreThan65535AreasKeepLabelsOfTheirOwn)
+{
+    // 260 x 260 single cells, none touching another: 67600 areas.
+    std::string text;
+    for (int y = 0; y < 520; ++y)
+    {
+        for (int x = 0; x < 520; ++x)
+            text += (x % 2 == 0 && y % 2 == 0) ? '.' : '#';
+        text += '\n';
+    }
+    draw(text, "dots", false);
+    std::set<std::int32_t> labels;
+    for (int y = 0; y < 520; y += 2)
+        for (int x = 0; x < 520; x += 2)
+            labels.insert(m_planner.regionOf(x, y));
+    EXPECT_EQ(67600u, labels.size());
+    EXPECT_EQ(0u, labels.count(0));
 }
 
 TEST_F(HpaPlannerTest, NodeFilesAreCheckedAgainstTheirBytesAndTheGrid)

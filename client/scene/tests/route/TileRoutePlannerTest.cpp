@@ -110,6 +110,10 @@ TEST_F(TilePlannerTest, UnwalkableGoalsMoveOrFail)
     ASSERT_TRUE(p.ok);
     EXPECT_EQ((RoutePoint{7, 1}), p.route.front());
     EXPECT_FALSE(plan({2, 1}, {8, 1}, 0, 0).ok);
+    // Straight north of the start: the ring cell below the goal (a column without a slope).
+    p = plan({8, 5}, {8, 1}, 0, 1);
+    ASSERT_TRUE(p.ok);
+    EXPECT_EQ((RoutePoint{8, 2}), p.route.front());
     // The ring search is for walk mode 1 only.
     EXPECT_FALSE(plan({2, 1}, {8, 1}, 0, 1, 2).ok);
 }

@@ -12,6 +12,7 @@ class ISceneGird;
 namespace RouteSearch
 {
 class CellSearch;
+template <class NodeT> class IndexedMinHeap;
 }
 
 struct HpaEdge;
@@ -108,6 +109,8 @@ private:
     void buildClusters();
     void readNodeFile(const std::string& fileName);
     void buildEdgePenalty();
+    // searchClusters3, its cells appended to cellPath.
+    bool appendWindowPath(std::int32_t c1, std::int32_t c2, std::int32_t c3, RoutePoint start, RoutePoint goal);
     bool searchCluster(std::int32_t cluster, RoutePoint start, RoutePoint goal);
     bool searchClusters3(std::int32_t c1, std::int32_t c2, std::int32_t c3, RoutePoint start, RoutePoint goal);
     void insertEndpoints(RoutePoint start, RoutePoint goal);
@@ -122,13 +125,7 @@ private:
     bool inside(std::int32_t x, std::int32_t y) const { return x >= 0 && y >= 0 && x < m_width && y < m_height; }
     std::int32_t cellIndex(std::int32_t x, std::int32_t y) const { return x + m_width * y; }
     bool clusterContains(std::int32_t cluster, std::int32_t x, std::int32_t y) const;
-    // Abstract heap.
-    bool absLess(std::int32_t a, std::int32_t b) const { return m_absNodes[std::size_t(a)].f < m_absNodes[std::size_t(b)].f; }
-    void absPlace(std::size_t pos, std::int32_t id);
-    void absSiftUp(std::size_t pos);
-    void absSiftDown(std::size_t pos);
     std::int32_t absPush(const SearchNode& n);
-    std::int32_t absPop();
 
     std::int32_t m_width = -1;
     std::int32_t m_height = -1;
@@ -149,7 +146,7 @@ private:
     HpaNode* m_startNode = nullptr;
     HpaNode* m_goalNode = nullptr;
     std::vector<SearchNode> m_absNodes;
-    std::vector<std::int32_t> m_absOpen;
+    std::unique_ptr<RouteSearch::IndexedMinHeap<SearchNode>> m_absOpen;
     std::unordered_map<const HpaNode*, std::int32_t> m_absIndex;
     std::vector<HpaNode*> m_absPath;
     std::vector<RoutePoint> m_cellPath;
