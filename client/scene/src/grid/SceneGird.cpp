@@ -61,9 +61,9 @@ bool SceneGird::loadFromMap(IMap* map)
     }
     m_width = std::int32_t(header.width);
     m_height = std::int32_t(header.height);
-    // Column by column, as the archive hands them out.
-    for (std::int32_t x = 0; x < m_width; ++x)
-        for (std::int32_t y = 0; y < m_height; ++y)
+    // Row by row, the order of both grids in memory.
+    for (std::int32_t y = 0; y < m_height; ++y)
+        for (std::int32_t x = 0; x < m_width; ++x)
         {
             std::int32_t value = 0;
             map->getCellAt(std::uint32_t(x), std::uint32_t(y), &value);

@@ -59,14 +59,9 @@ bool CMap::load(const char* path)
     }
     m_header = header;
     m_cellCount = header.width * header.height;
-    m_cells.clear();
-    m_cells.reserve(m_cellCount);
-    for (std::uint32_t i = 0; i < m_cellCount; ++i)
-    {
-        std::int32_t value = 0;
-        archive.read(&value, sizeof value);
-        m_cells.push_back(value);
-    }
+    // The cells are little-endian int32 in file order, as the vector holds them.
+    m_cells.resize(m_cellCount);
+    archive.read(m_cells.data(), m_cellCount * std::uint32_t(sizeof(std::int32_t)));
     return true;
 }
 

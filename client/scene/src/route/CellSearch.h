@@ -162,7 +162,9 @@ public:
     {
         m_width = width;
         m_height = height;
-        m_cellNode.assign(std::size_t(width) * std::size_t(height), -1);
+        // The per-cell index is made by the first search: a map load need not pay for it.
+        m_cellNode.clear();
+        m_cellNode.shrink_to_fit();
         m_nodes.clear();
         m_heap.clear();
         m_path.clear();
@@ -175,6 +177,8 @@ public:
         reset();
         if (!inside(start.x, start.y) || !inside(goal.x, goal.y))
             return false;
+        if (m_cellNode.empty())
+            m_cellNode.assign(std::size_t(m_width) * std::size_t(m_height), -1);
         m_goal = goal;
         const std::int32_t goalIndex = indexOf(goal.x, goal.y);
         pushNew(start.x, start.y, startH, 0, -1, 0);

@@ -66,11 +66,10 @@ HpaRoutePlanerT::~HpaRoutePlanerT()
     removeEndpoints();
 }
 
-bool HpaRoutePlanerT::isWalkable(std::int32_t x, std::int32_t y, std::int32_t mode) const
+namespace
 {
-    if (!m_grid || !inside(x, y))
-        return false;
-    const std::int32_t cell = readCellRelaxed(m_grid->getCells()[std::size_t(cellIndex(x, y))]);
+bool walkableCell(std::int32_t cell, std::int32_t mode)
+{
     if (!(cell & CellWalkable) || (cell & CellBlockMask))
         return false;
     if (mode == 1)
@@ -78,6 +77,14 @@ bool HpaRoutePlanerT::isWalkable(std::int32_t x, std::int32_t y, std::int32_t mo
     if (mode == 2 || mode == 3)
         return !(cell & CellDynamicBlock);
     return false;
+}
+} // namespace
+
+bool HpaRoutePlanerT::isWalkable(std::int32_t x, std::int32_t y, std::int32_t mode) const
+{
+    if (!m_grid || !inside(x, y))
+        return false;
+    return walkableCell(readCellRelaxed(m_grid->getCells()[std::size_t(cellIndex(x, y))]), mode);
 }
 
 bool HpaRoutePlanerT::isStopCell(std::int32_t x, std::int32_t y) const
@@ -142,11 +149,12 @@ void HpaRoutePlanerT::labelRegions()
     // north, north-east), their equivalences joined, then each cell gets its set's smallest.
     std::vector<std::uint32_t> parent{0};
     const std::int32_t w = m_width, h = m_height;
+    const std::vector<std::int32_t>& cells = m_grid->getCells();
     for (std::int32_t y = 0; y < h; ++y)
         for (std::int32_t x = 0; x < w; ++x)
         {
             std::int32_t& label = m_regionOfCell[std::size_t(cellIndex(x, y))];
-            if (!isWalkable(x, y, 1))
+            if (!walkableCell(readCellRelaxed(cells[std::size_t(cellIndex(x, y))]), 1))
             {
                 label = 0;
                 continue;
@@ -281,8 +289,11 @@ void HpaRoutePlanerT::readNodeFile(const std::string& fileName)
 
 void HpaRoutePlanerT::buildEdgePenalty()
 {
-    RouteSearch::buildEdgePenalty(m_width, m_height, [this](std::int32_t x, std::int32_t y) { return isWalkable(x, y, 1); },
-                                  m_edgePenalty);
+    const std::vector<std::int32_t>& cells = m_grid->getCells();
+    RouteSearch::buildEdgePenalty(
+        m_width, m_height,
+        [this, &cells](std::int32_t x, std::int32_t y) { return walkableCell(readCellRelaxed(cells[std::size_t(cellIndex(x, y))]), 1); },
+        m_edgePenalty);
 }
 
 std::int32_t HpaRoutePlanerT::clusterCost(std::int32_t cluster, RoutePoint a, RoutePoint b)
