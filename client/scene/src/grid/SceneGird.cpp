@@ -38,7 +38,7 @@ bool SceneGird::loadFromMap(IMap* map)
         return false;
     MapHeader header{};
     map->getHeader(&header);
-    if (header.width > 65535 || header.height > 65535)
+    if (header.width > MapMaxSide || header.height > MapMaxSide)
     {
         SCENE_LOG_E("SceneGird::loadFromMap 宽%u 高%u 超出范围", header.width, header.height);
         return false;

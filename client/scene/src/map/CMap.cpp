@@ -50,7 +50,7 @@ bool CMap::load(const char* path)
         return false;
     }
     // Every check before the cells are reserved: the header alone must not size an allocation.
-    if (header.width == 0 || header.height == 0 || header.width > MaxSide || header.height > MaxSide ||
+    if (header.width == 0 || header.height == 0 || header.width > MapMaxSide || header.height > MapMaxSide ||
         archive.remaining() != archiveSize(header.width, header.height) - kHeaderSize)
     {
         SCENE_LOG_E("CMap::load [%s] 宽%u 高%u 与文件长度%u不符", path, header.width, header.height,
@@ -67,7 +67,7 @@ bool CMap::load(const char* path)
 
 bool CMap::resize(const MapHeader& header)
 {
-    if (header.width > MaxSide || header.height > MaxSide)
+    if (header.width > MapMaxSide || header.height > MapMaxSide)
     {
         SCENE_LOG_E("CMap::resize 宽%u 高%u 超出范围", header.width, header.height);
         return false;

@@ -20,12 +20,20 @@ bool CRoutePlanerT::attach(ISceneGird* grid)
     return true;
 }
 
+namespace
+{
+// Walk modes 1 to 3 are alike here.
+bool walkableCell(std::int32_t cell, std::int32_t mode)
+{
+    return mode >= 1 && mode <= 3 && (cell & CellWalkable) && !(cell & CellBlockMask);
+}
+} // namespace
+
 bool CRoutePlanerT::isWalkable(std::int32_t x, std::int32_t y, std::int32_t mode) const
 {
-    if (!m_grid || x < 0 || y < 0 || x >= m_width || y >= m_height || mode < 1 || mode > 3)
+    if (!m_grid || x < 0 || y < 0 || x >= m_width || y >= m_height)
         return false;
-    const std::int32_t cell = readCellRelaxed(m_grid->getCells()[std::size_t(x) + std::size_t(m_width) * y]);
-    return (cell & CellWalkable) && !(cell & CellBlockMask);
+    return walkableCell(readCellRelaxed(m_grid->getCells()[std::size_t(x) + std::size_t(m_width) * y]), mode);
 }
 
 bool CRoutePlanerT::isStopCell(std::int32_t x, std::int32_t y) const
@@ -82,7 +90,12 @@ bool CRoutePlanerT::findPath(std::int32_t startX, std::int32_t startY, std::int3
     RouteSearch::SearchOptions options;
     options.edgePenalty = m_edgePenalty.data();
     options.expansionLimit = m_expansionLimit;
-    if (!m_search->run(start, goal, RouteSearch::euclidCost(start.x, start.y, goal.x, goal.y), walkable, options))
+    // The search checks the bounds itself; the grid's cells stay put while it runs.
+    const std::int32_t* cells = m_grid->getCells().data();
+    auto walkableInside = [cells, walkMode, width = std::size_t(m_width)](std::int32_t x, std::int32_t y) {
+        return walkableCell(readCellRelaxed(cells[std::size_t(x) + width * std::size_t(y)]), walkMode);
+    };
+    if (!m_search->run(start, goal, RouteSearch::euclidCost(start.x, start.y, goal.x, goal.y), walkableInside, options))
     {
         resetRequest();
         return false;

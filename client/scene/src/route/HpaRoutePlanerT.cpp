@@ -78,6 +78,17 @@ bool walkableCell(std::int32_t cell, std::int32_t mode)
         return !(cell & CellDynamicBlock);
     return false;
 }
+
+// Mode 1 for the cell searches, which check the bounds themselves.
+struct ModeOneWalk
+{
+    const std::int32_t* cells;
+    std::size_t width;
+    bool operator()(std::int32_t x, std::int32_t y) const
+    {
+        return walkableCell(readCellRelaxed(cells[std::size_t(x) + width * std::size_t(y)]), 1);
+    }
+};
 } // namespace
 
 bool HpaRoutePlanerT::isWalkable(std::int32_t x, std::int32_t y, std::int32_t mode) const
@@ -308,7 +319,7 @@ std::int32_t HpaRoutePlanerT::clusterCost(std::int32_t cluster, RoutePoint a, Ro
     options.rects = &rect;
     options.rectCount = 1;
     options.turnPenalty = false;
-    auto walkable = [this](std::int32_t x, std::int32_t y) { return isWalkable(x, y, 1); };
+    const ModeOneWalk walkable{m_grid->getCells().data(), std::size_t(m_width)};
     const bool found = m_search->run(a, b, RouteSearch::octileCost(a.x, a.y, b.x, b.y), walkable, options);
     const std::uint32_t cost = m_search->goalF();
     m_search->reset();
@@ -351,7 +362,7 @@ bool HpaRoutePlanerT::searchClusters3(std::int32_t c1, std::int32_t c2, std::int
     options.rects = rects;
     options.rectCount = 3;
     options.edgePenalty = m_edgePenalty.data();
-    auto walkable = [this](std::int32_t x, std::int32_t y) { return isWalkable(x, y, 1); };
+    const ModeOneWalk walkable{m_grid->getCells().data(), std::size_t(m_width)};
     return m_search->run(start, goal, RouteSearch::octileCost(start.x, start.y, goal.x, goal.y), walkable, options);
 }
 

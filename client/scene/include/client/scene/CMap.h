@@ -8,9 +8,6 @@
 class CMap : public IMap
 {
 public:
-    // Width and height of an archive: cells go on the wire as int16 coordinates.
-    static const std::uint32_t MaxSide = 65535;
-
     static CMap* create();
 
     void release() override;
@@ -30,7 +27,7 @@ public:
     // Reads the archive at path; false (logged) for a missing file or one whose header does not
     // match its bytes.
     bool load(const char* path);
-    // width x height zero cells; false for a side above MaxSide or no memory.
+    // width x height zero cells; false for a side above MapMaxSide or no memory.
     bool resize(const MapHeader& header);
 
     // Made by create, ended by release (the tracking allocator counts them).

@@ -9,3 +9,6 @@ struct MapHeader
     std::uint32_t height;   // rows
 };
 static_assert(sizeof(MapHeader) == 12, "map archive header layout");
+
+// Widest and tallest map: cells go on the wire as int16 coordinates.
+const std::uint32_t MapMaxSide = 65535;
