@@ -201,16 +201,16 @@ World& field()
     return w;
 }
 
-void runTile(benchmark::State& state, World& w)
+template <class Planner> void runPlanner(benchmark::State& state, Planner& planner, const std::vector<Pair>& pairs)
 {
     std::vector<RoutePoint> route;
     std::size_t i = 0, found = 0;
     for (auto _ : state)
     {
-        const Pair& p = w.shortPairs[i++ % w.shortPairs.size()];
+        const Pair& p = pairs[i++ % pairs.size()];
         route.clear();
         std::uint8_t cut = 0;
-        found += w.tiles.findPath(p.sx, p.sy, p.gx, p.gy, route, 0, 1, 0, &cut);
+        found += planner.findPath(p.sx, p.sy, p.gx, p.gy, route, 0, 1, 0, &cut);
         benchmark::DoNotOptimize(route.data());
     }
     state.counters["found"] = double(found) / double(i);
@@ -228,26 +228,12 @@ void runPlain(benchmark::State& state, World& w, const std::vector<Pair>& pairs)
     state.counters["found"] = double(found) / double(i);
 }
 
-void BM_TileFindPath_Maze(benchmark::State& s) { runTile(s, maze()); }
+void BM_TileFindPath_Maze(benchmark::State& s) { runPlanner(s, maze().tiles, maze().shortPairs); }
 void BM_PlainAStar_Maze(benchmark::State& s) { runPlain(s, maze(), maze().shortPairs); }
-void BM_TileFindPath_Field(benchmark::State& s) { runTile(s, field()); }
+void BM_TileFindPath_Field(benchmark::State& s) { runPlanner(s, field().tiles, field().shortPairs); }
 void BM_PlainAStar_Field(benchmark::State& s) { runPlain(s, field(), field().shortPairs); }
 
-void BM_HpaFindPath_Across(benchmark::State& state)
-{
-    World& w = maze();
-    std::vector<RoutePoint> route;
-    std::size_t i = 0, found = 0;
-    for (auto _ : state)
-    {
-        const Pair& p = w.longPairs[i++ % w.longPairs.size()];
-        route.clear();
-        std::uint8_t cut = 0;
-        found += w.hpa.findPath(p.sx, p.sy, p.gx, p.gy, route, 0, 1, 0, &cut);
-        benchmark::DoNotOptimize(route.data());
-    }
-    state.counters["found"] = double(found) / double(i);
-}
+void BM_HpaFindPath_Across(benchmark::State& s) { runPlanner(s, maze().hpa, maze().longPairs); }
 void BM_PlainAStar_Across(benchmark::State& s) { runPlain(s, maze(), maze().longPairs); }
 
 // Steps of the line test: random offsets of up to 19 cells on the maze.
