@@ -8,6 +8,8 @@
 
 #include "client/core/globalprovider/ScriptApiHost.h"
 #include "client/core/script/CLuaScriptEngine_Client.h"
+#include "client/scene/CMapManager.h"
+#include "client/scene/SceneLog.h"
 #include "client/tables/GlobalCfg.h"
 #include "tessel/timer/TimeAxisCore.h"
 
@@ -46,6 +48,9 @@ GlobalProvider::GlobalProvider()
 GlobalProvider::~GlobalProvider()
 {
     stopPathWorker();
+    if (m_mapManager)
+        m_mapManager->release();
+    setSceneLog(nullptr);
 }
 
 bool GlobalProvider::startDeadNpcRemoval()

@@ -12,7 +12,9 @@
 #include "client/core/script/CLuaScriptEngine_Client.h"
 #include "client/core/script/ScriptApis.h"
 #include "client/entity/IEntity.h"
+#include "client/scene/CMapManager.h"
 #include "client/scene/IGameScene.h"
+#include "client/scene/SceneLog.h"
 #include "client/scene/IGameWorld3d.h"
 #include "client/tables/CreateConfigFileMgr.h"
 #include "client/tables/IConfigFileMgr.h"
@@ -128,6 +130,14 @@ bool GlobalProvider::init(Platform::WindowHandle window)
 
     // 23: the effect and marriage systems bring their creators with their issues.
     registerEntitySystemCreators(SystemCreatorSource(), SystemCreatorSource());
+
+    // The map loader; the scene's lines go to the client's source from here on.
+    logAt(::Client::instance(), Tessel::LOG_I, 330, "GlobalProvider::init 地图加载器加载开始");
+    setSceneLog(&::Client::instance());
+    if (!m_mapManager)
+        m_mapManager = CMapManager::create();
+    m_services.mapManager = m_mapManager;
+    logAt(::Client::instance(), Tessel::LOG_I, 334, "GlobalProvider::init 地图加载器加载结束");
 
     // 24
     if (!m_clientSocket.init(window))

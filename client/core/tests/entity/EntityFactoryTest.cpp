@@ -1,7 +1,7 @@
 #include "../mocks/LineRecorder.h"
 #include "../mocks/MockedRegistry.h"
 #include "client/core/entity/EntityHandleTable.h"
-#include "client/core/entity/TileMutex.h"
+#include "client/scene/TileMutex.h"
 #include "client/core/globalprovider/ClientEventId.h"
 #include "tessel/event/EventServerDelegateTemplate.h"
 

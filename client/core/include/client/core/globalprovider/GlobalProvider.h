@@ -33,6 +33,7 @@ class CGameVc;
 class CLuaScriptEngine_Client;
 class IGuiInput;
 class GlobalCfg;
+class CMapManager;
 class SystemGuiWindows;
 class ScriptApiHost;
 namespace Tessel
@@ -103,7 +104,7 @@ public:
     CGameVc* getGameVc() { return m_gameVc.get(); }
     IGameWorld3d* getGameWorld3d() override { return m_services.gameWorld3d; }
     Duzo3V* getDuzo3V() override { return m_services.duzo3V; }
-    IMapManager* getMapManager() override { return m_services.mapManager; }
+    IMapIOManager* getMapManager() override { return m_services.mapManager; }
     IEntity* getMainPlayer() override { return m_mainPlayer; }
     std::int32_t getOnlineSeconds() override;
     std::int32_t getMainPlayerId() override;
@@ -241,6 +242,8 @@ private:
     std::unique_ptr<ScriptApiHost> m_scriptHost;
     std::unique_ptr<GlobalCfg> m_globalCfg;
     std::unique_ptr<LaunchConfig> m_launch;
+    // The map reader of the map-loader step, released with the registry.
+    CMapManager* m_mapManager = nullptr;
     std::string m_scriptModuleFolder;
     std::thread m_pathThread;
     std::mutex m_pathLock;

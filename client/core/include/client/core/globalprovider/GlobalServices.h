@@ -14,7 +14,7 @@ struct GlobalServices
     Duzo3V* duzo3V = nullptr;
     // The client UI framework's widget types; none until it lands.
     IClientWidgets* clientWidgets = nullptr;
-    IMapManager* mapManager = nullptr;
+    IMapIOManager* mapManager = nullptr;
     IGameScene* gameScene = nullptr;
     // Replaces the registry's own client socket when set.
     IClientSocketClient* clientSocket = nullptr;

@@ -59,7 +59,7 @@ class ILineupSystemCfg;
 class ILogicObjCfgManager;
 class IMainPlayerProvider;
 class IMapCfg;
-class IMapManager;
+class IMapIOManager;
 class IMapUnitMgr;
 class IMarriageSystemCfg;
 class IModelCfg;
@@ -97,7 +97,7 @@ public:
     virtual CUiMainProc* getUiMainProc() = 0;
     virtual IGameWorld3d* getGameWorld3d() = 0;
     virtual Duzo3V* getDuzo3V() = 0;
-    virtual IMapManager* getMapManager() = 0;
+    virtual IMapIOManager* getMapManager() = 0;
     // Null before setMainPlayer.
     virtual IEntity* getMainPlayer() = 0;
     // The main player's property 236 plus the seconds since it was set; 0 without one.

@@ -1,4 +1,4 @@
-#include "client/core/entity/TileMutex.h"
+#include "client/scene/TileMutex.h"
 
 TileMutex& TileMutex::instance()
 {
