@@ -4,6 +4,12 @@
 #include "client/skill/menPaiDes.h"
 #include "client/tables/ConfigFileMgr.h"
 #include "client/tables/CreateConfigFileMgr.h"
+#include "client/tables/IBiologySystemCfg.h"
+#include "client/tables/IMonsterAIMapCfg.h"
+#include "client/tables/IRandomTargetCfg.h"
+#include "client/scene/ILogicObjCfg.h"
+#include "client/scene/IMapCfg.h"
+#include "client/scene/MapInfo.h"
 #include "tessel/memory/PoolNew.h"
 #include "KorvTestPath.h"
 
@@ -41,6 +47,22 @@ protected:
     TempDir dir;
     std::filesystem::path old;
     LogCapture log;
+};
+
+struct FakeMaps : IMapCfg
+{
+    const std::unordered_map<std::int32_t, MapInfo>& getMapTable() override { return maps; }
+    const MapInfo* find(std::int32_t mapId) override
+    {
+        auto it = maps.find(mapId);
+        return it == maps.end() ? nullptr : &it->second;
+    }
+    void add(std::int32_t id, const char* folder)
+    {
+        maps[id].mapId = id;
+        maps[id].serverMapFolder = folder;
+    }
+    std::unordered_map<std::int32_t, MapInfo> maps;
 };
 
 const char* const kStart = "ConfigFileMgr::create 加载配置文件configmgr开始";
@@ -108,12 +130,35 @@ TEST_F(SampleFolder, TheSampleTreeLoads)
     EXPECT_EQ(nullptr, tables.getJijiRulvLingCfg()->findBattleRange(1));
     EXPECT_EQ(nullptr, tables.getMonsterJoinAttack()->findEntry(1001));
 
-    // Tables still to come answer null and their steps are named once each.
-    EXPECT_EQ(nullptr, tables.getBiologyTableCfg());
-    EXPECT_EQ(nullptr, tables.getLogicObjCfg());
-    EXPECT_EQ(nullptr, tables.getRandomTargetCfg());
-    EXPECT_EQ(1, log.count("跳过尚未接入的配置表 BiologyTableCfg"));
-    EXPECT_EQ(1, log.count("跳过尚未接入的配置表 LogicObjCfg"));
+    // The creature, logic-object and random-target tables; without a map table no map folder is read.
+    IBiologySystemCfg* biology = tables.getBiologyTableCfg();
+    ASSERT_NE(nullptr, biology);
+    EXPECT_STREQ("城门守卫", biology->findMonster(1001)->text2.c_str());
+    EXPECT_NE(nullptr, biology->findAI(2));
+    EXPECT_NE(nullptr, biology->findSpeech(2));
+    EXPECT_NE(nullptr, biology->findMutual(biology->findMonster(1002)->mutualId));
+    EXPECT_TRUE(biology->getCreatePointTables()->entries.empty());
+    ASSERT_NE(nullptr, tables.getLogicObjCfg());
+    EXPECT_TRUE(tables.getLogicObjCfg()->getLogicObj(1)->blocksPathFinding);
+    EXPECT_TRUE(tables.getLogicObjCfg()->getLogicObj(2)->operable);
+    EXPECT_NE(nullptr, tables.getRandomTargetCfg()->findWorldPos(1));
+    EXPECT_EQ(nullptr, tables.getMonsterAIMapCfg()->find(1)) << "the second form's table stays empty";
+    EXPECT_EQ(0, log.count("跳过尚未接入的配置表"));
+}
+
+TEST_F(SampleFolder, TheSampleMapsCreaturesLoadThroughTheMapTable)
+{
+    FakeMaps maps;
+    maps.add(1, "town01");
+    ConfigFileMgr tables(TableServices{[&] { return &maps; }, {}});
+    ASSERT_TRUE(tables.create());
+    IBiologySystemCfg* biology = tables.getBiologyTableCfg();
+    EXPECT_NE(nullptr, biology->findCreatePoint(1, 1));
+    EXPECT_NE(nullptr, biology->findTemplateWithBiology(1, 2001));
+    EXPECT_EQ(3u, biology->findPath(1, 1)->points.size());
+    EXPECT_EQ(2u, biology->getCreateGroup(1, 1).members.size());
+    EXPECT_EQ(0, log.count("打开失败"));
+    EXPECT_EQ(0, log.count("概率之和")) << "the sample group adds up to 100";
 }
 
 TEST_F(SampleFolder, AMissingTableFailsTheLoadButNotTheOthers)
