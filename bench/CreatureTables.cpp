@@ -6,11 +6,10 @@
 #include "client/tables/BiologyTableCfg.h"
 #include "client/tables/LogicObjCfg.h"
 #include "tessel/cfgreader/Csv.h"
-#include "tessel/log/ILogger.h"
-#include "tessel/log/LogManager.h"
+
+#include "TableBenchSupport.h"
 
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -24,29 +23,6 @@ const int kGroupSize = 5;
 const int kMaps = 300;
 const int kKeysPerMap = 100;
 const int kLogicRows = 2000;
-
-const std::filesystem::path& folder()
-{
-    static const std::filesystem::path dir = [] {
-        std::filesystem::path p =
-            std::filesystem::temp_directory_path() / ("korv-bench-creatures-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(p);
-        return p;
-    }();
-    static const struct Cleanup
-    {
-        ~Cleanup() { std::filesystem::remove_all(dir); }
-    } cleanup;
-    return dir;
-}
-
-struct Quiet : Tessel::ILogger
-{
-    Quiet() { Tessel::LogManager::instance().registerLogger(this, 6, false); }
-    ~Quiet() override { Tessel::LogManager::instance().unregisterLogger(this); }
-    void write(int, const char*) override {}
-    bool accepts(const char*) override { return true; }
-};
 
 struct OneMap : IMapCfg
 {
@@ -65,7 +41,7 @@ BiologyTableCfg& bigMap()
 {
     static OneMap maps;
     static BiologyTableCfg table = [] {
-        const std::filesystem::path file = folder() / "GameConfig/csv/Biology/big/CreateBiology.csv";
+        const std::filesystem::path file = benchFolder() / "GameConfig/csv/Biology/big/CreateBiology.csv";
         std::filesystem::create_directories(file.parent_path());
         std::ofstream out(file, std::ios::binary);
         out << "创建点ID,创建组ID,创建概率,模板ID,坐标\nint,int,int,int,string\n";
@@ -74,7 +50,7 @@ BiologyTableCfg& bigMap()
                 << i / 200 << '\n';
         out.close();
         BiologyTableCfg t;
-        t.setRoot(folder().string() + "/");
+        t.setRoot(benchFolder().string() + "/");
         t.setMapCfg([] { return &maps; });
         t.loadCreatePoints(nullptr);
         return t;
@@ -84,7 +60,7 @@ BiologyTableCfg& bigMap()
 
 void BM_CreateGroupCheck(benchmark::State& state)
 {
-    Quiet quiet;
+    QuietLogs quiet;
     BiologyTableCfg& table = bigMap();
     for (auto _ : state)
         table.checkCreateGroups(nullptr);
@@ -100,7 +76,7 @@ std::uint64_t pairKey(std::int32_t mapId, std::int32_t key)
 // The same check with the sums of every (map, group) gathered in one pass.
 void BM_CreateGroupCheckHashed(benchmark::State& state)
 {
-    Quiet quiet;
+    QuietLogs quiet;
     const auto* points = bigMap().getCreatePointTables();
     for (auto _ : state)
     {
@@ -168,7 +144,7 @@ BENCHMARK(BM_PairHashLookup);
 std::string logicObjTable()
 {
     static const std::string path = [] {
-        std::string p = (folder() / "LogicObj.csv").string();
+        std::string p = (benchFolder() / "LogicObj.csv").string();
         std::ofstream out(p, std::ios::binary);
         out << "ID,名称,模型ID,模型比例,阻挡范围,提示光效,可否操作,是否在寻路中判断,操作距离限制,属性限制,"
                "任务ID及任务状态限制,播放指定音效,等级限制\n"
@@ -184,7 +160,7 @@ std::string logicObjTable()
 
 void BM_LogicObjLoad(benchmark::State& state)
 {
-    Quiet quiet;
+    QuietLogs quiet;
     const std::string path = logicObjTable();
     for (auto _ : state)
     {
@@ -199,7 +175,7 @@ BENCHMARK(BM_LogicObjLoad)->Unit(benchmark::kMillisecond);
 // The file opened and every cell read as text once.
 void BM_BareCsvRead(benchmark::State& state)
 {
-    Quiet quiet;
+    QuietLogs quiet;
     const std::string path = logicObjTable();
     static const std::string none;
     for (auto _ : state)

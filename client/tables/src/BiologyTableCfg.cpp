@@ -506,21 +506,25 @@ void BiologyTableCfg::readCreatePointFile(const std::string& path, std::int32_t 
 
 void BiologyTableCfg::checkCreateGroups(std::FILE* report)
 {
-    std::vector<std::pair<std::int32_t, std::int32_t>> groups;
+    // A group is reported once for every point of it, in the order of the walk;
+    // each map's group sums are gathered in one pass first (32-bit sums, as the table's cells).
     for (const auto& entry : m_createPoints.entries)
+    {
+        std::unordered_map<std::int32_t, std::uint32_t> sums;
         for (const auto& point : entry.records)
             if (point.second.groupId != 0)
-                groups.emplace_back(entry.mapId, point.second.groupId);
-    for (const auto& g : groups)
-    {
-        std::int32_t sum = 0;
-        for (const CreateGroupMember& member : getCreateGroup(g.first, g.second).members)
-            sum += member.probability;
-        if (sum != 100)
+                sums[point.second.groupId] += static_cast<std::uint32_t>(point.second.probability);
+        for (const auto& point : entry.records)
         {
-            GLOBAL_LOG_E("地图ID = %d :生物创建组ID=%d，出错误，概率之和不等于100%%，此时等于=%d", g.first, g.second, sum);
+            if (point.second.groupId == 0)
+                continue;
+            const auto sum = static_cast<std::int32_t>(sums[point.second.groupId]);
+            if (sum == 100)
+                continue;
+            GLOBAL_LOG_E("地图ID = %d :生物创建组ID=%d，出错误，概率之和不等于100%%，此时等于=%d", entry.mapId,
+                         point.second.groupId, sum);
             writeReport(report, "error:地图ID = %d :生物创建组ID=%d，出错误，概率之和不等于100%%，此时等于=%d\n",
-                        g.first, g.second, sum);
+                        entry.mapId, point.second.groupId, sum);
         }
     }
 }

@@ -27,13 +27,21 @@ IConfigFileMgr* createConfigFileMgr(const TableServices& services)
                                              __LINE__, services);
 }
 
-ConfigFileMgr::ConfigFileMgr(const TableServices& services)
+ConfigFileMgr::ConfigFileMgr(const TableServices& services) : m_services(services)
 {
     m_biologyTableCfg.setMapCfg(services.mapCfg);
     m_biologyTableCfg.setEntityPropertyCfg(&m_entityPropertyCfg);
     m_logicObjCfg.setEntityPropertyCfg(&m_entityPropertyCfg);
     m_randomTargetCfg.setBiologyTableCfg(&m_biologyTableCfg);
     m_randomTargetCfg.setItemManager(services.itemManager);
+}
+
+// The parser is asked for when the tables load: it may come up after the registry is made.
+void ConfigFileMgr::handEffectCfgParse()
+{
+    IEffectCfgParse* parse = m_services.effectCfgParse ? m_services.effectCfgParse() : nullptr;
+    m_biologyTableCfg.setEffectCfgParse(parse);
+    m_logicObjCfg.setEffectCfgParse(parse);
 }
 
 // The skill tables, the property table and the wounded-state table: the first
@@ -75,6 +83,7 @@ bool ConfigFileMgr::loadMountToSectTables(std::FILE* report)
 bool ConfigFileMgr::create()
 {
     Combined all;
+    handEffectCfgParse();
     REGISTRY_LOG("ConfigFileMgr::create 加载配置文件configmgr开始");
     all(loadSkillTables());
     REGISTRY_LOG("ConfigFileMgr::create 开始加载配置文件Monster.csv");
@@ -116,6 +125,7 @@ bool ConfigFileMgr::create()
 bool ConfigFileMgr::create(std::FILE* report)
 {
     Combined all;
+    handEffectCfgParse();
     all(loadSkillTables());
     all(m_biologyTableCfg.create(report));
     all(m_raceCfg.create("GameConfig/csv/Race.csv"));

@@ -46,6 +46,24 @@ std::vector<IntList> listOfLists(const std::string& cell)
     return out;
 }
 
+// The chance and list columns several target tables share, from their first column on.
+template <class R> void itemBand(const TableReader& t, int row, int col, R& r)
+{
+    r.itemChance = t.getInt(row, col);
+    r.itemLists = weightedLists(t.getString(row, col + 1));
+}
+template <class R> void band29(const TableReader& t, int row, int col, R& r)
+{
+    r.chance29 = t.getInt(row, col);
+    r.lists29 = weightedLists(t.getString(row, col + 1));
+}
+template <class R> void monsterBand(const TableReader& t, int row, int col, R& r)
+{
+    r.monsterChance = t.getInt(row, col);
+    r.monsterIds = intList(t.getString(row, col + 1));
+    r.monsterMapIds = intList(t.getString(row, col + 2));
+}
+
 // Opens a target file and hands every row to read; a later row of an id replaces the earlier.
 template <class Record, class Read>
 void loadTargets(const std::string& path, const char* failure, std::map<std::int32_t, Record>& table, Read read)
@@ -141,15 +159,11 @@ void RandomTargetCfg::initCareerRandomTargetCfg()
     loadTargets(full("GameConfig/csv/Mission/RandomCareerMission.csv"),
                 "RandomTargetCfg::initCareerRandomTargetCfg [%s]文件打开失败", m_career,
                 [](const TableReader& t, int row, CareerRandomTarget& r) {
-                    r.itemChance = t.getInt(row, 3);
-                    r.itemLists = weightedLists(t.getString(row, 4));
-                    r.chance29 = t.getInt(row, 5);
-                    r.lists29 = weightedLists(t.getString(row, 6));
+                    itemBand(t, row, 3, r);
+                    band29(t, row, 5, r);
                     r.chance31 = t.getInt(row, 7);
                     r.ids31 = intList(t.getString(row, 8));
-                    r.monsterChance = t.getInt(row, 9);
-                    r.monsterIds = intList(t.getString(row, 10));
-                    r.monsterMapIds = intList(t.getString(row, 11));
+                    monsterBand(t, row, 9, r);
                     r.chance33 = t.getInt(row, 12);
                     r.groups33 = listOfLists(t.getString(row, 13));
                     r.groupMapIds33 = intList(t.getString(row, 14));
@@ -197,13 +211,9 @@ void RandomTargetCfg::initRunExerciseRandomTargetCfg()
                     r.chance31 = t.getInt(row, 3);
                     r.ids31 = intList(t.getString(row, 4));
                     r.positions31 = intList(t.getString(row, 5));
-                    r.monsterChance = t.getInt(row, 6);
-                    r.monsterIds = intList(t.getString(row, 7));
-                    r.monsterMapIds = intList(t.getString(row, 8));
-                    r.itemChance = t.getInt(row, 9);
-                    r.itemLists = weightedLists(t.getString(row, 10));
-                    r.chance29 = t.getInt(row, 11);
-                    r.lists29 = weightedLists(t.getString(row, 12));
+                    monsterBand(t, row, 6, r);
+                    itemBand(t, row, 9, r);
+                    band29(t, row, 11, r);
                     r.chance33 = t.getInt(row, 13);
                     r.ids33 = intList(t.getString(row, 14));
                     r.mapIds33 = intList(t.getString(row, 15));
@@ -215,13 +225,10 @@ void RandomTargetCfg::initBanPaiShangYeRandomTargetCfg()
     loadTargets(full("GameConfig/csv/Mission/RandomBanPaiShangYe.csv"),
                 "RandomTargetCfg::initBanPaiShangYeRandomTargetCfg [%s]文件打开失败", m_banPaiShangYe,
                 [](const TableReader& t, int row, BanPaiShangYeRandomTarget& r) {
-                    r.itemChance = t.getInt(row, 3);
-                    r.itemLists = weightedLists(t.getString(row, 4));
+                    itemBand(t, row, 3, r);
                     r.chance31 = t.getInt(row, 5);
                     r.ids31 = intList(t.getString(row, 6));
-                    r.monsterChance = t.getInt(row, 7);
-                    r.monsterIds = intList(t.getString(row, 8));
-                    r.monsterMapIds = intList(t.getString(row, 9));
+                    monsterBand(t, row, 7, r);
                 });
 }
 
@@ -230,13 +237,9 @@ void RandomTargetCfg::initBanPaiJianSheRandomTargetCfg()
     loadTargets(full("GameConfig/csv/Mission/RandomBanPaiJianShe.csv"),
                 "RandomTargetCfg::initBanPaiJianSheRandomTargetCfg [%s]文件打开失败", m_banPaiJianShe,
                 [](const TableReader& t, int row, BanPaiJianSheRandomTarget& r) {
-                    r.itemChance = t.getInt(row, 3);
-                    r.itemLists = weightedLists(t.getString(row, 4));
-                    r.chance29 = t.getInt(row, 5);
-                    r.lists29 = weightedLists(t.getString(row, 6));
-                    r.monsterChance = t.getInt(row, 7);
-                    r.monsterIds = intList(t.getString(row, 8));
-                    r.monsterMapIds = intList(t.getString(row, 9));
+                    itemBand(t, row, 3, r);
+                    band29(t, row, 5, r);
+                    monsterBand(t, row, 7, r);
                 });
 }
 

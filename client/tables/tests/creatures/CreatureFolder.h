@@ -2,10 +2,7 @@
 // A client folder of creature tables written by the test, its map table, and
 // the report file the loads write into.
 #include "../gametables/TableFixture.h"
-#include "client/battle/EffectCfgRecord.h"
-#include "client/battle/IEffectCfgParse.h"
-#include "client/scene/IMapCfg.h"
-#include "client/scene/MapInfo.h"
+#include "FakeTableServices.h"
 #include "client/tables/IEntityPropertyCfg.h"
 #include "dbcwriter/DbcWriter.h"
 
@@ -15,23 +12,6 @@
 #include <set>
 #include <sstream>
 
-// The map table over the maps a test puts in it.
-struct FakeMapCfg : IMapCfg
-{
-    const std::unordered_map<std::int32_t, MapInfo>& getMapTable() override { return maps; }
-    const MapInfo* find(std::int32_t mapId) override
-    {
-        auto it = maps.find(mapId);
-        return it == maps.end() ? nullptr : &it->second;
-    }
-    void add(std::int32_t id, const char* folder)
-    {
-        maps[id].mapId = id;
-        maps[id].serverMapFolder = folder;
-    }
-    std::unordered_map<std::int32_t, MapInfo> maps;
-};
-
 // Property names of the tests: "等级" is 18, every other name is unknown.
 struct FakeProperties : IEntityPropertyCfg
 {
@@ -40,17 +20,6 @@ struct FakeProperties : IEntityPropertyCfg
     const std::map<std::int32_t, Tessel::String>& getAllPropertyTexts() override { return texts; }
     std::uint8_t isEditable(std::int32_t) override { return 0; }
     std::map<std::int32_t, Tessel::String> texts;
-};
-
-// Takes every text but "bad" as an effect of type 1.
-struct FakeEffects : IEffectCfgParse
-{
-    bool parseEffectCfg(const char* text, EffectCfgRecord& out) override
-    {
-        out.type = 1;
-        out.text = text;
-        return std::string(text) != "bad";
-    }
 };
 
 class CreatureFolder : public TableFixture

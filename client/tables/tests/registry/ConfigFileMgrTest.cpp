@@ -8,10 +8,9 @@
 #include "client/tables/IMonsterAIMapCfg.h"
 #include "client/tables/IRandomTargetCfg.h"
 #include "client/scene/ILogicObjCfg.h"
-#include "client/scene/IMapCfg.h"
-#include "client/scene/MapInfo.h"
 #include "tessel/memory/PoolNew.h"
 #include "KorvTestPath.h"
+#include "../creatures/FakeTableServices.h"
 
 #include <gtest/gtest.h>
 
@@ -47,22 +46,6 @@ protected:
     TempDir dir;
     std::filesystem::path old;
     LogCapture log;
-};
-
-struct FakeMaps : IMapCfg
-{
-    const std::unordered_map<std::int32_t, MapInfo>& getMapTable() override { return maps; }
-    const MapInfo* find(std::int32_t mapId) override
-    {
-        auto it = maps.find(mapId);
-        return it == maps.end() ? nullptr : &it->second;
-    }
-    void add(std::int32_t id, const char* folder)
-    {
-        maps[id].mapId = id;
-        maps[id].serverMapFolder = folder;
-    }
-    std::unordered_map<std::int32_t, MapInfo> maps;
 };
 
 const char* const kStart = "ConfigFileMgr::create 加载配置文件configmgr开始";
@@ -148,9 +131,10 @@ TEST_F(SampleFolder, TheSampleTreeLoads)
 
 TEST_F(SampleFolder, TheSampleMapsCreaturesLoadThroughTheMapTable)
 {
-    FakeMaps maps;
+    FakeMapCfg maps;
     maps.add(1, "town01");
-    ConfigFileMgr tables(TableServices{[&] { return &maps; }, {}});
+    FakeEffects effects;
+    ConfigFileMgr tables(TableServices{[&] { return &maps; }, {}, [&] { return &effects; }});
     ASSERT_TRUE(tables.create());
     IBiologySystemCfg* biology = tables.getBiologyTableCfg();
     EXPECT_NE(nullptr, biology->findCreatePoint(1, 1));
@@ -159,6 +143,7 @@ TEST_F(SampleFolder, TheSampleMapsCreaturesLoadThroughTheMapTable)
     EXPECT_EQ(2u, biology->getCreateGroup(1, 1).members.size());
     EXPECT_EQ(0, log.count("打开失败"));
     EXPECT_EQ(0, log.count("概率之和")) << "the sample group adds up to 100";
+    EXPECT_EQ(1u, biology->findMutual(101)->entries[0].effects.size()) << "the registry hands its parser over";
 }
 
 TEST_F(SampleFolder, AMissingTableFailsTheLoadButNotTheOthers)

@@ -129,6 +129,7 @@ public:
 
 private:
     bool loadSkillTables();
+    void handEffectCfgParse();
     bool loadMountToSectTables(std::FILE* report);
 
     SkillCfg m_skillCfg;
@@ -187,4 +188,5 @@ private:
     LogicObjCfg m_logicObjCfg;
     RandomTargetCfg m_randomTargetCfg;
     MonsterAIMapCfg m_monsterAIMapCfg;
+    TableServices m_services;
 };

@@ -1,11 +1,12 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
 
 // A per-map table: one entry per map, in the order the maps were first met,
-// each a hash map from a key to a record. A lookup takes the first entry of
-// the map id.
+// each a hash map from a key to a record. A map id has one entry at most; an
+// index by map id finds it without walking the entries.
 template <class Record> struct MapKeyedTable
 {
     using RecordMap = std::unordered_map<std::int32_t, Record>;
@@ -17,23 +18,20 @@ template <class Record> struct MapKeyedTable
 
     const RecordMap* findMap(std::int32_t mapId) const
     {
-        for (const Entry& e : entries)
-            if (e.mapId == mapId)
-                return &e.records;
-        return nullptr;
+        auto it = index.find(mapId);
+        return it == index.end() ? nullptr : &entries[it->second].records;
     }
     RecordMap* findMap(std::int32_t mapId)
     {
-        for (Entry& e : entries)
-            if (e.mapId == mapId)
-                return &e.records;
-        return nullptr;
+        auto it = index.find(mapId);
+        return it == index.end() ? nullptr : &entries[it->second].records;
     }
     // The map's records, appended empty when the map has no entry yet.
     RecordMap& mapEntry(std::int32_t mapId)
     {
         if (RecordMap* m = findMap(mapId))
             return *m;
+        index.emplace(mapId, entries.size());
         entries.push_back(Entry{mapId, {}});
         return entries.back().records;
     }
@@ -46,5 +44,7 @@ template <class Record> struct MapKeyedTable
         return it == m->end() ? nullptr : &it->second;
     }
 
+    // Appended to through mapEntry only, which keeps the index.
     std::vector<Entry> entries;
+    std::unordered_map<std::int32_t, std::size_t> index;
 };

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 
+class IEffectCfgParse;
 class IItemManager;
 class IMapCfg;
 
@@ -10,4 +11,6 @@ struct TableServices
 {
     std::function<IMapCfg*()> mapCfg;
     std::function<IItemManager*()> itemManager;
+    // The effect definition parser the creature and logic-object tables hand their effect cells to.
+    std::function<IEffectCfgParse*()> effectCfgParse;
 };
