@@ -33,6 +33,8 @@
 #include <OgreRenderWindow.h>
 #include <OgreRoot.h>
 #include <OgreSceneManager.h>
+#include <OgreTextureManager.h>
+#include <OgreTimer.h>
 #include <OgreViewport.h>
 
 #include <gtest/gtest.h>
@@ -358,6 +360,54 @@ TEST_F(GuiSystemGL, EveryFrameStartsFromTheViewsBackgroundSoHiddenWindowsLeaveNo
                 << "frame " << frame << " at " << point.first << "," << point.second << ": "
                 << at(hidden, point.first, point.second);
     }
+}
+
+TEST_F(GuiSystemGL, AnImagesetsFileIsAskedForWhileWindowsDrawWithItAndLoadedAgainWhenDrawnAgain)
+{
+    loadScheme();
+    CEGUI::WindowManager& windows = CEGUI::WindowManager::getSingleton();
+    CEGUI::Window* sheet = windows.createWindow("DefaultWindow", "Root");
+    CEGUI::TargetRoot::getSystemRoot()->setGUISheet(sheet);
+    auto showForm = [&] {
+        CEGUI::Window* form = windows.createWindow("RuruzAvev/Frame");
+        form->setArea(CEGUI::URect(CEGUI::UDim(0, 10), CEGUI::UDim(0, 10), CEGUI::UDim(0, 90), CEGUI::UDim(0, 60)));
+        sheet->addChild(form);
+        m_gl.root->renderOneFrame();
+        return form;
+    };
+    // The loader's last use of the file after a frame start one clock tick later.
+    const Ogre::TOgreName png("RuruzAvev.png");
+    auto useAfterATick = [&] {
+        Ogre::Timer* timer = Ogre::BaseRoot::getSingletonPtr()->getTimer();
+        const unsigned long start = timer->getMilliseconds();
+        while (timer->getMilliseconds() == start) {
+        }
+        CEGUI::GuiTextureFiles::update();
+        return Ogre::TextureLoaderManager::getSingletonPtr()->getTextures().at(png).lastUse;
+    };
+    EXPECT_FALSE(CEGUI::GuiTextureFiles::isDrawn("RuruzAvev"));
+    CEGUI::Window* form = showForm();
+    EXPECT_TRUE(CEGUI::GuiTextureFiles::isDrawn("RuruzAvev"));
+    const std::uint32_t drawn = useAfterATick();
+    EXPECT_NE(useAfterATick(), drawn) << "a drawn file's use is renewed";
+
+    // The window goes: nothing draws with the file, so it is no longer asked for and the
+    // loader will unload it once that use is old.
+    windows.destroyWindow(form);
+    m_gl.root->renderOneFrame();
+    EXPECT_FALSE(CEGUI::GuiTextureFiles::isDrawn("RuruzAvev"));
+    const std::uint32_t gone = useAfterATick();
+    EXPECT_EQ(useAfterATick(), gone);
+
+    // Unloaded as the loader does with a file unused for long; a window drawing with it
+    // again brings it back at the next frame start.
+    Ogre::TexturePtr file = Ogre::TextureManager::getSingleton().getByName("RuruzAvev.png", Ogre::RGN_AUTODETECT);
+    ASSERT_TRUE(file);
+    file->unload();
+    showForm();
+    EXPECT_TRUE(CEGUI::GuiTextureFiles::isDrawn("RuruzAvev"));
+    m_gl.root->renderOneFrame();
+    EXPECT_TRUE(file->isLoaded());
 }
 
 TEST_F(GuiSystemGL, TheAddedTypesParserAndPropertiesComeWithTheSystemAndGoWithIt)
