@@ -29,6 +29,44 @@ std::string fromCEGUIString(const String& text)
     return out;
 }
 
+String fromWholeUtf8(const char* bytes, std::size_t length)
+{
+    std::string whole;
+    whole.reserve(length);
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes);
+    std::size_t i = 0;
+    while (i < length) {
+        const unsigned char lead = p[i];
+        std::size_t size = 0;
+        unsigned char low = 0x80, high = 0xBF;  // the range of the second byte
+        if (lead < 0x80)
+            size = 1;
+        else if (lead >= 0xC2 && lead <= 0xDF)
+            size = 2;
+        else if (lead >= 0xE0 && lead <= 0xEF) {
+            size = 3;
+            low = lead == 0xE0 ? 0xA0 : 0x80;   // no overlong forms
+            high = lead == 0xED ? 0x9F : 0xBF;  // no surrogates
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            size = 4;
+            low = lead == 0xF0 ? 0x90 : 0x80;
+            high = lead == 0xF4 ? 0x8F : 0xBF;
+        }
+        bool ok = size > 0 && i + size <= length;
+        for (std::size_t k = 1; ok && k < size; ++k) {
+            const unsigned char c = p[i + k];
+            ok = k == 1 ? (c >= low && c <= high) : (c & 0xC0) == 0x80;
+        }
+        if (!ok) {
+            ++i;
+            continue;
+        }
+        whole.append(bytes + i, size);
+        i += size;
+    }
+    return String(reinterpret_cast<const utf8*>(whole.data()), whole.size());
+}
+
 std::string toImageName(const std::string& name)
 {
     static const std::string set = "set:";

@@ -2,6 +2,7 @@
 
 #include <CEGUI/CEGUI.h>
 
+#include "gui/bridge/ImeCompositionView.h"
 #include "gui/bridge/ImeEventArgs.h"
 #include "platform/time/Clock.h"
 
@@ -20,10 +21,12 @@ Window* activeChildOf(Window* window)
 }  // namespace
 
 TargetRoot::TargetRoot(GUIContext& context, Clock clock)
-    : context_(context), clock_(std::move(clock))
+    : context_(context), clock_(std::move(clock)), composition_(std::make_unique<ImeCompositionView>())
 {
     context_.setMouseClickEventGenerationEnabled(false);
 }
+
+TargetRoot::~TargetRoot() = default;
 
 TargetRoot* TargetRoot::getSystemRoot()
 {
@@ -208,20 +211,26 @@ bool TargetRoot::injectTimePulse(float seconds)
 
 bool TargetRoot::injectImeEvent(std::uint32_t a, std::uint32_t b, std::uint32_t c)
 {
-    if (!sheetVisible())
-        return false;
-    Window* sheet = context_.getRootWindow();
-    Window* modal = context_.getModalWindow();
-    Window* target = modal ? activeChildOf(modal) : activeChildOf(sheet);
-    if (modal && !target)
-        target = modal;
-    if (!target)
-        return false;
-    if (!target->isActive())
-        target = sheet;
-    ImeEventArgs args(a, b, c);
-    target->fireEvent(ImeEventArgs::EventImeProcess, args, Window::EventNamespace);
-    return args.handled > 0;
+    Window* target = nullptr;
+    if (sheetVisible()) {
+        Window* sheet = context_.getRootWindow();
+        Window* modal = context_.getModalWindow();
+        target = modal ? activeChildOf(modal) : activeChildOf(sheet);
+        if (modal && !target)
+            target = modal;
+        if (target && !target->isActive())
+            target = sheet;
+    }
+    bool handled = false;
+    if (target) {
+        ImeEventArgs args(a, b, c);
+        target->fireEvent(ImeEventArgs::EventImeProcess, args, Window::EventNamespace);
+        handled = args.handled > 0;
+    }
+    // No window took it: the root shows the composition at the edit box in use.
+    if (!handled)
+        composition_->onMessage(a, target, context_.getSurfaceSize().d_height);
+    return handled;
 }
 
 void TargetRoot::releaseMouseButtons()
@@ -240,6 +249,7 @@ void TargetRoot::renderGUI()
     renderer->beginRendering();
     if (sheetRenderingEnabled_) {
         context_.draw();
+        composition_->draw(context_);
     } else {
         // The context stays dirty, so turning the switch back on redraws the sheet.
         context_.clearGeometry();

@@ -2,9 +2,12 @@
 
 #include "gui/html/HtmlBrowser.h"
 #include "gui/html/HtmlCtrl.h"
+#include "gui/bridge/GuiString.h"
 
 #include <CEGUI/CEGUI.h>
 #include <tolua++.h>
+
+#include <cstring>
 
 namespace CEGUI {
 namespace {
@@ -28,11 +31,16 @@ bool checkSelf(lua_State* L, int extra, const char* function)
     return ok && self(L);
 }
 
-// Script strings are UTF-8, as in CEGUI's own bindings.
+// Script strings are UTF-8, as in CEGUI's own bindings; a script may cut one inside a
+// character, so only whole characters go on.
 int addHtmlString(lua_State* L)
 {
-    if (checkSelf(L, 1, "#ferror in function 'addHtmlString'."))
-        self(L)->addHtmlString(String(reinterpret_cast<const utf8*>(tolua_tostring(L, 2, nullptr))));
+    if (!checkSelf(L, 1, "#ferror in function 'addHtmlString'."))
+        return 0;
+    size_t length = 0;
+    const char* bytes = lua_tolstring(L, 2, &length);
+    if (bytes)
+        self(L)->addHtmlString(fromWholeUtf8(bytes, ::strnlen(bytes, length)));
     return 0;
 }
 

@@ -18,29 +18,20 @@ namespace CEGUI {
 namespace {
 const String kWhiteTextureName("KorvHtmlSolidWhite");
 
-// One 1x1 white texture per GUI renderer: the Ogre renderer draws textured triangles only.
+// One 1x1 white texture in the GUI's renderer: the Ogre renderer draws textured triangles
+// only. It is looked up by name each time, so it lives and dies with the renderer that
+// holds it: a GUI started again (perhaps with a renderer at the same address) gets its own.
 Texture* solidWhite()
 {
-    static Renderer* owner = nullptr;
-    static Texture* texture = nullptr;
     System* system = System::getSingletonPtr();
     if (!system)
         return nullptr;
     Renderer* renderer = system->getRenderer();
-    if (renderer != owner) {
-        owner = renderer;
-        texture = nullptr;
-        CEGUI_TRY
-        {
-            texture = &renderer->getTexture(kWhiteTextureName);
-        }
-        CEGUI_CATCH(const UnknownObjectException&)
-        {
-            const std::uint32_t white = 0xFFFFFFFFu;
-            texture = &renderer->createTexture(kWhiteTextureName);
-            texture->loadFromMemory(&white, Sizef(1.0f, 1.0f), Texture::PF_RGBA);
-        }
-    }
+    if (renderer->isTextureDefined(kWhiteTextureName))
+        return &renderer->getTexture(kWhiteTextureName);
+    const std::uint32_t white = 0xFFFFFFFFu;
+    Texture* texture = &renderer->createTexture(kWhiteTextureName);
+    texture->loadFromMemory(&white, Sizef(1.0f, 1.0f), Texture::PF_RGBA);
     return texture;
 }
 

@@ -138,26 +138,27 @@ const FontGlyph* FontSystemFont::findFontGlyph(const utf32 codepoint) const
     if (found == d_cp_map.end())
         return nullptr;
     FontGlyph& glyph = found->second;
-    if (!glyph.isValid()) {
-        // Valid marks a code already tried: a code without a glyph is not asked again.
-        glyph.setValid(true);
-        makeGlyph(codepoint, glyph);
-    }
+    // Valid marks a code settled: made, or without a glyph in the engine font. A glyph
+    // whose page had no texture yet is asked again next time.
+    if (!glyph.isValid())
+        glyph.setValid(makeGlyph(codepoint, glyph) != GlyphResult::NoPage);
     return glyph.getImage() ? &glyph : nullptr;
 }
 
-bool FontSystemFont::makeGlyph(utf32 codepoint, FontGlyph& glyph) const
+FontSystemFont::GlyphResult FontSystemFont::makeGlyph(utf32 codepoint, FontGlyph& glyph) const
 {
     if (!engineFont_ || codepoint > 0xFFFF)
-        return false;
+        return GlyphResult::NoGlyph;
     Ogre::Font::GlyphRecord record;
     if (!engineFont_->findGlyph(static_cast<std::uint16_t>(codepoint), record))
-        return false;
+        return GlyphResult::NoGlyph;
     Texture* texture = pageTexture(record);
     if (!texture) {
-        Logger::getSingleton().logEvent("FontSystemFont: no GUI texture for the page of a glyph of " + d_name,
-                                        Warnings);
-        return false;
+        if (!pageMissLogged_)
+            Logger::getSingleton().logEvent("FontSystemFont: no GUI texture yet for the page of a glyph of " + d_name,
+                                            Warnings);
+        pageMissLogged_ = true;
+        return GlyphResult::NoPage;
     }
     const Rectf area(static_cast<float>(record.left), static_cast<float>(record.top),
                      static_cast<float>(record.right), static_cast<float>(record.bottom));
@@ -168,7 +169,7 @@ bool FontSystemFont::makeGlyph(utf32 codepoint, FontGlyph& glyph) const
     images_.push_back(image);
     glyph.setImage(image);
     glyph.setAdvance(record.advance);
-    return true;
+    return GlyphResult::Made;
 }
 
 }  // namespace CEGUI

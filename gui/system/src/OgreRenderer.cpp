@@ -46,9 +46,21 @@ public:
     bool frameRenderingQueued(const Ogre::FrameEvent&) override
     {
         if (enabled)
-            if (TargetRoot* root = TargetRoot::getSystemRoot())
+            if (TargetRoot* root = TargetRoot::getSystemRoot()) {
                 root->renderGUI();
+                restoreScissor();
+            }
         return true;
+    }
+    // CEGUI leaves the scissor test on at its last clipped batch; the next frame would
+    // then clear only that rectangle and keep the rest of the old picture, hidden
+    // windows included.
+    static void restoreScissor()
+    {
+        Ogre::Root* ogre = Ogre::Root::getSingletonPtr();
+        Ogre::RenderSystem* system = ogre ? ogre->getRenderSystem() : nullptr;
+        if (system && system->_getViewport())
+            system->setScissorTest(false);
     }
     bool enabled = true;
 };

@@ -9,6 +9,7 @@
 
 #include <CEGUI/CEGUI.h>
 
+#include <sstream>
 #include <vector>
 
 namespace CEGUI {
@@ -38,7 +39,57 @@ public:
     std::vector<std::vector<String>> sets;
     bool inSet = false;
 };
+
+// The scheme as CEGUI's own reader knows it: the same elements, attributes and text,
+// without the elements our passes read (CEGUI logs each as an error).
+class CeguiSchemeCopy : public XMLHandler
+{
+public:
+    CeguiSchemeCopy() : xml_(out_, 0) {}
+    const String& getDefaultResourceGroup() const override { return Scheme::getDefaultResourceGroup(); }
+    void elementStart(const String& element, const XMLAttributes& attributes) override
+    {
+        if (skipDepth_ > 0 || SchemeLoader::isClientElement(element)) {
+            ++skipDepth_;
+            return;
+        }
+        xml_.openTag(element);
+        for (size_t i = 0; i < attributes.getCount(); ++i)
+            xml_.attribute(attributes.getName(i), attributes.getValue(i));
+    }
+    void elementEnd(const String&) override
+    {
+        if (skipDepth_ > 0)
+            --skipDepth_;
+        else
+            xml_.closeTag();
+    }
+    void text(const String& text) override
+    {
+        if (skipDepth_ == 0)
+            xml_.text(text);
+    }
+    String result() const { return String(reinterpret_cast<const utf8*>(out_.str().c_str())); }
+
+private:
+    std::ostringstream out_;
+    XMLSerializer xml_;
+    int skipDepth_ = 0;
+};
 }  // namespace
+
+bool SchemeLoader::isClientElement(const String& element)
+{
+    return element == "HtmlMapping" || element == "HtmlGlobalStyle";
+}
+
+String SchemeLoader::ceguiSchemeText(const String& schemeFile, const String& resourceGroup)
+{
+    CeguiSchemeCopy copy;
+    System::getSingleton().getXMLParser()->parseXMLFile(
+        copy, schemeFile, "", resourceGroup.empty() ? Scheme::getDefaultResourceGroup() : resourceGroup);
+    return copy.result();
+}
 
 int SchemeLoader::registerSchemeRenderers(const String& schemeFile, const String& resourceGroup)
 {
@@ -67,7 +118,7 @@ Scheme& SchemeLoader::load(const String& schemeFile, const String& resourceGroup
     GuiTextureFiles::createSchemeTextures(schemeFile, resourceGroup);
     registerSchemeRenderers(schemeFile, resourceGroup);
     HtmlSchemeReader::loadScheme(schemeFile, resourceGroup);
-    return schemes.createFromFile(schemeFile, resourceGroup, XREA_RETURN);
+    return schemes.createFromString(ceguiSchemeText(schemeFile, resourceGroup), XREA_RETURN);
 }
 
 }  // namespace CEGUI

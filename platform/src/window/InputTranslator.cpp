@@ -1,5 +1,6 @@
 #include "platform/window/InputTranslator.h"
 
+#include "platform/window/ImeComposition.h"
 #include "platform/window/VirtualKey.h"
 
 #include <SDL2/SDL.h>
@@ -56,6 +57,43 @@ void appendUtf16(const char* utf8, std::vector<std::uint16_t>& out)
     for (; p[0] || p[1]; p += 2)
         out.push_back(static_cast<std::uint16_t>(p[0] | (p[1] << 8)));
     SDL_free(wide);
+}
+
+// UTF-8 to UTF-16 from whole sequences only: the event's fixed buffer may cut the last
+// character. The cursor comes in characters and leaves as a UTF-16 index.
+std::u16string compositionText(const char* utf8, int cursorChars, std::uint32_t& cursorUnits)
+{
+    std::u16string out;
+    cursorUnits = 0;
+    const auto* p = reinterpret_cast<const unsigned char*>(utf8);
+    const std::size_t length = SDL_strlen(utf8);
+    int chars = 0;
+    for (std::size_t i = 0; i < length;)
+    {
+        const unsigned char lead = p[i];
+        const std::size_t size = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
+        if (size == 0 || i + size > length)
+            break;
+        std::uint32_t code = size == 1 ? lead : lead & (0x7F >> size);
+        for (std::size_t k = 1; k < size; ++k)
+            code = (code << 6) | (p[i + k] & 0x3F);
+        i += size;
+        if (code >= 0x10000)
+        {
+            code -= 0x10000;
+            out.push_back(static_cast<char16_t>(0xD800 + (code >> 10)));
+            out.push_back(static_cast<char16_t>(0xDC00 + (code & 0x3FF)));
+        }
+        else
+        {
+            out.push_back(static_cast<char16_t>(code));
+        }
+        if (++chars == cursorChars)
+            cursorUnits = static_cast<std::uint32_t>(out.size());
+    }
+    if (cursorChars > chars)
+        cursorUnits = static_cast<std::uint32_t>(out.size());
+    return out;
 }
 } // namespace
 
@@ -125,8 +163,26 @@ std::vector<WindowMessage> InputTranslator::translate(const SDL_Event& event, Wi
             static_cast<std::int32_t>(lParam));
         break;
     }
+    case SDL_TEXTEDITING:
+    {
+        std::uint32_t cursor = 0;
+        const std::u16string text = compositionText(event.edit.text, event.edit.start, cursor);
+        if (text.empty())
+        {
+            endComposition(add);
+            break;
+        }
+        if (!m_composing)
+            add(MSG_IME_STARTCOMPOSITION, 0, 0);
+        m_composing = true;
+        ImeComposition::set(text, cursor);
+        add(MSG_IME_COMPOSITION, 0, IME_COMPOSITION_TEXT | IME_COMPOSITION_CURSOR);
+        break;
+    }
     case SDL_TEXTINPUT:
     {
+        // The committed text ends the composition before its characters come.
+        endComposition(add);
         std::vector<std::uint16_t> units;
         appendUtf16(event.text.text, units);
         for (std::uint16_t unit : units)

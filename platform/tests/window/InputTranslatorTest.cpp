@@ -114,3 +114,64 @@ TEST(InputTranslator, CloseAndResize)
     EXPECT_EQ(size.id, MSG_SIZE);
     EXPECT_EQ(size.lParam, 1440 | (900 << 16));
 }
+
+namespace
+{
+SDL_Event editing(const char* utf8, int start)
+{
+    SDL_Event e{};
+    e.type = SDL_TEXTEDITING;
+    std::strncpy(e.edit.text, utf8, sizeof(e.edit.text) - 1);
+    e.edit.start = start;
+    return e;
+}
+
+std::vector<std::uint32_t> ids(const std::vector<WindowMessage>& messages)
+{
+    std::vector<std::uint32_t> out;
+    for (const WindowMessage& m : messages)
+        out.push_back(m.id);
+    return out;
+}
+} // namespace
+
+TEST(InputTranslator, CompositionStartsChangesAndEndsWithItsText)
+{
+    InputTranslator t;
+    using Ids = std::vector<std::uint32_t>;
+    EXPECT_EQ(ids(t.translate(editing("n", 1), 1)), (Ids{MSG_IME_STARTCOMPOSITION, MSG_IME_COMPOSITION}));
+    EXPECT_EQ(ImeComposition::text(), u"n");
+    const auto change = t.translate(editing("ni", 2), 1);
+    ASSERT_EQ(ids(change), Ids{MSG_IME_COMPOSITION});
+    EXPECT_EQ(change[0].lParam, static_cast<std::intptr_t>(IME_COMPOSITION_TEXT | IME_COMPOSITION_CURSOR));
+    EXPECT_EQ(ImeComposition::text(), u"ni");
+    EXPECT_EQ(ImeComposition::cursor(), 2u);
+
+    // The committed text ends the composition, then its characters come.
+    SDL_Event commit{};
+    commit.type = SDL_TEXTINPUT;
+    std::strcpy(commit.text.text, u8"你");
+    EXPECT_EQ(ids(t.translate(commit, 1)), (Ids{MSG_IME_ENDCOMPOSITION, MSG_CHAR}));
+    EXPECT_FALSE(ImeComposition::isComposing());
+    // Cleared composing text ends it once; nothing to end gives nothing.
+    t.translate(editing("ma", 0), 1);
+    EXPECT_EQ(ids(t.translate(editing("", 0), 1)), Ids{MSG_IME_ENDCOMPOSITION});
+    EXPECT_TRUE(t.translate(editing("", 0), 1).empty());
+}
+
+TEST(InputTranslator, CompositionTextKeepsWholeCharactersAndAUtf16Cursor)
+{
+    const struct { const char* utf8; int start; std::u16string text; std::uint32_t cursor; } cases[] = {
+        {u8"你好", 1, u"你好", 1},
+        {u8"a\U0001F600b", 2, u"a\U0001F600b", 3},    // a pair before the cursor
+        {"ab\xe4\xbd", 9, u"ab", 2},                    // cut inside the last character
+    };
+    for (const auto& c : cases)
+    {
+        InputTranslator t;
+        t.translate(editing(c.utf8, c.start), 1);
+        EXPECT_EQ(ImeComposition::text(), c.text) << c.utf8;
+        EXPECT_EQ(ImeComposition::cursor(), c.cursor) << c.utf8;
+    }
+    ImeComposition::clear();
+}

@@ -138,6 +138,13 @@ CUiMainProc::Result CUiMainProc::dispatch(const Platform::WindowMessage& msg)
             fire(MSG_CHAR_GAME, msg.wParam, msg.lParam);
         fire(MSG_CHAR, msg.wParam, msg.lParam);
         return kDefault;
+    case Platform::MSG_IME_STARTCOMPOSITION:
+    case Platform::MSG_IME_COMPOSITION:
+    case Platform::MSG_IME_ENDCOMPOSITION:
+        if (keysLocked)
+            return {true, 1};
+        m_gui.injectImeEvent(msg.id, static_cast<std::uint32_t>(msg.wParam), static_cast<std::uint32_t>(msg.lParam));
+        return kDefault;
     case Platform::MSG_MOUSEMOVE:
         mouseMove(msg.lParam);
         return kDefault;

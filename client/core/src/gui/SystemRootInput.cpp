@@ -70,6 +70,11 @@ bool SystemRootInput::injectChar(std::uint32_t codePoint)
     return guarded("injectChar", [&](CEGUI::TargetRoot& r) { return r.injectChar(codePoint); });
 }
 
+bool SystemRootInput::injectImeEvent(std::uint32_t message, std::uint32_t wParam, std::uint32_t lParam)
+{
+    return guarded("injectImeEvent", [&](CEGUI::TargetRoot& r) { return r.injectImeEvent(message, wParam, lParam); });
+}
+
 bool SystemRootInput::injectTimePulse(float seconds)
 {
     return guarded("injectTimePulse", [&](CEGUI::TargetRoot& r) {

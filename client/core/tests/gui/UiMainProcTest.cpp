@@ -33,6 +33,8 @@ public:
     MOCK_METHOD(bool, injectKeyDown, (std::uint32_t code), (override));
     MOCK_METHOD(bool, injectKeyUp, (std::uint32_t code), (override));
     MOCK_METHOD(bool, injectChar, (std::uint32_t codePoint), (override));
+    MOCK_METHOD(bool, injectImeEvent, (std::uint32_t message, std::uint32_t wParam, std::uint32_t lParam),
+                (override));
     MOCK_METHOD(bool, injectTimePulse, (float seconds), (override));
     MOCK_METHOD(void, notifyDisplaySizeChanged, (int width, int height), (override));
     MOCK_METHOD(void, invalidateSheet, (), (override));
@@ -169,6 +171,25 @@ TEST_F(UiMainProc, LockedKeysReachNeitherTheGuiNorTheHotKeys)
     // The mouse still reaches the GUI.
     EXPECT_CALL(gui, injectMouseButtonDown(0)).Times(1);
     EXPECT_FALSE(proc.windowProc(message(Platform::MSG_LBUTTONDOWN, 0, 0)).handled);
+}
+
+TEST_F(UiMainProc, InputMethodMessagesReachTheGuisImePathUnlessKeysAreLocked)
+{
+    using ::testing::InSequence;
+    {
+        InSequence order;
+        EXPECT_CALL(gui, injectImeEvent(Platform::MSG_IME_STARTCOMPOSITION, 0u, 0u));
+        EXPECT_CALL(gui, injectImeEvent(Platform::MSG_IME_COMPOSITION, 0u, 0x88u));
+        EXPECT_CALL(gui, injectImeEvent(Platform::MSG_IME_ENDCOMPOSITION, 0u, 0u));
+    }
+    proc.windowProc(message(Platform::MSG_IME_STARTCOMPOSITION, 0, 0));
+    EXPECT_FALSE(proc.windowProc(message(Platform::MSG_IME_COMPOSITION, 0, 0x88)).handled);
+    proc.windowProc(message(Platform::MSG_IME_ENDCOMPOSITION, 0, 0));
+    ::testing::Mock::VerifyAndClearExpectations(&gui);
+
+    proc.setKeysLocked(true);
+    EXPECT_CALL(gui, injectImeEvent(_, _, _)).Times(0);
+    EXPECT_TRUE(proc.windowProc(message(Platform::MSG_IME_COMPOSITION, 0, 0x88)).handled);
 }
 
 TEST_F(UiMainProc, LinkNotificationsAreFiredUnchanged)

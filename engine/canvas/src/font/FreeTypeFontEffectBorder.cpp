@@ -1,6 +1,7 @@
 #include "engine/canvas/font/FreeTypeFontEffectBorder.h"
 
 #include "engine/canvas/font/FreeTypeFontSystem.h"
+#include "engine/canvas/font/FreeTypeLibrary.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -24,12 +25,14 @@ void FreeTypeFontEffectBorder::setWidth(float width)
         FT_Stroker_Done(mStroker);
         mStroker = nullptr;
     }
+    mLibrary.reset();
     FreeTypeFontSystem* system = FreeTypeFontSystem::getInstance();
     if (!system || !system->getLibrary() || FT_Stroker_New(system->getLibrary(), &mStroker) != 0)
     {
         mStroker = nullptr;
         return;
     }
+    mLibrary = system->getLibraryHandle();
     FT_Stroker_Set(mStroker, static_cast<FT_Fixed>(width * 64), FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
 }
 

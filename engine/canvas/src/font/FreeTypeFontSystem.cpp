@@ -2,6 +2,7 @@
 
 #include "engine/canvas/font/FontManager.h"
 #include "engine/canvas/font/FreeTypeCharRenderable.h"
+#include "engine/canvas/font/FreeTypeLibrary.h"
 #include "engine/canvas/font/FreeTypeLogicalFont.h"
 #include "engine/canvas/font/FreeTypePhysicalFont.h"
 #include "engine/canvas/font/IFontTextureFactory.h"
@@ -34,35 +35,6 @@ IFontSystem::~IFontSystem()
         msSingleton = nullptr;
 }
 
-namespace
-{
-// FreeType's blocks go through the engine allocator.
-void* ftAlloc(FT_Memory, long size)
-{
-    return engineMalloc(static_cast<std::size_t>(size));
-}
-
-void ftFree(FT_Memory, void* block)
-{
-    if (block)
-        engineFree(block);
-}
-
-void* ftRealloc(FT_Memory, long currentSize, long newSize, void* block)
-{
-    if (currentSize >= newSize)
-        return block;
-    void* fresh = engineMalloc(static_cast<std::size_t>(newSize));
-    if (!fresh)
-        return nullptr;
-    if (block)
-    {
-        std::memcpy(fresh, block, static_cast<std::size_t>(currentSize));
-        engineFree(block);
-    }
-    return fresh;
-}
-} // namespace
 
 FreeTypeFontSystem::FreeTypeFontSystem() : mCurrentFactory("OgreFontTexture") {}
 
@@ -104,27 +76,19 @@ void FreeTypeFontSystem::destroyInstance()
     msInstance = nullptr;
 }
 
+FT_LibraryRec_* FreeTypeFontSystem::getLibrary() const
+{
+    return mLibrary ? mLibrary->get() : nullptr;
+}
+
 bool FreeTypeFontSystem::initFreeType()
 {
     if (mLibrary)
         return true;
-    mMemory = static_cast<FT_Memory>(std::malloc(sizeof(FT_MemoryRec_)));
-    if (!mMemory)
+    mLibrary = FreeTypeLibrary::create();
+    if (!mLibrary)
         ENGINE_EXCEPT(InternalErrorException, ENGINE_ERR_INTERNAL_ERROR, "初始化 FreeType 失败！",
                       "FreeTypeFontManager::FreeTypeFontManager");
-    mMemory->user = nullptr;
-    mMemory->alloc = &ftAlloc;
-    mMemory->free = &ftFree;
-    mMemory->realloc = &ftRealloc;
-    if (FT_New_Library(mMemory, &mLibrary) != 0)
-    {
-        std::free(mMemory);
-        mMemory = nullptr;
-        mLibrary = nullptr;
-        ENGINE_EXCEPT(InternalErrorException, ENGINE_ERR_INTERNAL_ERROR, "初始化 FreeType 失败！",
-                      "FreeTypeFontManager::FreeTypeFontManager");
-    }
-    FT_Add_Default_Modules(mLibrary);
     return true;
 }
 
@@ -150,13 +114,8 @@ void FreeTypeFontSystem::shutdown()
     for (auto& entry : mFactories)
         delete entry.second;
     mFactories.clear();
-    if (mLibrary)
-    {
-        FT_Done_Library(mLibrary);
-        mLibrary = nullptr;
-    }
-    std::free(mMemory);
-    mMemory = nullptr;
+    // Fonts still held elsewhere keep the library until they go.
+    mLibrary.reset();
     delete mProvider;
     mProvider = nullptr;
     mInitialised = false;

@@ -2,6 +2,7 @@
 
 #include "engine/canvas/font/FreeTypeFontSize.h"
 #include "engine/canvas/font/FreeTypeFontSystem.h"
+#include "engine/canvas/font/FreeTypeLibrary.h"
 #include "engine/core/exception/EngineException.h"
 
 #include <ft2build.h>
@@ -47,6 +48,7 @@ FreeTypePhysicalFont::~FreeTypePhysicalFont()
         FT_Done_Face(mFace);
     delete mStreamRecord;
     mStream.reset();
+    mLibrary.reset();
 }
 
 bool FreeTypePhysicalFont::load(const Ext::DataStreamPtr& stream)
@@ -64,8 +66,10 @@ bool FreeTypePhysicalFont::load(const Ext::DataStreamPtr& stream)
     FT_Open_Args args{};
     args.flags = FT_OPEN_STREAM;
     args.stream = mStreamRecord;
-    if (FT_Open_Face(mOwner->getLibrary(), &args, 0, &mFace) != 0)
+    mLibrary = mOwner->getLibraryHandle();
+    if (FT_Open_Face(mLibrary->get(), &args, 0, &mFace) != 0)
     {
+        mLibrary.reset();
         mFace = nullptr;
         delete mStreamRecord;
         mStreamRecord = nullptr;

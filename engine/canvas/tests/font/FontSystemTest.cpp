@@ -2,6 +2,7 @@
 
 #include "engine/canvas/font/FreeTypeCharRenderable.h"
 #include "engine/canvas/font/FreeTypeLogicalFont.h"
+#include "engine/canvas/font/FreeTypePhysicalFont.h"
 #include "engine/canvas/font/IFontTextureFactory.h"
 #include "engine/canvas/font/IResourceProvider.h"
 #include "engine/canvas/font/LogicalFontInfo.h"
@@ -209,6 +210,32 @@ TEST(FontSystem, LogicalFontsAreSharedByNameAndReleasedWhenOnlyTheCallerHoldsThe
     info.fontFamilyName = TOgreName("notloaded.ttf");
     info.OgreObject::setName(TOgreName("Other"));
     EXPECT_EQ(system.createLogicalFont(info).get(), nullptr);
+}
+
+TEST(FontSystem, FontsHeldPastTheShutdownKeepTheirLibraryUntilTheyGo)
+{
+    FontServices services;
+    Ogre::PhysicalFontPtr physical =
+        services.system()->loadPhysicalFont(TOgreName("DejaVuSans.ttf"), "DejaVuSans.ttf");
+    ASSERT_NE(physical.get(), nullptr);
+    Ogre::LogicalFontInfo info(TOgreName("Outlined"));
+    info.fontFamilyName = TOgreName("DejaVuSans.ttf");
+    info.borderSize = Ogre::Vector2(1, 1);
+    Ogre::LogicalFontPtr font = services.system()->createLogicalFont(info);
+    ASSERT_NE(font.get(), nullptr);
+
+    Ogre::CanvasTextSteps::destroyFontSystem();
+    ASSERT_EQ(Ogre::FreeTypeFontSystem::getInstance(), nullptr);
+    // The held face still works through its library: a new size is made with it.
+    auto* face = static_cast<Ogre::FreeTypePhysicalFont*>(physical.get());
+    EXPECT_NE(face->getFontSize(31, 31, 72, 72, false), nullptr);
+    // Their release ends the library (under the sanitizer: no freed FreeType state read).
+    font.release();
+    physical.release();
+
+    // A new system starts its own library.
+    ASSERT_TRUE(Ogre::CanvasTextSteps::createFontSystem());
+    EXPECT_NE(services.system()->loadPhysicalFont(TOgreName("DejaVuSans.ttf"), "DejaVuSans.ttf").get(), nullptr);
 }
 } // namespace
 

@@ -2,7 +2,10 @@
 #include <vector>
 
 #include "GuiFixture.h"
+#include "gui/bridge/ImeCompositionView.h"
 #include "gui/bridge/ImeEventArgs.h"
+#include "platform/window/ImeComposition.h"
+#include "platform/window/WindowMessage.h"
 #include "gui/bridge/TargetRoot.h"
 
 namespace {
@@ -165,6 +168,40 @@ TEST_F(TargetRootTest, ImeEventsReachTheSheetWhenNothingIsActive)
     button->deactivate();
     EXPECT_TRUE(root.injectImeEvent(7, 8, 9));
     EXPECT_EQ(seen, (std::vector<std::uint32_t>{7, 8, 9}));
+}
+
+TEST_F(TargetRootTest, CompositionShowsBesideTheEditBoxInUseUntilItEnds)
+{
+    CEGUI::Window* box = CEGUI::WindowManager::getSingleton().createWindow("CEGUI/Editbox", "Box");
+    sheet->addChild(box);
+    Platform::ImeComposition::set(u"ni\u4F60", 3);
+    const CEGUI::ImeCompositionView& view = root.getImeComposition();
+    // The display is 600 high: a box in the upper half gets the text below it, else above.
+    const struct { float top; float textTop; } cases[] = {{100, 125}, {299, 324}, {300, 275}, {500, 475}};
+    for (const auto& c : cases) {
+        box->setArea(CEGUI::URect(CEGUI::UDim(0, 40), CEGUI::UDim(0, c.top), CEGUI::UDim(0, 240),
+                                  CEGUI::UDim(0, c.top + 20)));
+        box->activate();
+        EXPECT_FALSE(root.injectImeEvent(Platform::MSG_IME_STARTCOMPOSITION, 0, 0));
+        root.injectImeEvent(Platform::MSG_IME_COMPOSITION, 0, Platform::IME_COMPOSITION_TEXT);
+        ASSERT_TRUE(view.isShown()) << c.top;
+        EXPECT_EQ(view.getText(), CEGUI::String(reinterpret_cast<const CEGUI::utf8*>("ni\xe4\xbd\xa0")));
+        EXPECT_FLOAT_EQ(view.getPosition().d_x, 40.0f);
+        EXPECT_FLOAT_EQ(view.getPosition().d_y, c.textTop) << c.top;
+        root.injectImeEvent(Platform::MSG_IME_ENDCOMPOSITION, 0, 0);
+        EXPECT_FALSE(view.isShown());
+    }
+
+    // Not an edit box in use: nothing shows. A window that handles the message itself
+    // shows its own.
+    button->activate();
+    root.injectImeEvent(Platform::MSG_IME_COMPOSITION, 0, Platform::IME_COMPOSITION_TEXT);
+    EXPECT_FALSE(view.isShown());
+    box->activate();
+    box->subscribeEvent(CEGUI::ImeEventArgs::EventImeProcess, [](const CEGUI::EventArgs&) { return true; });
+    EXPECT_TRUE(root.injectImeEvent(Platform::MSG_IME_COMPOSITION, 0, Platform::IME_COMPOSITION_TEXT));
+    EXPECT_FALSE(view.isShown());
+    Platform::ImeComposition::clear();
 }
 
 TEST_F(TargetRootTest, SheetRenderingSwitch)

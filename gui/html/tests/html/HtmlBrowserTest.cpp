@@ -5,6 +5,8 @@
 #include "gui/html/HtmlCtrl.h"
 #include "gui/html/HtmlItemEventArgs.h"
 
+#include "engine/canvas/html/HtmlDocument.h"
+
 #include <lua.hpp>
 #include <tolua++.h>
 
@@ -175,3 +177,38 @@ TEST_F(HtmlBrowserTest, ScriptsReachTheFiveOperations)
     lua_close(L);
 }
 }  // namespace
+
+namespace {
+// The link target a script's addHtmlString leaves at the top left of a cleared browser.
+std::u16string linkAfterScript(HtmlBrowser* b, const std::string& target)
+{
+    b->clearHtml();
+    lua_State* L = luaL_newstate();
+    luaL_openlibs(L);
+    openHtmlBrowserLua(L);
+    tolua_pushusertype(L, b, "CEGUI::HtmlBrowser");
+    lua_setglobal(L, "browser");
+    const std::string script = "browser:addHtmlString('<a href=\"" + target + "\">link</a>')";
+    EXPECT_EQ(luaL_dostring(L, script.c_str()), 0) << lua_tostring(L, -1);
+    lua_close(L);
+    std::u16string href, value;
+    int id = 0;
+    b->getHtmlCtrl()->getDocument()->getLinkInfoAt(3, 3, href, value, id);
+    return href;
+}
+}  // namespace
+
+TEST_F(HtmlBrowserTest, ScriptStringsCutInsideACharacterKeepOnlyWholeCharacters)
+{
+    HtmlBrowser* b = browser(600, 120);
+    // Lua's decimal escapes: 231 153 187 is the UTF-8 of U+767B.
+    const struct { const char* target; std::u16string href; } cases[] = {
+        {"ab", u"ab"},
+        {"ab\\231\\153\\187", u"ab\u767B"},
+        {"ab\\231\\153", u"ab"},           // cut before the closing quote
+        {"ab\\231", u"ab"},
+        {"a\\231\\153b", u"ab"},           // cut inside
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(linkAfterScript(b, c.target), c.href) << c.target;
+}

@@ -182,3 +182,23 @@ TEST_F(HtmlWindowRendererTest, InputTypeIsLowerCasedAndGetsDefaultSizes)
     EXPECT_EQ(HtmlGuiTest::guiLog().count(u8"无法找到：radio", Errors), 1);
 }
 }  // namespace
+
+TEST_F(HtmlWindowRendererTest, FillsUseTheWhiteTextureTheRendererHoldsNow)
+{
+    Renderer& renderer = *System::getSingleton().getRenderer();
+    bridge->fillRect(0, 0, 4, 4, Ogre::HtmlColour::white());
+    ASSERT_FALSE(buffer.entries.empty());
+    Texture* first = buffer.entries.back().texture;
+    ASSERT_NE(first, nullptr);
+    const String name = first->getName();
+    EXPECT_EQ(first, &renderer.getTexture(name));
+
+    // The renderer's textures go, as when the GUI stops and starts again: the next fill
+    // must not draw with the texture that went.
+    renderer.destroyTexture(name);
+    buffer.reset();
+    bridge->fillRect(0, 0, 4, 4, Ogre::HtmlColour::white());
+    ASSERT_FALSE(buffer.entries.empty());
+    ASSERT_TRUE(renderer.isTextureDefined(name));
+    EXPECT_EQ(buffer.entries.back().texture, &renderer.getTexture(name));
+}

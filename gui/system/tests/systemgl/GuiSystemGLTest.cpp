@@ -2,6 +2,7 @@
 // client's scheme with engine-font fonts, pixels of a form, the plug-in's messages.
 #include "glroot/GLRootFixture.h"
 #include "KorvTestPath.h"
+#include "FakeFont.h"
 
 #include "gui/bridge/GuiWindows.h"
 #include "gui/bridge/TargetRoot.h"
@@ -32,11 +33,14 @@
 #include <OgreRenderWindow.h>
 #include <OgreRoot.h>
 #include <OgreSceneManager.h>
+#include <OgreTextureManager.h>
+#include <OgreTimer.h>
 #include <OgreViewport.h>
 
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -222,6 +226,30 @@ TEST_F(GuiSystemGL, GlyphQuadsAndTheSpaceExtra)
     CEGUI::System::getSingleton().getRenderer()->destroyGeometryBuffer(buffer);
 }
 
+TEST_F(GuiSystemGL, AGlyphWhosePageHadNoTextureIsMadeOnceThePageHasOne)
+{
+    // Fake engine fonts in place of the client's.
+    Ogre::CanvasTextSteps::destroyFontManager();
+    auto fonts = std::make_unique<FontTest::TestFontManager>();
+    FontTest::FakeFont* engine = FontTest::addFakeFont(*fonts, "Fake");
+    const Ogre::FontTexturePtr page = engine->pageB;
+    engine->pageB.release();
+    {
+        CEGUI::FontSystemFont font("Fake", "Fake", "");
+        font.load();
+        EXPECT_NE(font.getGlyphData('a'), nullptr);
+        EXPECT_EQ(font.getGlyphData('c'), nullptr) << "its page has no texture yet";
+        engine->pageB = page;
+        const CEGUI::FontGlyph* c = font.getGlyphData('c');
+        ASSERT_NE(c, nullptr);
+        ASSERT_NE(c->getImage(), nullptr);
+        EXPECT_FLOAT_EQ(c->getAdvance(), 10.0f);
+        EXPECT_FLOAT_EQ(c->getImage()->getRenderedSize().d_width, 10.0f);
+    }
+    CEGUI::FontSystemFont::releasePageTextures();
+    fonts.reset();
+}
+
 TEST_F(GuiSystemGL, UnknownEngineFontIsRefusedByName)
 {
     CEGUI::FontSystemFactory& factory = *CEGUI::Ext::OgreRenderer::getFontSystemFactory();
@@ -274,6 +302,112 @@ TEST_F(GuiSystemGL, AFormDrawsItsFrameColourAndItsLabelsGlyphs)
     Ogre::String result;
     EXPECT_TRUE(CEGUI::CEGUIOgrePlugin::instance().handleMessage("DisableGUI", "0", &result));
     EXPECT_FALSE(CEGUI::TargetRoot::getSystemRoot()->isSheetRenderingEnabled());
+}
+
+// One frame as the root runs it, with the colours of the back buffer read just before
+// the swap, once the GUI is drawn.
+std::vector<Ogre::uint8> frameAndRead(Ogre::Root& root, Ogre::RenderWindow& window)
+{
+    std::vector<Ogre::uint8> pixels(GLRoot::WIDTH * GLRoot::HEIGHT * 4);
+    root._fireFrameStarted();
+    root.getRenderSystem()->_updateAllRenderTargets(false);
+    root._fireFrameRenderingQueued();
+    Ogre::PixelBox box(GLRoot::WIDTH, GLRoot::HEIGHT, 1, Ogre::PF_BYTE_RGBA, pixels.data());
+    window.copyContentsToMemory(box, box, Ogre::RenderTarget::FB_BACK);
+    root.getRenderSystem()->_swapAllRenderTargetBuffers();
+    root._fireFrameEnded();
+    return pixels;
+}
+
+TEST_F(GuiSystemGL, EveryFrameStartsFromTheViewsBackgroundSoHiddenWindowsLeaveNoTrace)
+{
+    loadScheme();
+    const Ogre::ColourValue background(0.0f, 0.5f, 0.0f);
+    m_gl.renderWindow->getViewport(0)->setBackgroundColour(background);
+    CEGUI::WindowManager& windows = CEGUI::WindowManager::getSingleton();
+    CEGUI::Window* sheet = windows.createWindow("DefaultWindow", "Root");
+    CEGUI::TargetRoot::getSystemRoot()->setGUISheet(sheet);
+    CEGUI::Window* form = windows.createWindow("RuruzAvev/Frame", "Form");
+    form->setArea(CEGUI::URect(CEGUI::UDim(0, 10), CEGUI::UDim(0, 10), CEGUI::UDim(0, 150), CEGUI::UDim(0, 110)));
+    sheet->addChild(form);
+    CEGUI::Window* button = windows.createWindow("RuruzAvev/Button", "Cancel");
+    button->setArea(CEGUI::URect(CEGUI::UDim(0, 70), CEGUI::UDim(0, 60), CEGUI::UDim(0, 130), CEGUI::UDim(0, 90)));
+    button->setText("Cancel");
+    form->addChild(button);
+
+    auto at = [](const std::vector<Ogre::uint8>& pixels, int x, int y) {
+        Ogre::PixelBox box(GLRoot::WIDTH, GLRoot::HEIGHT, 1, Ogre::PF_BYTE_RGBA,
+                           const_cast<Ogre::uint8*>(pixels.data()));
+        return box.getColourAt(x, y, 0);
+    };
+    auto isBackground = [&](const Ogre::ColourValue& c) {
+        return std::abs(c.r - background.r) < 0.02f && std::abs(c.g - background.g) < 0.02f &&
+               std::abs(c.b - background.b) < 0.02f;
+    };
+    // The form shows, over two frames (the first asks for the glyphs).
+    frameAndRead(*m_gl.root, *m_gl.renderWindow);
+    Ogre::IFontSystem::getSingleton()->updateFontTextures();
+    std::vector<Ogre::uint8> shown = frameAndRead(*m_gl.root, *m_gl.renderWindow);
+    ASSERT_FALSE(isBackground(at(shown, 20, 20))) << "the form is not drawn";
+    ASSERT_FALSE(isBackground(at(shown, 100, 75))) << "the button is not drawn";
+
+    form->hide();
+    for (int frame = 0; frame < 2; ++frame) {
+        const std::vector<Ogre::uint8> hidden = frameAndRead(*m_gl.root, *m_gl.renderWindow);
+        for (const auto& point : {std::make_pair(20, 20), std::make_pair(140, 100), std::make_pair(100, 75),
+                                  std::make_pair(155, 115)})
+            EXPECT_TRUE(isBackground(at(hidden, point.first, point.second)))
+                << "frame " << frame << " at " << point.first << "," << point.second << ": "
+                << at(hidden, point.first, point.second);
+    }
+}
+
+TEST_F(GuiSystemGL, AnImagesetsFileIsAskedForWhileWindowsDrawWithItAndLoadedAgainWhenDrawnAgain)
+{
+    loadScheme();
+    CEGUI::WindowManager& windows = CEGUI::WindowManager::getSingleton();
+    CEGUI::Window* sheet = windows.createWindow("DefaultWindow", "Root");
+    CEGUI::TargetRoot::getSystemRoot()->setGUISheet(sheet);
+    auto showForm = [&] {
+        CEGUI::Window* form = windows.createWindow("RuruzAvev/Frame");
+        form->setArea(CEGUI::URect(CEGUI::UDim(0, 10), CEGUI::UDim(0, 10), CEGUI::UDim(0, 90), CEGUI::UDim(0, 60)));
+        sheet->addChild(form);
+        m_gl.root->renderOneFrame();
+        return form;
+    };
+    // The loader's last use of the file after a frame start one clock tick later.
+    const Ogre::TOgreName png("RuruzAvev.png");
+    auto useAfterATick = [&] {
+        Ogre::Timer* timer = Ogre::BaseRoot::getSingletonPtr()->getTimer();
+        const unsigned long start = timer->getMilliseconds();
+        while (timer->getMilliseconds() == start) {
+        }
+        CEGUI::GuiTextureFiles::update();
+        return Ogre::TextureLoaderManager::getSingletonPtr()->getTextures().at(png).lastUse;
+    };
+    EXPECT_FALSE(CEGUI::GuiTextureFiles::isDrawn("RuruzAvev"));
+    CEGUI::Window* form = showForm();
+    EXPECT_TRUE(CEGUI::GuiTextureFiles::isDrawn("RuruzAvev"));
+    const std::uint32_t drawn = useAfterATick();
+    EXPECT_NE(useAfterATick(), drawn) << "a drawn file's use is renewed";
+
+    // The window goes: nothing draws with the file, so it is no longer asked for and the
+    // loader will unload it once that use is old.
+    windows.destroyWindow(form);
+    m_gl.root->renderOneFrame();
+    EXPECT_FALSE(CEGUI::GuiTextureFiles::isDrawn("RuruzAvev"));
+    const std::uint32_t gone = useAfterATick();
+    EXPECT_EQ(useAfterATick(), gone);
+
+    // Unloaded as the loader does with a file unused for long; a window drawing with it
+    // again brings it back at the next frame start.
+    Ogre::TexturePtr file = Ogre::TextureManager::getSingleton().getByName("RuruzAvev.png", Ogre::RGN_AUTODETECT);
+    ASSERT_TRUE(file);
+    file->unload();
+    showForm();
+    EXPECT_TRUE(CEGUI::GuiTextureFiles::isDrawn("RuruzAvev"));
+    m_gl.root->renderOneFrame();
+    EXPECT_TRUE(file->isLoaded());
 }
 
 TEST_F(GuiSystemGL, TheAddedTypesParserAndPropertiesComeWithTheSystemAndGoWithIt)
@@ -331,6 +465,7 @@ TEST_F(GuiSystemGL, TheSchemePassBringsTheRenderersItsSetsAskForAndTheHtmlMappin
     EXPECT_EQ(CEGUI::SchemeLoader::registerSchemeRenderers("Missing.scheme", ""), 0);
 
     // The client's scheme lists none: all four.
+    const std::size_t logged = readFile("log/cegui.log").size();
     loadScheme();
     for (const char* type : {"Falagard/HtmlCtrl", "Falagard/HtmlBrowser", "Falagard/EditboxEx",
                              "Falagard/SimpleStaticText"})
@@ -338,6 +473,12 @@ TEST_F(GuiSystemGL, TheSchemePassBringsTheRenderersItsSetsAskForAndTheHtmlMappin
     EXPECT_EQ(CEGUI::HtmlManager::getSingleton().getInputMapping("password").second, "VizeZida/Editbox");
     EXPECT_EQ(CEGUI::HtmlManager::getSingleton().getInputMapping("submit").second,
               "VizeZida/liaotian_anniu_dangqianButton");
+    // CEGUI's own reader got the scheme without the client's elements: its mappings
+    // stand and its log has no error line.
+    EXPECT_TRUE(CEGUI::WindowFactoryManager::getSingleton().isFalagardMappedType("VizeZida/Editbox"));
+    const std::string log = readFile("log/cegui.log").substr(logged);
+    EXPECT_NE(log.find("RuruzAvev"), std::string::npos);
+    EXPECT_EQ(log.find("(Error)"), std::string::npos) << log;
 }
 
 TEST_F(GuiSystemGL, MessageBoxPartsTakeTheirPropertiesAndTheContentDrawsHtml)

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/window/ImeComposition.h"
 #include "platform/window/WindowMessage.h"
 
 #include <cstdint>
@@ -10,7 +11,8 @@ namespace Platform
 {
 // Turns window-system input events into the window messages the client's window
 // procedure reads: virtual keys by physical key, the key messages' lParam bits,
-// mouse words, one character message per UTF-16 unit.
+// mouse words, one character message per UTF-16 unit, the input method's composition
+// as start, change and end messages.
 class InputTranslator
 {
 public:
@@ -21,8 +23,17 @@ public:
 
 private:
     std::uint32_t mouseFlags() const;
+    template <class Add> void endComposition(Add& add)
+    {
+        if (!m_composing)
+            return;
+        m_composing = false;
+        ImeComposition::clear();
+        add(MSG_IME_ENDCOMPOSITION, 0, 0);
+    }
 
     bool m_down[512] = {};  // keys held, by scan code
     std::uint32_t m_buttons = 0;
+    bool m_composing = false;
 };
 } // namespace Platform

@@ -18,6 +18,11 @@ enum : std::uint32_t
     MSG_CHAR = 0x0102,         // wParam: one UTF-16 unit
     MSG_SYSKEYDOWN = 0x0104,   // keys with alt held, and F10
     MSG_SYSKEYUP = 0x0105,
+    // The input method: composing starts, its text changed (lParam: IME_COMPOSITION_*
+    // bits; the text is ImeComposition's), composing ends.
+    MSG_IME_STARTCOMPOSITION = 0x010D,
+    MSG_IME_ENDCOMPOSITION = 0x010E,
+    MSG_IME_COMPOSITION = 0x010F,
     MSG_MOUSEMOVE = 0x0200,    // wParam: button flags; lParam: x | y << 16 (16-bit signed words)
     MSG_LBUTTONDOWN = 0x0201,
     MSG_LBUTTONUP = 0x0202,
@@ -27,6 +32,13 @@ enum : std::uint32_t
     MSG_MBUTTONUP = 0x0208,
     MSG_MOUSEWHEEL = 0x020A,   // wParam: button flags | wheel delta (120 a notch) << 16
     MSG_USER = 0x0400,
+};
+
+// What a composition message says changed.
+enum : std::uint32_t
+{
+    IME_COMPOSITION_TEXT = 0x0008,
+    IME_COMPOSITION_CURSOR = 0x0080,
 };
 
 // Button and modifier flags of the mouse messages' wParam.

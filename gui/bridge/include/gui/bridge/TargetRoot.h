@@ -6,9 +6,11 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 namespace CEGUI {
 class GUIContext;
+class ImeCompositionView;
 class Window;
 
 class TargetRoot
@@ -27,6 +29,7 @@ public:
 
     // The context's own click generation is switched off: this root generates them.
     explicit TargetRoot(GUIContext& context, Clock clock = Clock());
+    ~TargetRoot();
     TargetRoot(const TargetRoot&) = delete;
     TargetRoot& operator=(const TargetRoot&) = delete;
 
@@ -52,7 +55,10 @@ public:
     // Steps every running animation, then the sheet's tree; false without a visible sheet.
     bool injectTimePulse(float seconds);
     // Fires "ImeProcess" on the keyboard target (the sheet when that is not active).
+    // An input-method message (id, wParam, lParam) no window handles shows or hides the
+    // composition text at the edit box in use.
     bool injectImeEvent(std::uint32_t a, std::uint32_t b, std::uint32_t c);
+    const ImeCompositionView& getImeComposition() const { return *composition_; }
     // Ups for every held button (right, left, middle, X1, X2), then clears all system keys.
     void releaseMouseButtons();
 
@@ -102,5 +108,6 @@ private:
     std::array<ClickTracker, 5> trackers_{};
     bool clickEvents_ = true;
     bool sheetRenderingEnabled_ = true;
+    std::unique_ptr<ImeCompositionView> composition_;
 };
 }  // namespace CEGUI

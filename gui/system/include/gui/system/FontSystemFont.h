@@ -47,11 +47,13 @@ protected:
     const FontGlyph* findFontGlyph(const utf32 codepoint) const override;
 
 private:
+    enum class GlyphResult { Made, NoGlyph, NoPage };
     void release();
-    bool makeGlyph(utf32 codepoint, FontGlyph& glyph) const;
+    GlyphResult makeGlyph(utf32 codepoint, FontGlyph& glyph) const;
 
     std::shared_ptr<Ogre::Font> engineFont_;
     mutable std::vector<BasicImage*> images_;
+    mutable bool pageMissLogged_ = false;
 };
 
 }  // namespace CEGUI

@@ -1,10 +1,10 @@
 #pragma once
 // GUI textures made from image files go through the texture loader: the file is fetched
 // (or loaded at once when it is on disk), a late file is swapped into the GUI texture
-// when it arrives, and the use is renewed every frame for as long as the GUI texture
-// exists. CEGUI 0.8 has no per-use hook on its textures, so "in use" means "its
-// imageset is loaded": once the imageset goes, the loader unloads the file ten seconds
-// later.
+// when it arrives, and the use is renewed every frame while windows' geometry draws
+// with it. A file nothing draws is unloaded by the loader once its use is old, and
+// asked for (and loaded) again when geometry draws with it again; once the imageset
+// goes, the loader lets the file go the same way.
 #include <CEGUI/String.h>
 
 #include <map>
@@ -25,6 +25,8 @@ public:
     // Forgets every texture (the GUI is going).
     static void clear();
     static bool isWaiting(const String& name);
+    // Whether some window's geometry draws with the GUI texture's file now.
+    static bool isDrawn(const String& name);
 };
 
 }  // namespace CEGUI

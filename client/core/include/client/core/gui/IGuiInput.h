@@ -16,6 +16,8 @@ public:
     virtual bool injectKeyDown(std::uint32_t code) = 0;
     virtual bool injectKeyUp(std::uint32_t code) = 0;
     virtual bool injectChar(std::uint32_t codePoint) = 0;
+    // An input-method message (id, wParam, lParam) for the keyboard target.
+    virtual bool injectImeEvent(std::uint32_t message, std::uint32_t wParam, std::uint32_t lParam) = 0;
     virtual bool injectTimePulse(float seconds) = 0;
     virtual void notifyDisplaySizeChanged(int width, int height) = 0;
     // Marks the sheet and all its children for a full redraw.

@@ -12,6 +12,7 @@ public:
     bool injectKeyDown(std::uint32_t code) override;
     bool injectKeyUp(std::uint32_t code) override;
     bool injectChar(std::uint32_t codePoint) override;
+    bool injectImeEvent(std::uint32_t message, std::uint32_t wParam, std::uint32_t lParam) override;
     bool injectTimePulse(float seconds) override;
     void notifyDisplaySizeChanged(int width, int height) override;
     void invalidateSheet() override;

@@ -1,8 +1,12 @@
 #pragma once
 #include "engine/canvas/font/FreeTypeFontEffect.h"
 
+#include <memory>
+
 namespace Ogre
 {
+class FreeTypeLibrary;
+
 // Replaces an outline by its outside border (a bitmap is emboldened instead); the raster
 // behind it draws the border.
 class FreeTypeFontEffectBorder : public FreeTypeFontEffect
@@ -22,5 +26,6 @@ protected:
 private:
     float mWidth = 0;
     FT_StrokerRec_* mStroker = nullptr;
+    std::shared_ptr<FreeTypeLibrary> mLibrary;  // the stroker's, kept until it is done
 };
 } // namespace Ogre

@@ -4,10 +4,12 @@
 #include "engine/canvas/font/IFontSystem.h"
 
 #include <list>
+#include <memory>
 
 namespace Ogre
 {
 class IResourceProvider;
+class FreeTypeLibrary;
 
 // The font system on FreeType, whose memory goes through the engine allocator.
 class FreeTypeFontSystem : public IFontSystem
@@ -32,7 +34,9 @@ public:
     bool initFreeType();
     void shutdown();
     bool isInitialised() const { return mInitialised; }
-    FT_LibraryRec_* getLibrary() const { return mLibrary; }
+    FT_LibraryRec_* getLibrary() const;
+    // The library for a holder of faces or strokers, which must outlive the system's own.
+    const std::shared_ptr<FreeTypeLibrary>& getLibraryHandle() const { return mLibrary; }
     FontBufferPtr createFontBuffer();
     void setTexturesDirty() { mTexturesDirty = true; }
     bool isTexturesDirty() const { return mTexturesDirty; }
@@ -65,8 +69,7 @@ private:
 
     bool mInitialised = false;
     bool mTexturesDirty = true;
-    FT_LibraryRec_* mLibrary = nullptr;
-    FT_MemoryRec_* mMemory = nullptr;
+    std::shared_ptr<FreeTypeLibrary> mLibrary;
     IResourceProvider* mProvider = nullptr;
     PhysicalFontMap mPhysicalFonts;
     LogicalFontMap mLogicalFonts;

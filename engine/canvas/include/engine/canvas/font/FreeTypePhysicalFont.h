@@ -5,11 +5,13 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 
 namespace Ogre
 {
 class FreeTypeFontSystem;
 class FreeTypeFontSize;
+class FreeTypeLibrary;
 
 // A font file opened as FreeType face 0 over an engine data stream kept open for the
 // face's life, with its sizes made on demand.
@@ -41,6 +43,7 @@ public:
 private:
     TOgreName mName;
     FreeTypeFontSystem* mOwner;
+    std::shared_ptr<FreeTypeLibrary> mLibrary;  // the face's, kept until the face is done
     Ext::DataStreamPtr mStream;
     FT_FaceRec_* mFace = nullptr;
     FT_StreamRec_* mStreamRecord = nullptr;
