@@ -16,6 +16,7 @@ class MockMainPlayerItemRelatedUI : public IMainPlayerItemRelatedUI
 public:
     MOCK_METHOD(void, refreshBagPage, (std::int32_t page), (override));
     MOCK_METHOD(void, refreshEquipPage, (), (override));
+    MOCK_METHOD(bool, setAutoRecover, (bool on, std::int32_t value), (override));
 };
 
 class MockLoadingUI : public ILoadingUI
@@ -24,6 +25,7 @@ public:
     MOCK_METHOD(bool, update, (double step), (override));
     MOCK_METHOD(bool, show, (), (override));
     MOCK_METHOD(bool, setProgress, (float percent), (override));
+    MOCK_METHOD(bool, setFirstEntry, (std::int8_t flag), (override));
 };
 
 class MockMinMapPanel : public IMinMapPanel
@@ -54,6 +56,7 @@ class MockSysOperation : public ISysOperation
 public:
     MOCK_METHOD(void, toggleInterface, (), (override));
     MOCK_METHOD(bool, getResolutionIndex, (std::uint8_t & index), (override));
+    MOCK_METHOD(bool, getOptionSwitch, (std::int32_t option, std::uint8_t& value), (override));
 };
 
 class MockWeiBo : public IWeiBo

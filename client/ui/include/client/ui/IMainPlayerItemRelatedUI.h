@@ -9,6 +9,14 @@ public:
     virtual void refreshBagPage(std::int32_t page) = 0;
     // Redraws the eight equipment slots.
     virtual void refreshEquipPage() = 0;
+    // Not built yet: false until the item panel lands. The auto-recover setting
+    // and its check box.
+    virtual bool setAutoRecover(bool on, std::int32_t value)
+    {
+        (void)on;
+        (void)value;
+        return false;
+    }
 
 protected:
     ~IMainPlayerItemRelatedUI() = default;
