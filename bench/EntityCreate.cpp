@@ -41,6 +41,18 @@ struct World
         for (int i = 0; i < kRecords; ++i)
             records.push_back(recordOf(static_cast<std::uint8_t>(1 + i % 4), 0x00100100 + i));
     }
+    // Pets leave through their own removal; the others through the common one.
+    void clear()
+    {
+        for (int i = 0; i < kRecords; ++i)
+        {
+            const std::uint32_t handle = 0x00100100 + i;
+            if (records[i][0] == 3)
+                provider.entityFactory().removePetEntity(handle);
+            else
+                provider.entityFactory().removeEntity(handle, true);
+        }
+    }
     // The time axis outlives the registry that hands it out.
     Tessel::CTimeAxisProxy<720000> timers;
     GlobalProvider provider;
@@ -54,8 +66,7 @@ void BM_EntityFactoryCreate(benchmark::State& state)
     {
         for (const auto& r : world.records)
             world.provider.entityFactory().createEntity(r.data(), static_cast<std::int32_t>(r.size()), false);
-        for (int i = 0; i < kRecords; ++i)
-            world.provider.entityFactory().removeEntity(0x00100100 + i, true);
+        world.clear();
     }
     state.SetItemsProcessed(state.iterations() * kRecords);
 }
