@@ -11,6 +11,7 @@
 #include "client/entity/EntityPropKey.h"
 #include "client/entity/IEntityLifeStates.h"
 #include "client/entity/IEntitySystem.h"
+#include "client/entity/IEntityUnionSystem.h"
 #include "client/entity/IGameLiving.h"
 #include "client/entity/IMainPlayerProvider.h"
 #include "client/entity/IModelCfg.h"
@@ -768,7 +769,21 @@ std::int32_t Entity::onMsgUnionInfo(std::uint32_t, const void* data, std::int32_
 {
     if (!data || !checkMsgLength(48, length))
         return 0;
-    // The union system takes the record; until it is attached nothing happens.
+    auto* unions = dynamic_cast<IEntityUnionSystem*>(getSystem(39));
+    if (!unions)
+        return 0;
+    const std::uint8_t* bytes = static_cast<const std::uint8_t*>(data);
+    std::uint32_t low = 0;
+    std::uint32_t high = 0;
+    std::uint16_t value = 0;
+    std::uint16_t name[11] = {};
+    std::memcpy(&low, bytes + 12, sizeof low);
+    std::memcpy(&high, bytes + 16, sizeof high);
+    std::memcpy(&value, bytes + 10, sizeof value);
+    std::memcpy(name, bytes + 20, sizeof name);
+    unions->setUnionId(low, high);
+    unions->setUnionValue(value);
+    unions->setUnionName(name, 11);
     return 0;
 }
 

@@ -1,5 +1,6 @@
 #include "EntitySupport.h"
 #include "client/entity/EntityEventId.h"
+#include "client/entity/IEntityUnionSystem.h"
 
 #include <gtest/gtest.h>
 
@@ -207,13 +208,43 @@ TEST_F(EntityPropertyTest, StateBitsMessageSetsTheServerBitsAndAPlayersExtraByte
     player->release();
 }
 
-TEST_F(EntityPropertyTest, UnionRecordOfAnotherLengthIsLoggedAndDropped)
+namespace
+{
+class MockUnionSystem : public MockSystemOf<IEntityUnionSystem>
+{
+public:
+    MockUnionSystem() : MockSystemOf(39) {}
+    MOCK_METHOD(void, setUnionId, (std::uint32_t low, std::uint32_t high), (override));
+    MOCK_METHOD(void, setUnionValue, (std::uint16_t value), (override));
+    MOCK_METHOD(void, setUnionName, (const std::uint16_t* units, std::int32_t count), (override));
+};
+} // namespace
+
+TEST_F(EntityPropertyTest, UnionRecordGoesToTheUnionSystemOnlyAtItsLength)
 {
     Entity* e = announce(playerRecord());
     ASSERT_NE(e, nullptr);
+    ::testing::NiceMock<MockUnionSystem> unions;
+    e->attachSystem(&unions);
     LineRecorder log;
+    EXPECT_CALL(unions, setUnionId(_, _)).Times(0);
     fire(*e, 77, Bytes(47, 0));
+    fire(*e, 77, Bytes(49, 0));
+    ::testing::Mock::VerifyAndClearExpectations(&unions);
     EXPECT_TRUE(log.saw("数据长度不正确，需求长度=48，实际长度=47."));
+    EXPECT_TRUE(log.saw("数据长度不正确，需求长度=48，实际长度=49."));
+
+    Bytes record(48, 0);
+    record[10] = 9;
+    record[12] = 1;
+    record[16] = 2;
+    record[20] = 'U';
+    EXPECT_CALL(unions, setUnionId(1u, 2u));
+    EXPECT_CALL(unions, setUnionValue(9));
+    EXPECT_CALL(unions, setUnionName(_, 11))
+        .WillOnce([](const std::uint16_t* units, std::int32_t) { EXPECT_EQ(units[0], 'U'); });
+    fire(*e, 77, record);
+    EXPECT_CALL(unions, release());
     e->release();
 }
 
