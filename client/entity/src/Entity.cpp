@@ -10,6 +10,7 @@
 #include "client/entity/EntityEventId.h"
 #include "client/entity/EntityPropKey.h"
 #include "client/entity/IEntityLifeStates.h"
+#include "client/entity/IEntityMountSystem.h"
 #include "client/entity/IEntitySystem.h"
 #include "client/entity/IEntityUnionSystem.h"
 #include "client/entity/IGameLiving.h"
@@ -431,25 +432,41 @@ bool Entity::requestMoveTo(const EntityGroundPoint& target, std::uint8_t flag, s
     return true;
 }
 
+IGameLiving* Entity::movingView()
+{
+    auto* mount = dynamic_cast<IEntityMountSystem*>(getSystem(62));
+    IGameLiving* mountView = mount ? mount->getMountView() : nullptr;
+    return mountView ? mountView : m_view;
+}
+
+void Entity::rebindMount()
+{
+    if (getPropInt(EntityPropKind, 0) != EntityKindPlayer)
+        return;
+    if (auto* mount = dynamic_cast<IEntityMountSystem*>(getSystem(62)))
+        mount->rebindRider();
+}
+
 bool Entity::moveToPoint(const EntityWorldPoint& point, float speed, std::int32_t action, bool walkMode)
 {
-    if (m_view)
-        m_view->moveTo(point, speed, action, walkMode);
+    if (IGameLiving* view = movingView())
+        view->moveTo(point, speed, action, walkMode);
     return true;
 }
 
 bool Entity::walkPath(const EntityGroundPoint* points, std::int32_t count, float speed, std::int32_t action,
                       bool walkMode)
 {
-    if (m_view && points && count > 0)
-        m_view->movePath(points, count, speed, action, walkMode);
+    IGameLiving* view = movingView();
+    if (view && points && count > 0)
+        view->movePath(points, count, speed, action, walkMode);
     return true;
 }
 
 bool Entity::moveToPointKeepSpeed(const EntityWorldPoint& point, float value, std::int32_t action, bool walkMode)
 {
-    if (m_view)
-        m_view->moveToInTime(point, value, action, walkMode);
+    if (IGameLiving* view = movingView())
+        view->moveToInTime(point, value, action, walkMode);
     return true;
 }
 
@@ -861,10 +878,12 @@ std::int32_t Entity::onPropChanged(const Tessel::EventData* args)
             m_view->setScale(scale, scale, scale);
             m_view->setModelReady(true);
         }
+        rebindMount();
         break;
     case EntityPropModelScale:
         if (m_view)
             m_view->setScale(change.newValue.floatValue, change.newValue.floatValue, change.newValue.floatValue);
+        rebindMount();
         break;
     case EntityPropBattleSceneId:
         if (change.newValue.intValue != 0)

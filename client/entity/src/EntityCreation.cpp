@@ -8,6 +8,7 @@
 #include "client/entity/EntityCreateKind.h"
 #include "client/entity/EntityPropKey.h"
 #include "client/entity/IEntityLifeStates.h"
+#include "client/entity/IEntityMountSystem.h"
 #include "client/entity/IEntitySystem.h"
 #include "client/entity/IGameLiving.h"
 #include "client/entity/IMainPlayerProvider.h"
@@ -213,8 +214,13 @@ bool Entity::createPlayer(const std::uint8_t* record, std::int32_t length)
     placeView(EntityRecords::readF32(record, 32), EntityRecords::readF32(record, 36));
     if (m_view)
         m_view->setDirection(EntityRecords::facingFromCode(record[47]));
+    auto* mount = dynamic_cast<IEntityMountSystem*>(getSystem(62));
+    if (mount)
+        mount->applyPendingRide();
     callOnCreated();
     setViewScale(EntityRecords::readF32(record, 54));
+    if (mount)
+        mount->rebindRider();
     refreshVisibility(true, true);
     return true;
 }

@@ -1,5 +1,6 @@
 #include "EntitySupport.h"
 #include "client/entity/EntityEventId.h"
+#include "client/entity/IEntityMountSystem.h"
 #include "client/entity/IEntityUnionSystem.h"
 
 #include <gtest/gtest.h>
@@ -356,4 +357,37 @@ TEST_F(EntityPropertyTest, ReleaseTellsBothServersAndLogsThePlayer)
     ASSERT_EQ(global.records.size(), 1u);
     EXPECT_EQ(global.as<std::int32_t>(0), kPlayer);
     EXPECT_TRUE(log.saw("Entity::release 销毁玩家:other,entityID:1048579"));
+}
+
+namespace
+{
+class MockMountSystem : public MockSystemOf<IEntityMountSystem>
+{
+public:
+    MockMountSystem() : MockSystemOf(62) {}
+    MOCK_METHOD(IGameLiving*, getMountView, (), (override));
+    MOCK_METHOD(void, applyPendingRide, (), (override));
+    MOCK_METHOD(void, rebindRider, (), (override));
+};
+} // namespace
+
+TEST_F(EntityPropertyTest, MovesGoThroughTheMountWhileRidingAndScaleChangesRebindTheRider)
+{
+    Entity* e = announce(playerRecord());
+    ASSERT_NE(e, nullptr);
+    ASSERT_EQ(views.size(), 1u);
+    ::testing::NiceMock<MockMountSystem> mount;
+    ::testing::NiceMock<MockGameLiving> mountView;
+    e->attachSystem(&mount);
+    const EntityWorldPoint target{3.5f, 0.0f, 4.5f};
+
+    EXPECT_CALL(*views[0], moveTo(_, 2.0f, 1, true)).Times(1);
+    e->moveToPoint(target, 2.0f, 1, true);
+    ON_CALL(mount, getMountView()).WillByDefault(Return(&mountView));
+    EXPECT_CALL(mountView, moveTo(_, 3.0f, 1, true)).Times(1);
+    e->moveToPoint(target, 3.0f, 1, true);
+
+    EXPECT_CALL(mount, rebindRider()).Times(1);
+    e->setPropFloat(89, 1.25f);
+    e->release();
 }

@@ -165,6 +165,10 @@ private:
     void buildRotatedView(const std::uint8_t* record, std::int32_t modelOffset, std::int32_t scaleOffset,
                           std::int32_t rotationOffset);
     void setViewScale(float scale);
+    // The mount's view while riding, else the entity's own.
+    IGameLiving* movingView();
+    // A player's mount binds its rider again after a model or scale change.
+    void rebindMount();
     void callOnCreated();
     void applyNpcAppearance(std::int32_t appearanceId);
     void subscribeHandlers();
