@@ -6,16 +6,15 @@ for every entity of the world, and the release of the player the world takes awa
 import argparse
 import os
 import shutil
-import signal
 import subprocess
 import sys
 import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "app", "tests"))
-from e2e_startup import FAILURES, check, stop, trace_lines, wait_for  # noqa: E402
+from e2e_startup import FAILURES, check, wait_for  # noqa: E402
 from e2e_login_form import start_xvfb  # noqa: E402
-from e2e_login_road import X, Layout, free_ports, received, wait_until  # noqa: E402
+from e2e_login_road import X, Layout, finish, free_ports, received, wait_until  # noqa: E402
 
 ROAD = """version 1.0.3
 line 1 line-1 20 500
@@ -98,26 +97,7 @@ def main():
               "the player the world takes away is released")
         check(launcher.poll() is None, "the client keeps running")
     finally:
-        launcher.send_signal(signal.SIGTERM)
-        try:
-            launcher.wait(timeout=60)
-        except subprocess.TimeoutExpired:
-            launcher.kill()
-            launcher.wait()
-        server.send_signal(signal.SIGTERM)
-        try:
-            _, errors = server.communicate(timeout=10)
-        except subprocess.TimeoutExpired:
-            server.kill()
-            _, errors = server.communicate()
-        problems = [l for l in errors.decode(errors="replace").splitlines() if l.startswith("client:")]
-        check(not problems, "the stand-in saw nothing wrong: %s" % problems)
-        stop(xvfb)
-        if FAILURES:
-            for l in trace_lines(folder)[-40:]:
-                print("  trace:", l)
-        shutil.rmtree(top, ignore_errors=True)
-        shutil.rmtree(fbdir, ignore_errors=True)
+        finish(launcher, server, xvfb, folder, (top, fbdir))
     if FAILURES:
         print("%d failed" % len(FAILURES))
         return 1
