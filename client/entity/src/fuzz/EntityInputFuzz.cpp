@@ -1,6 +1,6 @@
 // Arbitrary bytes as a creation record of each kind and as each of the
 // entity's own messages. The first byte chooses: 0..4 a record (main player,
-// player, NPC, pet, logic object) read from the rest; 5..12 a message
+// player, NPC, pet, logic object: the kind byte set to it) read from the rest; 5..12 a message
 // (18, 21, 24, 77, 131, 132, 133, 79) fired at an NPC and at a player.
 #include "client/core/globalprovider/GlobalProvider.h"
 #include "client/entities/Entity.h"
@@ -60,13 +60,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::size_t length = size - 1;
     if (choice <= 4)
     {
-        // The kind byte of the record comes from the bytes themselves, except for the main player.
+        // Choices 1..4 make the record that kind; the main player's keeps its own kind byte.
+        std::vector<std::uint8_t> record(rest, rest + length);
+        if (choice != 0 && !record.empty())
+            record[0] = choice;
         Entity* e = new Entity(registry());
-        const bool made = e->create(rest, static_cast<std::int32_t>(length), choice == 0);
+        const bool made = e->create(record.data(), static_cast<std::int32_t>(record.size()), choice == 0);
         if (made)
         {
-            const std::int32_t kind = choice == 0 ? e->getPropInt(2, 0) : rest[0];
-            check(choice == 0 || (kind >= 1 && kind <= 4), "a record of an unknown kind was made");
+            check(choice == 0 || e->getPropInt(2, 0) == choice, "a record made another kind");
             check(e->getPropString(1, "").str().size() <= 20, "a name longer than its field");
         }
         if (registry().getMainPlayer() == e)
