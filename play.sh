@@ -21,7 +21,7 @@ mkdir -p "$play/log"
 printf '[VERSION]\nversion=1.0.3\n' > "$root/config/version.ini"
 
 "$build/tools/standin-server/korv-standin-server" --port 8666 \
-  --login-road tools/standin-server/scenarios/login-road.txt &
+  --login-road tools/standin-server/scenarios/login-road.txt --world tools/standin-server/scenarios/world.txt &
 server=$!
 trap 'kill "$server" 2>/dev/null || true' EXIT
 

@@ -3,6 +3,7 @@
 #include "client/core/globalprovider/GlobalProvider.h"
 #include "client/core/world3d/GameWorld3d.h"
 #include "client/core/launch/ClientCommandLine.h"
+#include "client/entities/EntityInstall.h"
 #include "client/pages/LoginRoadPages.h"
 #include "platform/process/QuitSignal.h"
 #include "platform/time/Clock.h"
@@ -45,6 +46,9 @@ int main(int argc, char** argv)
     // The 3D world lives as long as the registry uses it; the registry's shutdown ends it.
     GameWorld3d world;
     provider.services().gameWorld3d = &world;
+
+    // Entities of the game world, made by the registry's entity factory.
+    installEntities(provider);
 
     // The log-in, character and game pages; they outlive the frame.
     LoginRoadPages pages(provider);

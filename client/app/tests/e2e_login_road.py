@@ -267,6 +267,32 @@ def check_selection_screen(path, layout, window):
     check(glyphs > 10, "slot 0 shows its character's name (%d glyph pixels)" % glyphs)
 
 
+def finish(launcher, server, xvfb, folder, scratch):
+    """Ends the client through its launcher, then the stand-in (whose complaints count as
+    failures) and the X server; shows the end of the trace log on a failure; removes the
+    scratch folders."""
+    launcher.send_signal(signal.SIGTERM)
+    try:
+        launcher.wait(timeout=60)
+    except subprocess.TimeoutExpired:
+        launcher.kill()
+        launcher.wait()
+    server.send_signal(signal.SIGTERM)
+    try:
+        _, errors = server.communicate(timeout=10)
+    except subprocess.TimeoutExpired:
+        server.kill()
+        _, errors = server.communicate()
+    problems = [l for l in errors.decode(errors="replace").splitlines() if l.startswith("client:")]
+    check(not problems, "the stand-in saw nothing wrong: %s" % problems)
+    stop(xvfb)
+    if FAILURES:
+        for l in trace_lines(folder)[-40:]:
+            print("  trace:", l)
+    for path in scratch:
+        shutil.rmtree(path, ignore_errors=True)
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--client", required=True)
@@ -362,26 +388,7 @@ def main():
         check(len(enters) == 1, "the resumed log-in sends no second 0/3 (%d)" % len(enters))
         check(launcher.poll() is None, "the client keeps running")
     finally:
-        launcher.send_signal(signal.SIGTERM)
-        try:
-            launcher.wait(timeout=60)
-        except subprocess.TimeoutExpired:
-            launcher.kill()
-            launcher.wait()
-        server.send_signal(signal.SIGTERM)
-        try:
-            _, errors = server.communicate(timeout=10)
-        except subprocess.TimeoutExpired:
-            server.kill()
-            _, errors = server.communicate()
-        problems = [l for l in errors.decode(errors="replace").splitlines() if l.startswith("client:")]
-        check(not problems, "the stand-in saw nothing wrong: %s" % problems)
-        stop(xvfb)
-        if FAILURES:
-            for l in trace_lines(folder)[-40:]:
-                print("  trace:", l)
-        shutil.rmtree(top, ignore_errors=True)
-        shutil.rmtree(fbdir, ignore_errors=True)
+        finish(launcher, server, xvfb, folder, (top, fbdir))
     if FAILURES:
         print("%d failed" % len(FAILURES))
         return 1

@@ -3,13 +3,15 @@
 //   korv-standin-server [--port N] [--script FILE] [--record FILE]
 //                       [--des KEY0:KEY1] [--socks4 PORT] [--socks5 PORT]
 //                       [--socks-user U --socks-password P]
-//   korv-standin-server --login-road FILE [--port N] [--record FILE]
+//   korv-standin-server --login-road FILE [--world FILE] [--port N] [--record FILE]
 //                       the log-in road of a scenario: log-in server on N, line servers on N+1 and N+2;
-//                       each received message recorded as "login|line0|line1 recv HEX"
+//                       each received message recorded as "login|line0|line1 recv HEX";
+//                       --world: the game world sent on entering the game (see WorldScenario.h)
 #include "standin/LoginRoadServer.h"
 #include "standin/Script.h"
 #include "standin/SocksProxy.h"
 #include "standin/StandinServer.h"
+#include "standin/WorldScenario.h"
 
 #include <csignal>
 #include <cstdio>
@@ -36,7 +38,7 @@ int usage()
 {
     std::fprintf(stderr, "usage: korv-standin-server [--port N] [--script FILE] [--record FILE] [--des KEY0:KEY1]\n"
                          "       [--socks4 PORT] [--socks5 PORT] [--socks-user U --socks-password P]\n"
-                         "       korv-standin-server --login-road FILE [--port N] [--record FILE]\n");
+                         "       korv-standin-server --login-road FILE [--world FILE] [--port N] [--record FILE]\n");
     return 2;
 }
 } // namespace
@@ -44,7 +46,7 @@ int usage()
 int main(int argc, char** argv)
 {
     unsigned long port = 8666, socks4 = 0, socks5 = 0;
-    std::string scriptFile, recordFile, des, socksUser, socksPassword, roadFile;
+    std::string scriptFile, recordFile, des, socksUser, socksPassword, roadFile, worldFile;
     for (int i = 1; i < argc; ++i)
     {
         std::string a = argv[i];
@@ -66,6 +68,8 @@ int main(int argc, char** argv)
         else if (a == "--record" && value(recordFile))
             ;
         else if (a == "--login-road" && value(roadFile))
+            ;
+        else if (a == "--world" && value(worldFile))
             ;
         else if (a == "--des" && value(des))
             ;
@@ -92,6 +96,20 @@ int main(int argc, char** argv)
             return 1;
         }
         Standin::LoginRoadServer road(scenario);
+        if (!worldFile.empty())
+        {
+            std::ifstream worldIn(worldFile);
+            std::stringstream worldText;
+            worldText << worldIn.rdbuf();
+            Standin::WorldScenario world;
+            int worldLine = 0;
+            if (!worldIn || !world.parse(worldText.str(), &worldLine))
+            {
+                std::fprintf(stderr, "world %s: error at line %d\n", worldFile.c_str(), worldLine);
+                return 1;
+            }
+            road.setWorld(std::move(world));
+        }
         std::ofstream record;
         std::mutex recordMutex;
         if (!recordFile.empty())

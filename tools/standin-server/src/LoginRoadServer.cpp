@@ -246,6 +246,17 @@ void LoginRoadServer::installLineHandlers(StandinServer& server, std::size_t ind
               [this](StandinServer& s, const Bytes& p) { onChangeLineRequest(s, p); });
     server.on(LoginMsg::EntityModule, LoginMsg::InGameLineSwitch,
               [this](StandinServer& s, const Bytes& p) { onLineSwitch(s, p); });
+    for (std::uint8_t sub : {std::uint8_t(78), std::uint8_t(134)})
+        server.on(LoginMsg::EntityModule, sub, [this, sub](StandinServer&, const Bytes& p) { onEntityRequest(sub, p); });
+}
+
+void LoginRoadServer::onEntityRequest(std::uint8_t sub, const Bytes& p)
+{
+    // 78: a state change (op 0 or 1, then the state); 134: the option byte.
+    if (sub == 78 && (p.size() != 8 || p[2] != 0 || p[3] > 1))
+        problem("state change request of a wrong shape");
+    if (sub == 134 && p.size() != 3)
+        problem("option byte request of a wrong shape");
 }
 
 bool LoginRoadServer::onLineLogin(StandinServer& server, const Bytes& p)
@@ -270,20 +281,26 @@ void LoginRoadServer::onEnterGame(StandinServer&, const Bytes& p)
 {
     if (p.size() != 3 || p[2] >= getCharacters().size())
         problem("enter game with no character of the list");
+    else
+        m_chosen = p[2];
 }
 
 void LoginRoadServer::pushWorld(StandinServer& server, std::size_t index)
 {
-    // The main player's creation record: kind 1, a handle, the rest zero.
-    Bytes entry(25, 0);
-    entry[0] = 1;
-    entry[1] = 0x02;
-    entry[3] = 0x10;
+    // The main player's creation record, then the other entities, one message each.
+    const std::vector<LoginRoadScenario::Character> characters = getCharacters();
+    const std::string name = m_chosen < characters.size() ? characters[m_chosen].name : std::string("hero");
+    const Bytes entry = m_world.mainPlayerRecord(name);
     std::uint8_t position[24] = {};
     const std::uint32_t line = index < m_scenario.lines.size() ? m_scenario.lines[index].id : 1;
     std::memcpy(position, &line, 4);
-    server.sendMessages({message(LoginMsg::LineModule, LoginMsg::WorldEntry, entry.data(), entry.size()),
-                         message(LoginMsg::LineModule, LoginMsg::CurrentLine, position, sizeof position)});
+    std::vector<Bytes> messages{message(LoginMsg::LineModule, LoginMsg::WorldEntry, entry.data(), entry.size()),
+                                message(LoginMsg::LineModule, LoginMsg::CurrentLine, position, sizeof position)};
+    for (const Bytes& record : m_world.entities)
+        messages.push_back(message(LoginMsg::LineModule, 9, record.data(), record.size()));
+    server.sendMessages(messages);
+    if (!m_world.timed.empty() && m_worldEntries == 0)
+        sendTimed(server);
     m_resuming = false;
     m_inGame = true;
     ++m_worldEntries;
@@ -384,6 +401,26 @@ void LoginRoadServer::onChangeLineRequest(StandinServer& server, const Bytes& p)
         reply[64] = line && line->open && !m_scenario.isFull(line->id) ? 1 : 0;
     }
     server.sendMessage(message(LoginMsg::LineModule, LoginMsg::ChangeLineReplyId, reply.data(), reply.size()));
+}
+
+void LoginRoadServer::sendTimed(StandinServer& server)
+{
+    StandinServer* target = &server;
+    std::vector<WorldScenario::Timed> timed = m_world.timed;
+    std::stable_sort(timed.begin(), timed.end(),
+                     [](const WorldScenario::Timed& a, const WorldScenario::Timed& b) { return a.afterMs < b.afterMs; });
+    m_droppers.emplace_back([this, target, timed] {
+        const auto start = std::chrono::steady_clock::now();
+        for (const WorldScenario::Timed& t : timed)
+        {
+            const auto when = start + std::chrono::milliseconds(t.afterMs);
+            while (m_running && std::chrono::steady_clock::now() < when)
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            if (!m_running)
+                return;
+            target->sendMessage(t.message);
+        }
+    });
 }
 
 void LoginRoadServer::onLineSwitch(StandinServer& server, const Bytes& p)

@@ -1,5 +1,7 @@
 #include "client/core/entity/EntityCreator.h"
 
+#include "client/core/entity/EntitySystemCreatorBase.h"
+#include "client/core/entity/EntitySystemMakers.h"
 #include "client/core/entity/IEntitySystemCreator.h"
 #include "client/core/log/Client.h"
 #include "client/entity/IEntity.h"
@@ -45,6 +47,20 @@ IEntity* EntityCreator::createEntity(std::int32_t kind)
         return nullptr;
     for (IEntitySystemCreator* creator : m_creators[kind])
     {
+        // A system whose subsystem has not entered its maker is left out; the
+        // entity is made without it.
+        if (const auto* known = dynamic_cast<const EntitySystemCreatorBase*>(creator))
+        {
+            const std::int32_t systemKind = known->getSystemKind();
+            if (!EntitySystemMakers::get(systemKind))
+            {
+                if (m_unavailableLogged.insert(systemKind).second)
+                    CLIENT_LOG_E("[EntityCreator::createEntity]system kind %d is not available; entities are made "
+                                 "without it",
+                                 systemKind);
+                continue;
+            }
+        }
         IEntitySystem* system = creator->create();
         if (!system)
         {

@@ -11,6 +11,7 @@
 #include "client/scene/CMapManager.h"
 #include "client/scene/SceneLog.h"
 #include "client/tables/GlobalCfg.h"
+#include "client/tables/ModelCfg.h"
 #include "tessel/timer/TimeAxisCore.h"
 
 #include "client/core/entity/EntityHandleTable.h"
@@ -192,12 +193,12 @@ bool GlobalProvider::isMainPlayerAbove20()
     return m_mainPlayer && m_mainPlayer->getPropInt(EntityPropLevel, 0) > 20;
 }
 
-void GlobalProvider::hideShopTipWindows()
+void GlobalProvider::bindShopTipWindows()
 {
     IGuiWindows* windows = m_services.guiWindows;
     if (!windows)
     {
-        CLIENT_LOG_E("[GlobalProvider::hideShopTipWindows]no GUI");
+        CLIENT_LOG_E("[GlobalProvider::bindShopTipWindows]no GUI");
         return;
     }
     windows->setVisible("MissionGuid/Detail/Detail/Guild", false);

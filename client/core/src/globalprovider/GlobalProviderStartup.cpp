@@ -19,6 +19,7 @@
 #include "client/tables/CreateConfigFileMgr.h"
 #include "client/tables/IConfigFileMgr.h"
 #include "client/tables/GlobalCfg.h"
+#include "client/tables/ModelCfg.h"
 #include "tessel/log/GlobalLogSource.h"
 #include "tessel/stream/oStreambuffer.h"
 #include "tessel/timer/CTimeAxisProxy.h"
@@ -148,6 +149,9 @@ bool GlobalProvider::init(Platform::WindowHandle window)
     m_globalCfg = std::make_unique<GlobalCfg>();
     m_globalCfg->create("GameConfig/csv/GlobalCfg.csv");
     m_services.globalCfg = m_globalCfg.get();
+    m_modelCfg = std::make_unique<ModelCfg>();
+    m_modelCfg->load("GameConfig/csv/Model.csv");
+    m_services.modelCfg = m_modelCfg.get();
 
     // 30
     startPathWorker();

@@ -1,4 +1,5 @@
 #include "client/core/entity/EntityCreator.h"
+#include "../mocks/LineRecorder.h"
 #include "../mocks/MockCore.h"
 #include "../mocks/MockEntity.h"
 #include "../mocks/MockedRegistry.h"
@@ -103,9 +104,10 @@ TEST_F(EntityCreatorTest, RegistrationRefusesNullKindsOutsideTheListsAndRepeated
     EXPECT_CALL(*otherKind, release()).WillOnce([otherKind] { delete otherKind; });
 }
 
-TEST_F(EntityCreatorTest, ACreatorWithoutASystemReleasesTheHalfBuiltEntity)
+TEST_F(EntityCreatorTest, AMakerThatMakesNoSystemReleasesTheHalfBuiltEntity)
 {
     setMakers(std::integer_sequence<std::int32_t, 1>());
+    EntitySystemMakers::set(3, [] { return static_cast<IEntitySystem*>(nullptr); });
     creator.registerSystemCreator(2, new EntitySystemCreatorBase("EntityMoveSystemCreator", 1));
     creator.registerSystemCreator(2, new EntitySystemCreatorBase("EntityBattleSceneSystemCreator", 3));
 
@@ -116,6 +118,31 @@ TEST_F(EntityCreatorTest, ACreatorWithoutASystemReleasesTheHalfBuiltEntity)
     EXPECT_NE(creator.createEntity(0), nullptr);
     EXPECT_EQ(creator.createEntity(7), nullptr);
     EXPECT_EQ(creator.createEntity(-1), nullptr);
+}
+
+TEST_F(EntityCreatorTest, AnUnavailableSystemIsLeftOutOnceLoggedAndJoinsOnceItsMakerIsEntered)
+{
+    setMakers(std::integer_sequence<std::int32_t, 1>());
+    creator.registerSystemCreator(2, new EntitySystemCreatorBase("EntityBattleSceneSystemCreator", 3));
+    creator.registerSystemCreator(2, new EntitySystemCreatorBase("EntityMoveSystemCreator", 1));
+    LineRecorder log;
+
+    for (int i = 0; i < 2; ++i)
+    {
+        IEntity* made = creator.createEntity(2);
+        ASSERT_NE(made, nullptr);
+        ASSERT_EQ(entities.back()->systems.size(), 1u);
+        EXPECT_EQ(entities.back()->systems[0]->getSystemKind(), 1);
+    }
+    int lines = 0;
+    for (const std::string& line : log.lines)
+        lines += line.find("system kind 3 is not available") != std::string::npos;
+    EXPECT_EQ(lines, 1);
+
+    setMakers(std::integer_sequence<std::int32_t, 3>());
+    ASSERT_NE(creator.createEntity(2), nullptr);
+    ASSERT_EQ(entities.back()->systems.size(), 2u);
+    EXPECT_EQ(entities.back()->systems[0]->getSystemKind(), 3);
 }
 
 TEST_F(EntityCreatorTest, EntitiesOfEachKindGetTheSystemsRegisteredForIt)

@@ -191,8 +191,8 @@ TEST(GlobalProvider, ServicesNotStartedAnswerNullAndCallersLog)
     EXPECT_EQ(provider.getGameScene(), nullptr);
     EXPECT_EQ(provider.getItemManager(), nullptr);
     LineRecorder log;
-    provider.hideShopTipWindows();
-    EXPECT_TRUE(log.saw("[GlobalProvider::hideShopTipWindows]no GUI"));
+    provider.bindShopTipWindows();
+    EXPECT_TRUE(log.saw("[GlobalProvider::bindShopTipWindows]no GUI"));
     EXPECT_FALSE(provider.startWorld3d(1));
     EXPECT_FALSE(provider.startDeadNpcRemoval());
 }
@@ -203,7 +203,7 @@ TEST(GlobalProvider, HidesTheShopTipWindows)
     EXPECT_CALL(r.gui, setVisible(::testing::StrEq("MissionGuid/Detail/Detail/Guild"), false));
     EXPECT_CALL(r.gui, setVisible(::testing::StrEq("NPCShop/ItemBackImg1/ShopTips1"), false));
     EXPECT_CALL(r.gui, setVisible(::testing::StrEq("NPCShop/ItemBackImg1/ShopTips2"), false));
-    r.provider.hideShopTipWindows();
+    r.provider.bindShopTipWindows();
 }
 
 TEST(GlobalProvider, StartsTheWorldInTheWindow)

@@ -68,6 +68,67 @@ public:
     MOCK_METHOD(std::int32_t, getPropInt, (std::int32_t key, std::int32_t defaultValue), (override));
     MOCK_METHOD(Tessel::String, getPropString, (std::int32_t key, const char* defaultValue), (override));
     MOCK_METHOD(void, attachSystem, (IEntitySystem * system), (override));
+    MOCK_METHOD(IGameLiving*, createView, (), (override));
+    MOCK_METHOD(void, destroyView, (), (override));
+    MOCK_METHOD(void, getCell, (std::int32_t & x, std::int32_t& y), (override));
+    MOCK_METHOD(EntityCellPoint, getCellPoint, (), (override));
+    MOCK_METHOD(void, setPropInt64, (std::int32_t key, std::int64_t value), (override));
+    MOCK_METHOD(void, setPropString, (std::int32_t key, const char* value), (override));
+    MOCK_METHOD(void, setPropBytes, (std::int32_t key, const void* data, std::uint32_t length), (override));
+    MOCK_METHOD(Tessel::CPropertySet*, getPropertySet, (), (override));
+    MOCK_METHOD(std::int32_t, getPropType, (std::int32_t key), (override));
+    MOCK_METHOD(float, getPropFloat, (std::int32_t key, float defaultValue), (override));
+    MOCK_METHOD(std::int64_t, getPropInt64, (std::int32_t key, std::int64_t defaultValue), (override));
+    MOCK_METHOD(std::uint32_t, getPropBytes, (std::int32_t key, void* buffer, std::uint32_t bufferSize),
+                (override));
+    MOCK_METHOD(void, getViewPosition, (float& x, float& y), (override));
+    MOCK_METHOD(float, getViewX, (), (override));
+    MOCK_METHOD(float, getViewY, (), (override));
+    MOCK_METHOD(bool, isLineWalkable, (const EntityGroundPoint& a, const EntityGroundPoint& b), (override));
+    MOCK_METHOD(bool, requestMoveTo, (const EntityGroundPoint& target, std::uint8_t flag, std::int32_t value),
+                (override));
+    MOCK_METHOD(bool, hasState, (std::int32_t state), (override));
+    MOCK_METHOD(bool, findBlockingState, (std::int32_t candidate, std::int32_t& blocker), (override));
+    MOCK_METHOD(void, addState, (std::int32_t state, bool sendRequest), (override));
+    MOCK_METHOD(void, removeState, (std::int32_t state, bool sendRequest), (override));
+    MOCK_METHOD(void, setStateMask, (std::uint32_t mask), (override));
+    MOCK_METHOD(bool, die, (bool playAction), (override));
+    MOCK_METHOD(bool, playDeathAction, (), (override));
+    MOCK_METHOD(bool, isDeadActionPlaying, (), (override));
+    MOCK_METHOD(bool, isReliveActionPlaying, (), (override));
+    MOCK_METHOD(bool, deathFly, (std::int32_t attacker, float angle), (override));
+    MOCK_METHOD(bool, hitFly, (std::int32_t attacker, float x1, float y1, float x2, float y2), (override));
+    MOCK_METHOD(bool, isFlying, (), (override));
+    MOCK_METHOD(bool, testServerState, (std::uint32_t mask), (override));
+    MOCK_METHOD(void, setViewVisible, (bool visible), (override));
+    MOCK_METHOD(void, refreshVisibility, (bool checkBattle, bool apply), (override));
+    MOCK_METHOD(bool, isTeammateOfMainPlayer, (), (override));
+    MOCK_METHOD(void, requestRelive, (std::int32_t target), (override));
+    MOCK_METHOD(void, changeLockCount, (bool increment), (override));
+    MOCK_METHOD(std::int32_t, getLockCount, (), (override));
+    MOCK_METHOD(void, resetLockCount, (), (override));
+    MOCK_METHOD(bool, moveToPoint,
+                (const EntityWorldPoint& point, float speed, std::int32_t action, bool walkMode), (override));
+    MOCK_METHOD(bool, walkPath,
+                (const EntityGroundPoint* points, std::int32_t count, float speed, std::int32_t action,
+                 bool walkMode),
+                (override));
+    MOCK_METHOD(bool, moveToPointKeepSpeed,
+                (const EntityWorldPoint& point, float value, std::int32_t action, bool walkMode), (override));
+    MOCK_METHOD(std::int32_t, getCultivationLevel, (std::int32_t track), (override));
+    MOCK_METHOD(std::int32_t, getCultivationPoints, (std::int32_t track), (override));
+    MOCK_METHOD(std::int32_t, getRebirthRank, (), (override));
+    MOCK_METHOD(bool, canUseByRank, (std::int32_t track), (override));
+    MOCK_METHOD(std::int32_t, getCultivationByte, (std::int32_t track), (override));
+    MOCK_METHOD(std::int32_t, getExtraValue1, (), (override));
+    MOCK_METHOD(std::int32_t, getExtraValue2, (), (override));
+    MOCK_METHOD(std::int32_t, getCountdownSeconds, (), (override));
+    MOCK_METHOD(std::int32_t, getCounterValue1, (), (override));
+    MOCK_METHOD(std::int32_t, getCounterValue2, (), (override));
+    MOCK_METHOD(std::int32_t, getCounterValue3, (), (override));
+    MOCK_METHOD(std::uint8_t, getOptionFlag, (), (override));
+    MOCK_METHOD(void, setOptionFlag, (std::uint8_t flag), (override));
+    MOCK_METHOD(void, refreshAliveEffect, (), (override));
 
     std::int32_t prop(std::int32_t key, std::int32_t d) const
     {
@@ -95,6 +156,10 @@ public:
     }
     MOCK_METHOD(std::int32_t, getSystemKind, (), (override));
     MOCK_METHOD(void, release, (), (override));
+    MOCK_METHOD(bool, create, (std::int32_t handle, const void* data, std::int32_t length), (override));
+    MOCK_METHOD(bool, createObserver, (std::int32_t handle, const void* data, std::int32_t length), (override));
+    MOCK_METHOD(bool, isReady, (), (override));
+    MOCK_METHOD(void, onCreated, (), (override));
 };
 
 using MockEntitySystem = MockSystemOf<IEntitySystem>;
@@ -109,9 +174,34 @@ public:
 class MockGameLiving : public IGameLiving
 {
 public:
+    MOCK_METHOD(void, create,
+                (std::int32_t handle, const char* modelName, bool isMainPlayer, std::int32_t entityViewFlag,
+                 std::int32_t mountViewFlag),
+                (override));
+    MOCK_METHOD(void, release, (), (override));
+    MOCK_METHOD(bool, loadEquip, (const char* part, const char* model), (override));
+    MOCK_METHOD(bool, unloadEquip, (const char* part), (override));
+    MOCK_METHOD(void, moveTo, (const EntityWorldPoint& target, float speed, std::int32_t flags, bool run),
+                (override));
+    MOCK_METHOD(bool, movePath,
+                (const EntityGroundPoint* points, std::int32_t count, float speed, std::int32_t flags, bool run),
+                (override));
+    MOCK_METHOD(void, moveToInTime, (const EntityWorldPoint& target, float time, std::int32_t flags, bool run),
+                (override));
     MOCK_METHOD(void, setDirection, (float yaw), (override));
+    MOCK_METHOD(void, setScale, (float x, float y, float z), (override));
+    MOCK_METHOD(void, getPosition, (float& x, float& y, float& z), (override));
     MOCK_METHOD(void, setPosition, (std::int32_t cellX, std::int32_t cellY), (override));
+    MOCK_METHOD(bool, showHeadUpText, (bool show), (override));
+    MOCK_METHOD(bool, playAction, (const char* group), (override));
     MOCK_METHOD(void, setSelected, (bool selected), (override));
+    MOCK_METHOD(void, setVisible, (bool visible), (override));
+    MOCK_METHOD(bool, isVisible, (), (override));
+    MOCK_METHOD(void, setModelLoadValue, (float value), (override));
+    MOCK_METHOD(void, setModelReady, (bool ready), (override));
+    MOCK_METHOD(bool, changeModel, (const char* modelName), (override));
+    MOCK_METHOD(bool, playAutoGroup, (const char* group), (override));
+    MOCK_METHOD(bool, hasAutoGroup, (const char* group), (override));
 };
 
 class MockMainPlayerProvider : public IMainPlayerProvider

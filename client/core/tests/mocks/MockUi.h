@@ -17,6 +17,7 @@ public:
     MOCK_METHOD(void, refreshBagPage, (std::int32_t page), (override));
     MOCK_METHOD(void, refreshEquipPage, (), (override));
     MOCK_METHOD(void, showBag, (bool show, std::int32_t flag), (override));
+    MOCK_METHOD(bool, setAutoRecover, (bool on, std::int32_t value), (override));
 };
 
 class MockLoadingUI : public ILoadingUI
@@ -25,6 +26,7 @@ public:
     MOCK_METHOD(bool, update, (double step), (override));
     MOCK_METHOD(bool, show, (), (override));
     MOCK_METHOD(bool, setProgress, (float percent), (override));
+    MOCK_METHOD(bool, setFirstEntry, (std::int8_t flag), (override));
 };
 
 class MockMinMapPanel : public IMinMapPanel
@@ -58,6 +60,7 @@ public:
     MOCK_METHOD(void, toggleHideAll, (), (override));
     MOCK_METHOD(void, toggleTray, (), (override));
     MOCK_METHOD(bool, getResolutionIndex, (std::uint8_t & index), (override));
+    MOCK_METHOD(bool, getOptionSwitch, (std::int32_t option, std::uint8_t& value), (override));
 };
 
 class MockMicroBlog : public IMicroBlog

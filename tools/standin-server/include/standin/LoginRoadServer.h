@@ -1,6 +1,7 @@
 #pragma once
 #include "standin/LoginRoadScenario.h"
 #include "standin/StandinServer.h"
+#include "standin/WorldScenario.h"
 
 #include <atomic>
 #include <cstdint>
@@ -42,6 +43,8 @@ public:
     // Most characters an account holds.
     static const std::size_t MostCharacters = 4;
     int getWorldEntries() const { return m_worldEntries; }
+    // The world sent after "enter game"; before start.
+    void setWorld(WorldScenario world) { m_world = std::move(world); }
 
 private:
     void onTicket(StandinServer& server, const Bytes& payload);
@@ -56,6 +59,8 @@ private:
     void onLineSwitch(StandinServer& server, const Bytes& payload);
     void installLineHandlers(StandinServer& server, std::size_t index);
     void pushWorld(StandinServer& server, std::size_t index);
+    void sendTimed(StandinServer& server);
+    void onEntityRequest(std::uint8_t sub, const Bytes& payload);
     void problem(const std::string& text);
     bool sessionEchoed(const std::uint8_t* record);
     Bytes sessionCheck() const;
@@ -72,5 +77,8 @@ private:
     std::vector<std::string> m_problems;
     std::vector<LoginRoadScenario::Character> m_characters; // under m_mutex
     std::vector<std::thread> m_droppers;
+    WorldScenario m_world;
+    // The character entering the game, by its place in the list.
+    std::atomic<std::size_t> m_chosen{0};
 };
 } // namespace Standin

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-// Property keys of an entity that the client core reads or writes.
+// Property keys of an entity that the client reads or writes by name.
 enum EntityPropKey : std::int32_t
 {
     EntityPropHandle = 0,
@@ -11,9 +11,17 @@ enum EntityPropKey : std::int32_t
     EntityPropMapId = 4,
     EntityPropMapX = 5,
     EntityPropMapY = 6,
+    EntityPropMoveSpeed = 7,
     EntityPropDirection = 8,
+    EntityPropBattleSceneId = 9,
+    EntityPropHpMax = 10,
+    EntityPropHp = 11,
     EntityPropRegion = 12,
+    EntityPropLifeState = 13,
+    EntityPropModelId = 17,
     EntityPropLevel = 18,
+    EntityPropModelScale = 89,
+    EntityPropServerState = 91,
     EntityPropMonsterId = 150,
     EntityPropPetOwner = 156,
     EntityPropOnlineSecondsBase = 236,

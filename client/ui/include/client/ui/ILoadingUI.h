@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 
 // The loading screen.
 class ILoadingUI
@@ -9,6 +10,8 @@ public:
     // Not built yet: false until the loading screen lands; callers log.
     virtual bool show() { return false; }
     virtual bool setProgress(float percent) { (void)percent; return false; }
+    // 1: the first entry into the game; the screen shows its first-entry pages once.
+    virtual bool setFirstEntry(std::int8_t flag) { (void)flag; return false; }
 
 protected:
     ~ILoadingUI() = default;

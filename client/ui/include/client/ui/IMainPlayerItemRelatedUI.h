@@ -11,6 +11,14 @@ public:
     virtual void refreshEquipPage() = 0;
     // Shows or hides the bag window ("Bag").
     virtual void showBag(bool show, std::int32_t flag) = 0;
+    // Not built yet: false until the item panel lands. The auto-recover setting
+    // and its check box.
+    virtual bool setAutoRecover(bool on, std::int32_t value)
+    {
+        (void)on;
+        (void)value;
+        return false;
+    }
 
 protected:
     ~IMainPlayerItemRelatedUI() = default;

@@ -16,6 +16,13 @@ public:
     // The resolution index (0 to 2), the camera scheme of the log-in scenes; false
     // while the settings do not know it (scheme 0 then).
     virtual bool getResolutionIndex(std::uint8_t& index) { (void)index; return false; }
+    // One display option switch; false while the settings do not know it.
+    virtual bool getOptionSwitch(std::int32_t option, std::uint8_t& value)
+    {
+        (void)option;
+        (void)value;
+        return false;
+    }
 
 protected:
     ~ISysOperation() = default;

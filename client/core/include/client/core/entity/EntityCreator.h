@@ -2,6 +2,7 @@
 #include "client/core/entity/IEntityCreator.h"
 
 #include <functional>
+#include <set>
 #include <vector>
 
 // The creator lists by entity kind (index 0 stays empty). Owns its creators.
@@ -18,7 +19,9 @@ public:
     EntityCreator& operator=(const EntityCreator&) = delete;
 
     bool registerSystemCreator(std::int32_t kind, IEntitySystemCreator* creator) override;
-    // Kind 0 gives an entity without systems.
+    // Kind 0 gives an entity without systems. A creator whose system kind has
+    // no maker is passed over (logged once a kind); one that makes no system
+    // refuses the entity.
     IEntity* createEntity(std::int32_t kind) override;
 
     void setEntityMaker(EntityMaker maker) { m_entityMaker = std::move(maker); }
@@ -28,4 +31,6 @@ public:
 private:
     std::vector<IEntitySystemCreator*> m_creators[KindCount];
     EntityMaker m_entityMaker;
+    // System kinds already logged as unavailable, one line each a run.
+    std::set<std::int32_t> m_unavailableLogged;
 };

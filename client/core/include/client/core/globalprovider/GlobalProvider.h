@@ -34,6 +34,7 @@ class CLuaScriptEngine_Client;
 class IGuiInput;
 class GlobalCfg;
 class CMapManager;
+class ModelCfg;
 class SystemGuiWindows;
 class ScriptApiHost;
 namespace Tessel
@@ -212,7 +213,7 @@ public:
     IPetTradeCenterCfg* getPetTradeCenterCfg() override { return m_services.petTradeCenterCfg; }
     bool isStopped() override { return !m_running; }
     bool isMainPlayerAbove20() override;
-    void hideShopTipWindows() override;
+    void bindShopTipWindows() override;
     IGuiWindows* getGuiWindows() override { return m_services.guiWindows; }
     void setMainWindowTitle(const char* title) override
     {
@@ -241,6 +242,7 @@ private:
     std::unique_ptr<CLuaScriptEngine_Client> m_scriptEngine;
     std::unique_ptr<ScriptApiHost> m_scriptHost;
     std::unique_ptr<GlobalCfg> m_globalCfg;
+    std::unique_ptr<ModelCfg> m_modelCfg;
     std::unique_ptr<LaunchConfig> m_launch;
     // The map reader of the map-loader step, released with the registry.
     CMapManager* m_mapManager = nullptr;

@@ -216,7 +216,7 @@ public:
     virtual bool isStopped() = 0;
     // A main player above level 20.
     virtual bool isMainPlayerAbove20() = 0;
-    virtual void hideShopTipWindows() = 0;
+    virtual void bindShopTipWindows() = 0;
 
     // GUI windows by name, as the core reaches them.
     virtual IGuiWindows* getGuiWindows() = 0;

@@ -1,0 +1,312 @@
+// The reader of world scenarios. Each line kind is one row of kLineKinds: its
+// keyword, its word count and the reader that turns its words into what the
+// stand-in sends; a new kind is a new row. The formats are listed at the head
+// of WorldScenario.h and in the stand-in's README.
+#include "standin/WorldScenario.h"
+
+#include <cctype>
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <sstream>
+
+namespace Standin
+{
+namespace
+{
+using Words = std::vector<std::string>;
+
+bool toInt(const std::string& text, long long low, long long high, long long& out)
+{
+    if (text.empty())
+        return false;
+    char* end = nullptr;
+    errno = 0;
+    out = std::strtoll(text.c_str(), &end, 0);
+    return errno == 0 && *end == '\0' && out >= low && out <= high;
+}
+
+bool toFloat(const std::string& text, float low, float high, float& out)
+{
+    if (text.empty())
+        return false;
+    char* end = nullptr;
+    errno = 0;
+    out = std::strtof(text.c_str(), &end);
+    return errno == 0 && *end == '\0' && std::isfinite(out) && out >= low && out <= high;
+}
+
+// Entity handles stay out of generation 0, which the client never resolves.
+bool toHandle(const std::string& text, std::int32_t& out)
+{
+    long long v = 0;
+    if (!toInt(text, 0x10000, 0x7FFFFFFF, v))
+        return false;
+    out = static_cast<std::int32_t>(v);
+    return true;
+}
+
+bool toName(const std::string& text, std::string& out)
+{
+    if (text.empty() || text.size() > 20)
+        return false;
+    out = text;
+    return true;
+}
+
+class Record
+{
+public:
+    explicit Record(std::size_t size) : m_bytes(size, 0) {}
+    template <class T> Record& at(std::size_t offset, T value)
+    {
+        std::memcpy(m_bytes.data() + offset, &value, sizeof value);
+        return *this;
+    }
+    Record& text(std::size_t offset, const std::string& value)
+    {
+        std::memcpy(m_bytes.data() + offset, value.data(), value.size());
+        return *this;
+    }
+    Bytes take() { return std::move(m_bytes); }
+
+private:
+    Bytes m_bytes;
+};
+
+// The words every entity line starts with: HANDLE NAME MAP X Y MODEL.
+struct Placed
+{
+    std::int32_t handle = 0;
+    std::string name;
+    std::int32_t map = 0;
+    float x = 0;
+    float y = 0;
+    std::int32_t model = 0;
+};
+
+bool readPlaced(const Words& w, Placed& p)
+{
+    long long map = 0, model = 0;
+    if (!toHandle(w[1], p.handle) || !toName(w[2], p.name) || !toInt(w[3], 0, 65535, map) ||
+        !toFloat(w[4], 0.0f, 65535.0f, p.x) || !toFloat(w[5], 0.0f, 65535.0f, p.y) ||
+        !toInt(w[6], 0, 0x7FFFFFFF, model))
+        return false;
+    p.map = static_cast<std::int32_t>(map);
+    p.model = static_cast<std::int32_t>(model);
+    return true;
+}
+
+// Kind, handle, name, scene, map and cell: the start of the records of players,
+// NPCs and logic objects.
+Record placedRecord(std::size_t size, std::uint8_t kind, const Placed& p)
+{
+    Record r(size);
+    r.at(0, kind).at(1, p.handle).text(5, p.name).at(26, p.map).at(30, static_cast<std::uint16_t>(p.map));
+    r.at(32, p.x).at(36, p.y);
+    return r;
+}
+
+bool readMain(const Words& w, WorldScenario& s)
+{
+    WorldScenario::MainPlayer m;
+    long long map = 0, model = 0, level = 0, hp = 0, life = 0;
+    if (!toInt(w[1], 0, 65535, map) || !toFloat(w[2], 0.0f, 65535.0f, m.x) || !toFloat(w[3], 0.0f, 65535.0f, m.y) ||
+        !toInt(w[4], 0, 0x7FFFFFFF, model) || !toFloat(w[5], 0.01f, 100.0f, m.scale) ||
+        !toFloat(w[6], 0.0f, 1000.0f, m.speed) || !toInt(w[7], 1, 65535, level) ||
+        !toInt(w[8], 1, 0x7FFFFFFF, hp) || !toInt(w[9], 0, 1, life))
+        return false;
+    m.map = static_cast<std::int32_t>(map);
+    m.model = static_cast<std::int32_t>(model);
+    m.level = static_cast<std::int32_t>(level);
+    m.hp = static_cast<std::int32_t>(hp);
+    m.life = static_cast<std::int32_t>(life);
+    s.mainPlayer = m;
+    return true;
+}
+
+bool readPlayer(const Words& w, WorldScenario& s)
+{
+    Placed p;
+    long long dir = 0;
+    if (!readPlaced(w, p) || !toInt(w[7], 0, 7, dir))
+        return false;
+    Record r = placedRecord(112, 1, p);
+    r.at<std::uint16_t>(45, 10).at(47, static_cast<std::uint8_t>(dir)).at(50, p.model).at(54, 1.0f);
+    r.at(62, std::int32_t(100)).at(66, std::int32_t(100)).at(86, 4.0f);
+    s.entities.push_back(r.take());
+    return true;
+}
+
+bool readNpc(const Words& w, WorldScenario& s)
+{
+    Placed p;
+    long long config = 0, rx = 0, ry = 0, rz = 0;
+    if (!readPlaced(w, p) || !toInt(w[7], 0, 0x7FFFFFFF, config) || !toInt(w[8], -360, 360, rx) ||
+        !toInt(w[9], -360, 360, ry) || !toInt(w[10], -360, 360, rz))
+        return false;
+    Record r = placedRecord(132, 2, p);
+    r.at<std::uint16_t>(45, 1).at(47, p.model).at(51, static_cast<std::int32_t>(config));
+    r.at(55, std::int32_t(100)).at(59, std::int32_t(100)).at(71, 1.0f).at(75, 2.0f);
+    r.at(79, static_cast<std::int32_t>(rx)).at(83, static_cast<std::int32_t>(ry)).at(87, static_cast<std::int32_t>(rz));
+    s.entities.push_back(r.take());
+    return true;
+}
+
+bool readPet(const Words& w, WorldScenario& s)
+{
+    Placed p;
+    std::int32_t owner = 0;
+    if (!readPlaced(w, p) || !toHandle(w[7], owner))
+        return false;
+    // Another player's pet: the owner flag at 26 stays 0.
+    Record r(151);
+    r.at<std::uint8_t>(0, 3).at(1, p.handle).text(5, p.name).at(27, p.model).at(31, 1.0f).at(35, p.x).at(39, p.y);
+    r.at(43, p.map).at(47, p.map).at(81, owner).at(85, std::int32_t(1));
+    s.entities.push_back(r.take());
+    return true;
+}
+
+bool readLogic(const Words& w, WorldScenario& s)
+{
+    Placed p;
+    long long config = 0, rx = 0, ry = 0, rz = 0;
+    if (!readPlaced(w, p) || !toInt(w[7], 0, 0x7FFFFFFF, config) || !toInt(w[8], -360, 360, rx) ||
+        !toInt(w[9], -360, 360, ry) || !toInt(w[10], -360, 360, rz))
+        return false;
+    Record r = placedRecord(76, 4, p);
+    r.at(48, p.model).at(52, 1.0f).at(56, static_cast<std::int32_t>(config));
+    r.at(60, static_cast<std::int32_t>(rx)).at(64, static_cast<std::int32_t>(ry)).at(68, static_cast<std::int32_t>(rz));
+    s.entities.push_back(r.take());
+    return true;
+}
+
+bool readHex(const std::string& text, Bytes& out)
+{
+    if (text.size() % 2 != 0 || text.size() > 8000)
+        return false;
+    for (std::size_t i = 0; i < text.size(); i += 2)
+    {
+        long long byte = 0;
+        if (!std::isxdigit(static_cast<unsigned char>(text[i])) ||
+            !std::isxdigit(static_cast<unsigned char>(text[i + 1])) || !toInt("0x" + text.substr(i, 2), 0, 255, byte))
+            return false;
+        out.push_back(static_cast<std::uint8_t>(byte));
+    }
+    return true;
+}
+
+// Timed entity messages the stand-in may send.
+bool timedEntitySub(long long sub)
+{
+    for (long long allowed : {18, 21, 24, 77, 79, 131, 132, 133})
+        if (sub == allowed)
+            return true;
+    return false;
+}
+
+bool readAt(const Words& w, WorldScenario& s)
+{
+    if (w.size() < 4 || w.size() > 5)
+        return false;
+    long long ms = 0;
+    std::int32_t handle = 0;
+    if (!toInt(w[1], 0, 3600000, ms) || !toHandle(w[3], handle))
+        return false;
+    WorldScenario::Timed t;
+    t.afterMs = static_cast<std::uint32_t>(ms);
+    Bytes& m = t.message;
+    if (w[2] == "0/10" && w.size() == 4)
+    {
+        m = {0, 10, 1, 0};
+        for (int i = 0; i < 4; ++i)
+            m.push_back(static_cast<std::uint8_t>(static_cast<std::uint32_t>(handle) >> (8 * i)));
+    }
+    else if (w[2].compare(0, 2, "2/") == 0)
+    {
+        long long sub = 0;
+        if (!toInt(w[2].substr(2), 0, 255, sub) || !timedEntitySub(sub))
+            return false;
+        m = {2, static_cast<std::uint8_t>(sub)};
+        for (int i = 0; i < 4; ++i)
+            m.push_back(static_cast<std::uint8_t>(static_cast<std::uint32_t>(handle) >> (8 * i)));
+        if (w.size() == 5 && !readHex(w[4], m))
+            return false;
+    }
+    else
+    {
+        return false;
+    }
+    s.timed.push_back(std::move(t));
+    return true;
+}
+
+struct LineKind
+{
+    const char* keyword;
+    // Words of the line, the keyword included; 0: the reader checks.
+    std::size_t words;
+    bool (*read)(const Words& words, WorldScenario& scenario);
+};
+
+const LineKind kLineKinds[] = {
+    {"main", 10, &readMain},    {"player", 8, &readPlayer}, {"npc", 11, &readNpc},  {"monster", 11, &readNpc},
+    {"pet", 8, &readPet},       {"logic", 11, &readLogic},  {"at", 0, &readAt},
+};
+
+// A world bigger than this is a mistake in the file.
+const std::size_t kMostEntities = 1000;
+const std::size_t kMostTimed = 1000;
+} // namespace
+
+bool WorldScenario::parse(const std::string& text, int* errorLine)
+{
+    *this = WorldScenario();
+    std::istringstream in(text);
+    std::string row;
+    int lineNo = 0;
+    while (std::getline(in, row))
+    {
+        ++lineNo;
+        std::istringstream split(row);
+        Words w;
+        for (std::string word; split >> word;)
+            w.push_back(word);
+        if (w.empty() || w[0][0] == '#')
+            continue;
+        bool ok = false;
+        for (const LineKind& kind : kLineKinds)
+        {
+            if (w[0] != kind.keyword)
+                continue;
+            ok = (kind.words == 0 || w.size() == kind.words) && kind.read(w, *this);
+            break;
+        }
+        ok = ok && entities.size() <= kMostEntities && timed.size() <= kMostTimed;
+        if (!ok)
+        {
+            if (errorLine)
+                *errorLine = lineNo;
+            *this = WorldScenario();
+            return false;
+        }
+    }
+    return true;
+}
+
+Bytes WorldScenario::mainPlayerRecord(const std::string& name) const
+{
+    const MainPlayer& m = mainPlayer;
+    Record r(585);
+    r.at<std::uint8_t>(0, 1).at(1, MainPlayerHandle).text(5, name.substr(0, 20)).at(26, m.map);
+    r.at(30, static_cast<std::uint16_t>(m.map)).at(32, m.x).at(36, m.y).at(44, static_cast<std::uint8_t>(m.life));
+    r.at(45, static_cast<std::uint16_t>(m.level)).at<std::uint8_t>(47, 3).at(50, m.hp).at(54, m.hp);
+    r.at(114, m.model).at(118, m.scale).at<std::int32_t>(122, 1).at(126, m.speed);
+    Bytes record = r.take();
+    // The movement system's section, empty: the client moves the player itself.
+    const std::uint8_t section[] = {1, 0, 0, 0};
+    record.insert(record.end(), section, section + sizeof section);
+    return record;
+}
+} // namespace Standin

@@ -1,0 +1,103 @@
+#include "standin/WorldScenario.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+using Standin::Bytes;
+using Standin::WorldScenario;
+
+namespace
+{
+template <class T> T at(const Bytes& b, std::size_t offset)
+{
+    T value;
+    std::memcpy(&value, b.data() + offset, sizeof value);
+    return value;
+}
+} // namespace
+
+TEST(WorldScenarioTest, EntityLinesBecomeCreationRecordsOfTheirKind)
+{
+    WorldScenario w;
+    int line = 0;
+    ASSERT_TRUE(w.parse("# a world\n"
+                        "main 1001 20.5 21.5 3 1.5 4 12 300 0\n"
+                        "player 0x00100101 archer 1001 24.5 20.5 2 7\n"
+                        "npc 1049089 elder 1001 18.5 22.5 1001 77 0 90 0\n"
+                        "monster 0x00100202 wolf 1001 30.5 25.5 2001 2001 0 0 0\n"
+                        "pet 0x00100301 pup 1001 25.5 21.5 2001 0x00100101\n"
+                        "logic 0x00100401 chest 1001 22.5 18.5 1001 1 0 0 45\n",
+                        &line));
+    const struct
+    {
+        std::uint8_t kind;
+        std::size_t size;
+        std::int32_t handle;
+        const char* name;
+    } cases[] = {{1, 112, 0x00100101, "archer"}, {2, 132, 0x00100201, "elder"}, {2, 132, 0x00100202, "wolf"},
+                 {3, 151, 0x00100301, "pup"},    {4, 76, 0x00100401, "chest"}};
+    ASSERT_EQ(w.entities.size(), 5u);
+    for (std::size_t i = 0; i < 5; ++i)
+    {
+        const Bytes& r = w.entities[i];
+        EXPECT_EQ(r[0], cases[i].kind);
+        EXPECT_EQ(r.size(), cases[i].size);
+        EXPECT_EQ(at<std::int32_t>(r, 1), cases[i].handle);
+        EXPECT_STREQ(reinterpret_cast<const char*>(&r[5]), cases[i].name);
+    }
+    EXPECT_EQ(w.entities[0][47], 7);
+    EXPECT_EQ(at<std::int32_t>(w.entities[1], 51), 77);
+    EXPECT_EQ(at<std::int32_t>(w.entities[1], 83), 90);
+    EXPECT_EQ(at<std::int32_t>(w.entities[3], 81), 0x00100101);
+    EXPECT_EQ(at<std::int32_t>(w.entities[4], 68), 45);
+
+    const Bytes main = w.mainPlayerRecord("a-name-longer-than-twenty");
+    ASSERT_EQ(main.size(), 589u);
+    EXPECT_EQ(at<std::int32_t>(main, 1), WorldScenario::MainPlayerHandle);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(&main[5])), "a-name-longer-than-t");
+    EXPECT_EQ(at<std::uint16_t>(main, 30), 1001);
+    EXPECT_EQ(at<float>(main, 36), 21.5f);
+    EXPECT_EQ(at<std::uint16_t>(main, 45), 12);
+    EXPECT_EQ(at<std::int32_t>(main, 114), 3);
+    EXPECT_EQ(main[241], 0);
+    EXPECT_EQ(at<std::uint16_t>(main, 585), 1);
+}
+
+TEST(WorldScenarioTest, TimedLinesCarryTheirWholeMessage)
+{
+    WorldScenario w;
+    ASSERT_TRUE(w.parse("at 2000 2/18 0x00100101 1200000001000000\nat 10 0/10 65536\n"));
+    ASSERT_EQ(w.timed.size(), 2u);
+    EXPECT_EQ(w.timed[0].afterMs, 2000u);
+    EXPECT_EQ(w.timed[0].message, (Bytes{2, 18, 0x01, 0x01, 0x10, 0x00, 0x12, 0, 0, 0, 1, 0, 0, 0}));
+    EXPECT_EQ(w.timed[1].message, (Bytes{0, 10, 1, 0, 0, 0, 1, 0}));
+}
+
+TEST(WorldScenarioTest, BadLinesAreRefusedWithTheirNumber)
+{
+    const struct
+    {
+        const char* text;
+        int line;
+    } cases[] = {
+        {"main 1001 20 20 1 1 4 10 100\n", 1},                       // a word short
+        {"\nplayer 5 p 1 1 1 1 0\n", 2},                              // handle of generation 0
+        {"player 0x00100101 p 1 1 1 1 9\n", 1},                       // no such direction
+        {"npc 0x00100201 n 1 1 1 1 1 0 400 0\n", 1},                  // rotation out of range
+        {"pet 0x00100301 p 1 1 1 1 12\n", 1},                         // owner of generation 0
+        {"at 10 2/99 0x00100101\n", 1},                               // not a timed entity message
+        {"at 10 2/18 0x00100101 123\n", 1},                           // odd hex
+        {"at 10 1/3 0x00100101\n", 1},                                // no such module
+        {"player 0x00100101 abcdefghijklmnopqrstu 1 1 1 1 0\n", 1},   // 21-byte name
+        {"teleport 1 2\n", 1},
+    };
+    for (const auto& c : cases)
+    {
+        WorldScenario w;
+        int line = 0;
+        EXPECT_FALSE(w.parse(c.text, &line)) << c.text;
+        EXPECT_EQ(line, c.line) << c.text;
+        EXPECT_TRUE(w.entities.empty());
+    }
+}
