@@ -52,6 +52,8 @@ public:
                     return Tessel::String(it != texts.end() ? it->second.c_str() : (d ? d : ""));
                 });
         ON_CALL(*this, attachSystem(_)).WillByDefault([this](IEntitySystem* s) { systems.push_back(s); });
+        ON_CALL(*this, getViewX()).WillByDefault([this] { return viewPos(5); });
+        ON_CALL(*this, getViewY()).WillByDefault([this] { return viewPos(6); });
     }
 
     MOCK_METHOD(void, release, (), (override));
@@ -68,6 +70,18 @@ public:
     MOCK_METHOD(std::int32_t, getPropInt, (std::int32_t key, std::int32_t defaultValue), (override));
     MOCK_METHOD(Tessel::String, getPropString, (std::int32_t key, const char* defaultValue), (override));
     MOCK_METHOD(void, attachSystem, (IEntitySystem * system), (override));
+    MOCK_METHOD(float, getViewX, (), (override));
+    MOCK_METHOD(float, getViewY, (), (override));
+    MOCK_METHOD(bool, requestWalkTo, (const float* point, std::int32_t autoFlag, std::int32_t stopShort),
+                (override));
+
+    // The view position: a test's own, else the cell of property 5 or 6.
+    float viewPos(std::int32_t cellKey) const
+    {
+        auto it = viewAt.find(cellKey);
+        return it != viewAt.end() ? it->second : static_cast<float>(prop(cellKey, 0));
+    }
+    std::map<std::int32_t, float> viewAt;
 
     std::int32_t prop(std::int32_t key, std::int32_t d) const
     {
@@ -104,6 +118,7 @@ class MockEntityMoveSystem : public MockSystemOf<IEntityMoveSystem>
 public:
     MockEntityMoveSystem() : MockSystemOf(1) {}
     MOCK_METHOD(void, stopMoving, (bool asMainPlayer, std::int32_t direction, bool turnView), (override));
+    MOCK_METHOD(bool, checkActorIsInBlockTile, (), (override));
 };
 
 class MockGameLiving : public IGameLiving
@@ -125,4 +140,6 @@ public:
     MOCK_METHOD(bool, loadAllLayouts, (), (override));
     MOCK_METHOD(bool, initAllPanels, (), (override));
     MOCK_METHOD(IMessageBoxMgr*, getMessageBoxMgr, (), (override));
+    MOCK_METHOD(IMainPlayerTeamUI*, getMainPlayerTeamUI, (), (override));
+    MOCK_METHOD(IMainPlayerWorldMap*, getMainPlayerWorldMap, (), (override));
 };

@@ -4,6 +4,8 @@
 // Events on an entity's own event server that the client core fires or watches.
 enum EntityEventId : std::uint32_t
 {
+    CLIENT_EVENTID_ENTITY_MOVE_END = 8,
+    CLIENT_EVENTID_ENTITY_LEAVE_BATTLE_SCENE = 25,
     CLIENT_EVENTID_ENTITY_TRANS_BEGIN = 59,
     CLIENT_EVENTID_ENTITY_TRANS_END = 60,
     CLIENT_EVENTID_ENTITY_PLAY_DEAD_ACTION_FINISH = 63,

@@ -12,9 +12,12 @@ enum EntityPropKey : std::int32_t
     EntityPropMapX = 5,
     EntityPropMapY = 6,
     EntityPropDirection = 8,
+    EntityPropBattleSceneId = 9,
     EntityPropRegion = 12,
+    EntityPropLifeState = 13,
     EntityPropLevel = 18,
     EntityPropMonsterId = 150,
+    EntityPropTableId = 151,
     EntityPropPetOwner = 156,
     EntityPropOnlineSecondsBase = 236,
 };

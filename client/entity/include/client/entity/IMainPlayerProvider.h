@@ -3,6 +3,8 @@
 class ILoadingUI;
 class IMessageBoxMgr;
 class IMainPlayerItemRelatedUI;
+class IMainPlayerTeamUI;
+class IMainPlayerWorldMap;
 class IMapTitelPanel;
 class IMinMapPanel;
 class IWeatherUI;
@@ -21,6 +23,10 @@ public:
     virtual bool loadAllLayouts() { return false; }
     virtual bool initAllPanels() { return false; }
     virtual IMessageBoxMgr* getMessageBoxMgr() { return nullptr; }
+    // The team window's team-query side.
+    virtual IMainPlayerTeamUI* getMainPlayerTeamUI() { return nullptr; }
+    // The world and town map window.
+    virtual IMainPlayerWorldMap* getMainPlayerWorldMap() { return nullptr; }
 
 protected:
     ~IMainPlayerProvider() = default;
