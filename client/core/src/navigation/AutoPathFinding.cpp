@@ -38,7 +38,7 @@ const std::int32_t kTargetNpc = 0;
 const std::int32_t kTargetLogicObject = 1;
 const std::int32_t kMemberStateMember = 2;
 const std::int32_t kLifeStateDead = 1;
-const std::int32_t kAutoFlag = 1;
+const std::uint8_t kAutoFlag = 1;
 const std::uint8_t kKeepDirection = 100;
 
 using Handler = std::int32_t (AutoPathFinding::*)(const Tessel::EventData*);
@@ -213,8 +213,10 @@ void AutoPathFinding::requestWalk(std::int32_t stopShort)
     IEntity* player = m_provider.getMainPlayer();
     if (!player)
         return;
-    const float point[2] = {m_nextPoint.x, m_nextPoint.y};
-    player->requestWalkTo(point, kAutoFlag, stopShort);
+    EntityGroundPoint target;
+    target.x = m_nextPoint.x;
+    target.y = m_nextPoint.y;
+    player->requestMoveTo(target, kAutoFlag, stopShort);
 }
 
 void AutoPathFinding::continueWalk()

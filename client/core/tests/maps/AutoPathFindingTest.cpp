@@ -101,9 +101,9 @@ struct AutoPathTest : ::testing::Test
             {
                 e.view = &view;
                 e.systems = {&move, &team, &mutual};
-                ON_CALL(e, requestWalkTo(_, _, _))
-                    .WillByDefault([this](const float* p, std::int32_t autoFlag, std::int32_t stopShort) {
-                        walks.push_back(Walk{p[0], p[1], autoFlag, stopShort});
+                ON_CALL(e, requestMoveTo(_, _, _))
+                    .WillByDefault([this](const EntityGroundPoint& p, std::uint8_t autoFlag, std::int32_t stopShort) {
+                        walks.push_back(Walk{p.x, p.y, autoFlag, stopShort});
                         return true;
                     });
             }

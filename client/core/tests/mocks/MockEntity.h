@@ -72,7 +72,7 @@ public:
     MOCK_METHOD(void, attachSystem, (IEntitySystem * system), (override));
     MOCK_METHOD(float, getViewX, (), (override));
     MOCK_METHOD(float, getViewY, (), (override));
-    MOCK_METHOD(bool, requestWalkTo, (const float* point, std::int32_t autoFlag, std::int32_t stopShort),
+    MOCK_METHOD(bool, requestMoveTo, (const EntityGroundPoint& target, std::uint8_t flag, std::int32_t value),
                 (override));
 
     // The view position: a test's own, else the cell of property 5 or 6.

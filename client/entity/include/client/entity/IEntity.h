@@ -1,4 +1,5 @@
 #pragma once
+#include "client/entity/EntityPoint.h"
 #include "tessel/string/String.h"
 
 #include <cstdint>
@@ -36,19 +37,11 @@ public:
     virtual Tessel::String getPropString(std::int32_t key, const char* defaultValue) = 0;
     // Adds a system made by a creator; the entity owns it from then on.
     virtual void attachSystem(IEntitySystem* system) = 0;
-    // The position in cell units: the view's when there is one, else the cell.
-    virtual float getViewX() { return static_cast<float>(getPropInt(5, 0)); }
-    virtual float getViewY() { return static_cast<float>(getPropInt(6, 0)); }
-    // The main player's walk to the point's cell through the path worker; false
-    // for another entity or the player's own cell. Not built yet: false until
-    // the entity's walking lands; callers log.
-    virtual bool requestWalkTo(const float* point, std::int32_t autoFlag, std::int32_t stopShort)
-    {
-        (void)point;
-        (void)autoFlag;
-        (void)stopShort;
-        return false;
-    }
+    // The view's ground position, else the cell.
+    virtual float getViewX() = 0;
+    virtual float getViewY() = 0;
+    // Main player only: queues a route request to the truncated target.
+    virtual bool requestMoveTo(const EntityGroundPoint& target, std::uint8_t flag, std::int32_t value) = 0;
 
 protected:
     ~IEntity() = default;
