@@ -1,9 +1,16 @@
 // Header-name tables read with their names matched once per file, beside the
-// same load that matches every cell's header against every known name; and
-// Skill.dbc through the skill table, beside a bare walk of the same file.
+// same load that matches every cell's header against every known name; the map
+// table of a generated 2,000-map map.csv (its maps registered with the map
+// units), beside a bare Tessel::Csv read of the file comparing each cell's
+// header with the names; and Skill.dbc through the skill table, beside a bare
+// walk of the same file.
 #include "client/skill/SkillCfg.h"
 #include "client/tables/LineDataCfg.h"
+#include "client/tables/MapCfg.h"
+#include "client/tables/MapUnitMgr.h"
 #include "client/tables/TableReader.h"
+#include "client/tables/WeatherCfg.h"
+#include "tessel/cfgreader/Csv.h"
 #include "dbcwriter/DbcWriter.h"
 #include "tessel/cfgreader/TDBCFile.h"
 #include "tessel/string/StringUtil.h"
@@ -21,6 +28,16 @@ namespace
 {
 const int kLineRows = 10000;
 const int kSkillRows = 5000;
+const int kMaps = 2000;
+
+const char* const kMapColumns[] = {
+    "Map",          "地图名字",       "服务器导航网格名字", "客户端资源名称",     "服务器地图文件夹名字",
+    "所属地图单元ID", "所属地图单元名称", "关联场景",           "由低传入点坐标",     "由高传入点坐标",
+    "天气判断间隔时间", "天气类型",       "地图类型",           "仅在某LS上创建",     "多少时间后地图无人销毁",
+    "最大可进入玩家数量", "场景子系统",     "可创建组队副本时间", "可创建组队副本数量", "副本最大实例数量",
+    "是否允许跨线传送", "场景特效",       "是否允许骑乘",       "场景音乐",           "副本队伍进入最少人数",
+    "地图等级",       "是否是新副本类型"};
+const int kMapColumnCount = sizeof kMapColumns / sizeof kMapColumns[0];
 
 std::string lineTable()
 {
@@ -66,6 +83,39 @@ std::string skillTable()
         }
         std::string p = (benchFolder() / "Skill.dbc").string();
         dbc.write(p);
+        return p;
+    }();
+    return path;
+}
+
+std::string mapTable()
+{
+    static const std::string path = [] {
+        std::string p = (folder() / "map.csv").string();
+        std::ofstream out(p, std::ios::binary);
+        for (int c = 0; c < kMapColumnCount; ++c)
+            out << (c ? "," : "") << kMapColumns[c];
+        out << "\nint,string,string,string,string,int,string,string,string,string,int,string,int,int,int,int,int,"
+               "int,int,int,int,string,int,string,int,int,int\n";
+        for (int i = 0; i < kMaps; ++i)
+        {
+            const int id = 1000 + i;
+            out << id << ",地图" << i << ",Nav" << i << ",Scene" << i << ",Folder" << i << ',' << 1 + i / 20
+                << ",单元" << i / 20 << ',' << id + 1 << "#40#20;" << (i ? id - 1 : id + 2) << "#2#20"
+                << ",4#20#右,38#20#左上,60000,小雨#30#60;风沙#10#20," << 1 + i % 3 << ",0,-1,"
+                << 50 + i % 100 << ",0,0,0,-1,1,Effect" << i << ",1,Music" << i << ",3," << i % 60 << ",0\n";
+        }
+        return p;
+    }();
+    return path;
+}
+
+std::string transTable()
+{
+    static const std::string path = [] {
+        std::string p = (folder() / "MMapTrans.csv").string();
+        std::ofstream out(p, std::ios::binary);
+        out << "序号,地图ID,名字,点1\nint,int,string,string\n";
         return p;
     }();
     return path;
@@ -134,6 +184,50 @@ void BM_HeaderNamesMatchedEveryCell(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * kLineRows);
 }
 BENCHMARK(BM_HeaderNamesMatchedEveryCell)->Unit(benchmark::kMillisecond);
+
+void BM_MapCfgCreate(benchmark::State& state)
+{
+    QuietLogs quiet;
+    WeatherCfg::InitFrom(nullptr);
+    const std::string path = mapTable();
+    const std::string trans = transTable();
+    for (auto _ : state)
+    {
+        MapUnitMgr units;
+        MapCfg maps(&units);
+        maps.createFrom(path.c_str(), trans.c_str());
+        benchmark::DoNotOptimize(maps.getMapTable().size());
+    }
+    state.SetItemsProcessed(state.iterations() * kMaps);
+}
+BENCHMARK(BM_MapCfgCreate)->Unit(benchmark::kMillisecond);
+
+// Every cell read once as text, its header compared with the names until one matches.
+void BM_BareCsvHeaderPerCell(benchmark::State& state)
+{
+    QuietLogs quiet;
+    const std::string path = mapTable();
+    for (auto _ : state)
+    {
+        Tessel::Csv csv(',');
+        csv.open(path.c_str());
+        std::size_t sum = 0;
+        for (int row = 0; row < csv.getRowCount(); ++row)
+            for (int col = 0; col < csv.getColumnCount(); ++col)
+            {
+                const char* header = csv.getColumnName(col);
+                for (int n = 0; n < kMapColumnCount; ++n)
+                    if (Tessel::StringUtil::compareNoCase(header, kMapColumns[n]) == 0)
+                    {
+                        sum += static_cast<std::size_t>(n) + csv.getString(row, col, std::string()).size();
+                        break;
+                    }
+            }
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetItemsProcessed(state.iterations() * kMaps);
+}
+BENCHMARK(BM_BareCsvHeaderPerCell)->Unit(benchmark::kMillisecond);
 
 void BM_SkillCfgCreate(benchmark::State& state)
 {

@@ -56,6 +56,9 @@
 #include "client/tables/EntityPropertyCfg.h"
 #include "client/tables/LineDataCfg.h"
 #include "client/tables/LoadingCfg.h"
+#include "client/tables/MapCfg.h"
+#include "client/tables/MapUnitMgr.h"
+#include "client/tables/WeatherCfg.h"
 #include "client/tables/RaceCfg.h"
 #include "client/tables/UIEffectCfg.h"
 
@@ -73,6 +76,35 @@ template <class Table, class Load, class Probe> void twice(Load load, Probe prob
         load(table);
         probe(table);
     }
+}
+
+// Built on an argument (the map table on its map units).
+template <class Table, class Arg, class Load, class Probe> void twice(Arg& arg, Load load, Probe probe)
+{
+    Table table(&arg);
+    for (int i = 0; i < 2; ++i)
+    {
+        load(table);
+        probe(table);
+    }
+}
+
+// Routes between every pair of the first maps, and their exits.
+void probeRoutes(MapUnitMgr& units)
+{
+    std::vector<std::int32_t> maps;
+    for (const auto& node : units.getMapNodeTable())
+        if (maps.size() < 8)
+            maps.push_back(node.first);
+    for (std::int32_t from : maps)
+        for (std::int32_t to : maps)
+        {
+            std::vector<std::int32_t> route;
+            std::int32_t point[2] = {0, 0};
+            std::int32_t medium = 0;
+            units.getPathFromMapUnit(from, 0, 0, to, 1, 1, route, point, medium);
+            units.getExitPoint(from, to, point);
+        }
 }
 
 using Reader = std::function<void(const char*)>;
@@ -335,6 +367,26 @@ const Reader kReaders[] = {
             t.create();
             randomTargets(t);
         }
+    },
+    [](const char* p) {
+        for (int i = 0; i < 2; ++i)
+        {
+            WeatherCfg::InitFrom(p);
+            WeatherCfg::getWeatherResource(1);
+        }
+    },
+    // The map units and the map table registering its maps with them, then routes over both.
+    [](const char* p) {
+        twice<MapUnitMgr>([&](auto& t) { t.initFrom(p); }, [](auto& t) { probeRoutes(t); });
+    },
+    [](const char* p) {
+        MapUnitMgr units;
+        units.initFrom(p);
+        twice<MapCfg>(units, [&](auto& t) { t.createFrom(p, p); }, [&](auto& t) {
+            for (const auto& map : t.getMapTable())
+                t.find(map.first);
+            probeRoutes(units);
+        });
     },
 };
 } // namespace

@@ -50,3 +50,26 @@ TEST(SplitString, AppendsToWhatIsThere)
     EXPECT_EQ(Tessel::splitString("a#b", "#", out), 2);
     EXPECT_EQ(texts(out), (std::vector<std::string>{"x", "a", "b"}));
 }
+
+TEST(CutGbkName, WholeCharactersWithinTheLimit)
+{
+    // "中" is 0xD6 0xD0 in GBK.
+    const std::string zhong = "\xD6\xD0";
+    struct Case
+    {
+        std::string text;
+        std::size_t maxBytes;
+        std::string head;
+    } cases[] = {
+        {"abcdef", 4, "abcd"},
+        {"ab", 30, "ab"},
+        {"a" + zhong, 2, "a"},
+        {"a" + zhong, 3, "a" + zhong},
+        {zhong + zhong + zhong, 5, zhong + zhong},
+        {"a" + std::string(1, '\xD6'), 30, "a"}, // a lead byte cut off at the end of the text
+        {"", 4, ""},
+        {"abc", 0, ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.head, Tessel::cutGbkName(c.text, c.maxBytes)) << c.text << " " << c.maxBytes;
+}

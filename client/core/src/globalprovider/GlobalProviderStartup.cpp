@@ -8,6 +8,8 @@
 #include "client/core/gui/SystemGuiWindows.h"
 #include "client/core/gui/SystemRootInput.h"
 #include "client/core/launch/MachineIdentity.h"
+#include "client/core/navigation/AutoPathFinding.h"
+#include "client/core/region/RegionManager.h"
 #include "client/core/log/Client.h"
 #include "client/core/script/CLuaScriptEngine_Client.h"
 #include "client/core/script/ScriptApis.h"
@@ -20,6 +22,9 @@
 #include "client/tables/IConfigFileMgr.h"
 #include "client/tables/GlobalCfg.h"
 #include "client/tables/ModelCfg.h"
+#include "client/tables/MapCfg.h"
+#include "client/tables/MapUnitMgr.h"
+#include "client/tables/WeatherCfg.h"
 #include "tessel/log/GlobalLogSource.h"
 #include "tessel/stream/oStreambuffer.h"
 #include "tessel/timer/CTimeAxisProxy.h"
@@ -127,6 +132,9 @@ bool GlobalProvider::init(Platform::WindowHandle window)
     if (!m_services.configFileMgr || !m_services.configFileMgr->create())
         return false;
 
+    // 13: none of these stops start-up.
+    loadMapTables();
+
     // 21
     registerMsgHandlers();
 
@@ -153,8 +161,12 @@ bool GlobalProvider::init(Platform::WindowHandle window)
     m_modelCfg->load("GameConfig/csv/Model.csv");
     m_services.modelCfg = m_modelCfg.get();
 
+    // 29
+    m_regionManager->initialize();
+
     // 30
     startPathWorker();
+    m_autoPathFinding->subscribeEvents();
 
     // 38
     initPageManager();
@@ -168,9 +180,19 @@ bool GlobalProvider::init(Platform::WindowHandle window)
     return true;
 }
 
+void GlobalProvider::loadMapTables()
+{
+    m_mapUnitMgr->init();
+    WeatherCfg::Init();
+    m_mapCfg = std::make_unique<MapCfg>(m_mapUnitMgr.get());
+    m_mapCfg->create("GameConfig/csv/map.csv");
+    m_services.mapCfg = m_mapCfg.get();
+}
+
 void GlobalProvider::shutdown()
 {
     setRunning(false);
+    m_autoPathFinding->unsubscribeEvents();
     // The worker is asked to stop and joined: it may hold a queue's lock.
     stopPathWorker();
     // The link's factory is a static that may go before the registry.

@@ -15,7 +15,7 @@
 #include "client/entity/IMainPlayerProvider.h"
 #include "client/item/IItemBagSubSystem.h"
 #include "client/pet/IMainPlayerPetUI.h"
-#include "client/scene/IMainPlayerWorldMap.h"
+#include "client/ui/IMainPlayerWorldMap.h"
 #include "client/social/IEntityUnionsubSystem.h"
 #include "client/social/IUIinterface.h"
 #include "client/ui/ICEGUIRuleMgr.h"
@@ -174,7 +174,7 @@ std::int32_t Duzo3V::onKeyUp(std::uint32_t, const void* data, std::int32_t)
     IMainPlayerProvider* ui = panels();
     if (isAlt(key))
     {
-        if (IMainPlayerWorldMap* map = ui ? present(ui->getWorldMap(), "MainPlayerWorldMap") : nullptr)
+        if (IMainPlayerWorldMap* map = ui ? present(ui->getMainPlayerWorldMap(), "MainPlayerWorldMap") : nullptr)
             map->setAltDown(false);
     }
     if (key == KEY_TAB)
@@ -379,7 +379,7 @@ std::int32_t Duzo3V::onKeyDown(std::uint32_t, const void* data, std::int32_t)
     if (isAlt(key))
     {
         IMainPlayerProvider* ui = panels();
-        if (IMainPlayerWorldMap* map = ui ? present(ui->getWorldMap(), "MainPlayerWorldMap") : nullptr)
+        if (IMainPlayerWorldMap* map = ui ? present(ui->getMainPlayerWorldMap(), "MainPlayerWorldMap") : nullptr)
             map->setAltDown(true);
     }
     else if (key == KEY_ESCAPE)

@@ -34,7 +34,7 @@ protected:
         ON_CALL(reg.windows, getMainPlayerProperty()).WillByDefault(Return(&property));
         ON_CALL(reg.windows, getMissionDetailUI()).WillByDefault(Return(&missions));
         ON_CALL(reg.windows, getUIinterface()).WillByDefault(Return(&friends));
-        ON_CALL(reg.windows, getWorldMap()).WillByDefault(Return(&worldMap));
+        ON_CALL(reg.windows, getMainPlayerWorldMap()).WillByDefault(Return(&worldMap));
         ON_CALL(reg.windows, getQuickPanel()).WillByDefault(Return(&quick));
         ON_CALL(reg.windows, getChatUI()).WillByDefault(Return(&chat));
         ON_CALL(reg.windows, getActorBattlePanel()).WillByDefault(Return(&battlePanel));

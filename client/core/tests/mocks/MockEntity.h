@@ -52,6 +52,8 @@ public:
                     return Tessel::String(it != texts.end() ? it->second.c_str() : (d ? d : ""));
                 });
         ON_CALL(*this, attachSystem(_)).WillByDefault([this](IEntitySystem* s) { systems.push_back(s); });
+        ON_CALL(*this, getViewX()).WillByDefault([this] { return viewPos(5); });
+        ON_CALL(*this, getViewY()).WillByDefault([this] { return viewPos(6); });
     }
 
     MOCK_METHOD(void, release, (), (override));
@@ -130,6 +132,14 @@ public:
     MOCK_METHOD(void, setOptionFlag, (std::uint8_t flag), (override));
     MOCK_METHOD(void, refreshAliveEffect, (), (override));
 
+    // The view position: a test's own, else the cell of property 5 or 6.
+    float viewPos(std::int32_t cellKey) const
+    {
+        auto it = viewAt.find(cellKey);
+        return it != viewAt.end() ? it->second : static_cast<float>(prop(cellKey, 0));
+    }
+    std::map<std::int32_t, float> viewAt;
+
     std::int32_t prop(std::int32_t key, std::int32_t d) const
     {
         auto it = props.find(key);
@@ -169,6 +179,7 @@ class MockEntityMoveSystem : public MockSystemOf<IEntityMoveSystem>
 public:
     MockEntityMoveSystem() : MockSystemOf(1) {}
     MOCK_METHOD(void, stopMoving, (bool asMainPlayer, std::int32_t direction, bool turnView), (override));
+    MOCK_METHOD(bool, checkActorIsInBlockTile, (), (override));
 };
 
 class MockGameLiving : public IGameLiving
@@ -219,7 +230,6 @@ public:
     MOCK_METHOD(IMainPlayerProperty*, getMainPlayerProperty, (), (override));
     MOCK_METHOD(IMissionDetailUI*, getMissionDetailUI, (), (override));
     MOCK_METHOD(IUIinterface*, getUIinterface, (), (override));
-    MOCK_METHOD(IMainPlayerWorldMap*, getWorldMap, (), (override));
     MOCK_METHOD(IQuickPanel*, getQuickPanel, (), (override));
     MOCK_METHOD(IChatUI*, getChatUI, (), (override));
     MOCK_METHOD(IActorBattlePanel*, getActorBattlePanel, (), (override));
@@ -227,4 +237,6 @@ public:
     MOCK_METHOD(IMainPlayerBattleSkillPetUI_New*, getBattleSkillPetUI, (), (override));
     MOCK_METHOD(IMainPlayerSkillBoard_New*, getSkillBoard, (), (override));
     MOCK_METHOD(IMainPlayerPetUI*, getPetUI, (), (override));
+    MOCK_METHOD(IMainPlayerTeamUI*, getMainPlayerTeamUI, (), (override));
+    MOCK_METHOD(IMainPlayerWorldMap*, getMainPlayerWorldMap, (), (override));
 };

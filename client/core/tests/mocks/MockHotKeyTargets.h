@@ -7,7 +7,7 @@
 #include "client/battle/IMainPlayerSkillBoard_New.h"
 #include "client/chat/IChatUI.h"
 #include "client/pet/IMainPlayerPetUI.h"
-#include "client/scene/IMainPlayerWorldMap.h"
+#include "client/ui/IMainPlayerWorldMap.h"
 #include "client/social/IEntityUnionsubSystem.h"
 #include "client/social/IUIinterface.h"
 #include "client/ui/ICEGUIRuleMgr.h"
@@ -100,6 +100,11 @@ public:
 class MockMainPlayerWorldMap : public IMainPlayerWorldMap
 {
 public:
+    MOCK_METHOD(const MMapCfgUIRecord*, findMapItem, (std::int32_t rowId), (override));
+    MOCK_METHOD(void, refreshTeleportPoints, (bool byAltKey), (override));
+    MOCK_METHOD(void, showPath, (const std::vector<WorldMapPathPoint>& points, float speed), (override));
+    MOCK_METHOD(void, hidePath, (), (override));
+    MOCK_METHOD(void, updateTeleportCheck, (), (override));
     MOCK_METHOD(void, setAltDown, (bool down), (override));
 };
 

@@ -15,9 +15,11 @@ public:
     MockGameScene()
     {
         ON_CALL(*this, currentMapId()).WillByDefault([this] { return &mapId; });
+        ON_CALL(*this, getEntityList()).WillByDefault(::testing::ReturnRef(entityList));
     }
     MOCK_METHOD(bool, addEntity, (std::int32_t handle), (override));
     MOCK_METHOD(bool, removeEntity, (std::int32_t handle), (override));
+    MOCK_METHOD(std::vector<std::int32_t>&, getEntityList, (), (override));
     MOCK_METHOD(void, clearEntities, (), (override));
     MOCK_METHOD(bool, loadScene, (const char* name), (override));
     MOCK_METHOD(std::int32_t*, currentMapId, (), (override));
@@ -29,6 +31,7 @@ public:
                 (override));
 
     std::int32_t mapId = 0;
+    std::vector<std::int32_t> entityList;
 };
 
 class MockGameWorld3d : public IGameWorld3d
@@ -76,7 +79,9 @@ class MockSceneSound : public ISceneSound
 {
 public:
     MOCK_METHOD(void, play, (const char* name), (override));
+    MOCK_METHOD(void, playForMap, (std::int32_t mapId), (override));
     MOCK_METHOD(bool, stop, (), (override));
+    MOCK_METHOD(void, setVolume, (float volume), (override));
 };
 
 class MockRegionData : public IRegionData
@@ -92,16 +97,44 @@ public:
         ON_CALL(*this, getShowTitle()).WillByDefault(::testing::Return(showTitle));
     }
     MOCK_METHOD(std::int32_t, getId, (), (override));
+    MOCK_METHOD(void, setId, (std::int32_t id), (override));
+    MOCK_METHOD(Tessel::String, getName, (), (override));
+    MOCK_METHOD(void, setName, (Tessel::String name), (override));
     MOCK_METHOD(std::int32_t, getAreaType, (), (override));
+    MOCK_METHOD(void, setAreaType, (std::int32_t areaType), (override));
     MOCK_METHOD(std::int32_t, getLevel, (), (override));
+    MOCK_METHOD(void, setLevel, (std::int32_t level), (override));
     MOCK_METHOD(std::int32_t, getParentId, (), (override));
+    MOCK_METHOD(void, setParentId, (std::int32_t parentId), (override));
+    MOCK_METHOD(void, setColumn6Flag, (bool flag), (override));
+    MOCK_METHOD(bool, getColumn6Flag, (), (override));
+    MOCK_METHOD(void, setColumn5Flag, (bool flag), (override));
+    MOCK_METHOD(bool, getColumn5Flag, (), (override));
+    MOCK_METHOD(void, setColumn8Text, (Tessel::String text), (override));
+    MOCK_METHOD(Tessel::String, getColumn8Text, (), (override));
+    MOCK_METHOD(void, setRevivePoint, (RegionPoint point), (override));
+    MOCK_METHOD(RegionPoint, getRevivePoint, (), (override));
+    MOCK_METHOD(void, setClosePoint, (RegionPoint point), (override));
+    MOCK_METHOD(RegionPoint, getClosePoint, (), (override));
     MOCK_METHOD(bool, getShowTitle, (), (override));
+    MOCK_METHOD(void, setShowTitle, (bool show), (override));
 };
 
 class MockRegionManager : public IRegionManager
 {
 public:
+    MOCK_METHOD(void, initialize, (), (override));
+    MOCK_METHOD(void, requestTeamList, (std::int32_t scopeId, std::int32_t positionIndex), (override));
+    MOCK_METHOD(void, requestPlayerList, (std::int32_t scopeId, std::int32_t positionIndex), (override));
+    MOCK_METHOD(void, setSeekingTeamListed, (bool listed), (override));
+    MOCK_METHOD(void, setRecruitingListed, (bool listed), (override));
+    MOCK_METHOD(void, setRecruitMessage, (Tessel::String text), (override));
+    MOCK_METHOD(void, setSeekingMessage, (Tessel::String text), (override));
+    MOCK_METHOD(Tessel::String, getRecruitMessage, (), (override));
+    MOCK_METHOD(Tessel::String, getSeekingMessage, (), (override));
+    MOCK_METHOD(void, clearQueryResults, (), (override));
     MOCK_METHOD(IRegionData*, getRegion, (std::int32_t regionId), (override));
+    MOCK_METHOD(IRegionData*, getCurrentRegion, (), (override));
     MOCK_METHOD(void, clearTeamList, (bool openWindow), (override));
     MOCK_METHOD(void, appendTeamList, (const std::vector<TeamQueryTeamEntry>& entries), (override));
     MOCK_METHOD(void, appendTeamListAndShow, (const std::vector<TeamQueryTeamEntry>& entries), (override));
@@ -109,4 +142,7 @@ public:
     MOCK_METHOD(void, appendPlayerList, (const std::vector<TeamQueryPlayerEntry>& entries), (override));
     MOCK_METHOD(void, appendPlayerListAndShow, (const std::vector<TeamQueryPlayerEntry>& entries),
                 (override));
+    MOCK_METHOD(const RegionQueryScope*, getQueryScope, (std::int32_t scopeId), (override));
+    MOCK_METHOD(const RegionQueryMapEntry*, getCurrentQueryEntry, (), (override));
+    MOCK_METHOD(const QueryScopes&, getQueryScopes, (), (override));
 };

@@ -15,17 +15,3 @@ std::string CharacterRecord::gbkName(std::size_t bufferSize) const
         return std::string();
     return std::string(buffer.data());
 }
-
-std::string cutGbkName(const std::string& gbk, std::size_t maxBytes)
-{
-    // A lead byte 0x81-0xFE starts a two-byte character; it goes whole or not at all.
-    std::size_t end = 0;
-    while (end < gbk.size())
-    {
-        const std::size_t width = static_cast<unsigned char>(gbk[end]) >= 0x81 ? 2 : 1;
-        if (end + width > maxBytes || end + width > gbk.size())
-            break;
-        end += width;
-    }
-    return gbk.substr(0, end);
-}

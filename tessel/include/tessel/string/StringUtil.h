@@ -59,6 +59,8 @@ std::size_t wideToMultiByte(char* dst, const char16_t* src, std::size_t dstSize,
 // Copy only when the whole source fits; otherwise copy nothing.
 void safeMemcpy(void* dst, std::size_t dstSize, const void* src, std::size_t srcSize);
 void safeStrcpy(char* dst, std::size_t dstSize, const char* src);
+// The longest head of a GBK text within maxBytes that ends on a whole character.
+std::string cutGbkName(const std::string& gbk, std::size_t maxBytes);
 // Appends the piece before every separator (empty pieces too), then the rest
 // when it is not empty; the number of pieces appended. An empty text or
 // separator appends nothing.

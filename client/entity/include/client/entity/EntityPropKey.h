@@ -23,6 +23,7 @@ enum EntityPropKey : std::int32_t
     EntityPropModelScale = 89,
     EntityPropServerState = 91,
     EntityPropMonsterId = 150,
+    EntityPropTableId = 151,
     EntityPropPetOwner = 156,
     EntityPropOnlineSecondsBase = 236,
 };

@@ -7,6 +7,8 @@ class IEntityMoveSystem : public IEntitySystem
 public:
     // direction 100 keeps the entity's current direction.
     virtual void stopMoving(bool asMainPlayer, std::int32_t direction, bool turnView) = 0;
+    // True unless the main player stands on a blocked cell (which it logs and reports).
+    virtual bool checkActorIsInBlockTile() = 0;
 
 protected:
     ~IEntityMoveSystem() = default;

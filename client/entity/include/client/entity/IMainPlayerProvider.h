@@ -9,12 +9,13 @@ class IMainPlayerBattleSkillUI_New;
 class IMainPlayerPetUI;
 class IMainPlayerProperty;
 class IMainPlayerSkillBoard_New;
-class IMainPlayerWorldMap;
 class IMissionDetailUI;
 class IQuickPanel;
 class IUIinterface;
 class IMessageBoxMgr;
 class IMainPlayerItemRelatedUI;
+class IMainPlayerTeamUI;
+class IMainPlayerWorldMap;
 class IMapTitelPanel;
 class IMinMapPanel;
 class IWeatherUI;
@@ -37,7 +38,6 @@ public:
     virtual IMainPlayerProperty* getMainPlayerProperty() { return nullptr; }
     virtual IMissionDetailUI* getMissionDetailUI() { return nullptr; }
     virtual IUIinterface* getUIinterface() { return nullptr; }
-    virtual IMainPlayerWorldMap* getWorldMap() { return nullptr; }
     virtual IQuickPanel* getQuickPanel() { return nullptr; }
     virtual IChatUI* getChatUI() { return nullptr; }
     virtual IActorBattlePanel* getActorBattlePanel() { return nullptr; }
@@ -45,6 +45,10 @@ public:
     virtual IMainPlayerBattleSkillPetUI_New* getBattleSkillPetUI() { return nullptr; }
     virtual IMainPlayerSkillBoard_New* getSkillBoard() { return nullptr; }
     virtual IMainPlayerPetUI* getPetUI() { return nullptr; }
+    // The team window's team-query side.
+    virtual IMainPlayerTeamUI* getMainPlayerTeamUI() { return nullptr; }
+    // The world and town map window.
+    virtual IMainPlayerWorldMap* getMainPlayerWorldMap() { return nullptr; }
 
 protected:
     ~IMainPlayerProvider() = default;

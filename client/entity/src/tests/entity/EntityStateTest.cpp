@@ -21,6 +21,7 @@ class MockTeamSystem : public MockSystemOf<IEntityTeamSystem>
 public:
     MockTeamSystem() : MockSystemOf(4) {}
     MOCK_METHOD(std::int32_t, findMember, (std::int32_t handle), (override));
+    MOCK_METHOD(std::int32_t, getMemberState, (std::int32_t playerId), (override));
 };
 
 class EntityStateTest : public ::testing::Test, public EntityFixture

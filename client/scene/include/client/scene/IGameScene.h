@@ -8,6 +8,8 @@ class IGameScene
 public:
     virtual bool addEntity(std::int32_t handle) = 0;
     virtual bool removeEntity(std::int32_t handle) = 0;
+    // The handles of the scene's entities, in order of addition.
+    virtual std::vector<std::int32_t>& getEntityList() = 0;
     // Has the entity factory remove every entity of the scene.
     virtual void clearEntities() = 0;
     // Loads the map's grid and route planners by navigation-grid name.

@@ -1,13 +1,18 @@
 #pragma once
+#include <cstdint>
 
-// The scene music.
+// The scene music: one sound at a time, at a volume that outlives the music.
 class ISceneSound
 {
 public:
-    // Stops the current music and plays the named one in a loop.
+    // Stops the current music; a null name starts none.
     virtual void play(const char* name) = 0;
-    // Stops the music; false while the sound layer cannot (the caller logs).
-    virtual bool stop() { return false; }
+    // The music of the map's row; an unknown map only stops.
+    virtual void playForMap(std::int32_t mapId) = 0;
+    // Silences the music; true once nothing plays.
+    virtual bool stop() = 0;
+    // Applies now when music plays, and to every later music.
+    virtual void setVolume(float volume) = 0;
 
 protected:
     ~ISceneSound() = default;

@@ -29,12 +29,17 @@
 // handlers); the services of the other subsystems are plugged into
 // services() as they start. Start-up brings the pieces up in order through
 // the operations below.
+class AutoPathFinding;
 class CGameVc;
 class CLuaScriptEngine_Client;
 class IGuiInput;
 class GlobalCfg;
 class CMapManager;
 class ModelCfg;
+class MapCfg;
+class MapUnitMgr;
+class RegionManager;
+class SceneSound;
 class SystemGuiWindows;
 class ScriptApiHost;
 namespace Tessel
@@ -94,6 +99,9 @@ public:
     void setServerName(const Tessel::String& name) { m_serverName = name; }
     void setClientType(std::int32_t clientType) { m_clientType = clientType; }
     void setTickSource(TickSource source) { m_tickSource = std::move(source); }
+
+    // The map units, weather and map tables, in the order the map table needs them.
+    void loadMapTables();
 
     // Starts the 3D game world in the window; false when it does not start.
     // Starts the 3D world in the window of that X11 id.
@@ -243,6 +251,12 @@ private:
     std::unique_ptr<ScriptApiHost> m_scriptHost;
     std::unique_ptr<GlobalCfg> m_globalCfg;
     std::unique_ptr<ModelCfg> m_modelCfg;
+    // Members the registry builds with itself.
+    std::unique_ptr<SceneSound> m_sceneSound;
+    std::unique_ptr<RegionManager> m_regionManager;
+    std::unique_ptr<MapUnitMgr> m_mapUnitMgr;
+    std::unique_ptr<AutoPathFinding> m_autoPathFinding;
+    std::unique_ptr<MapCfg> m_mapCfg;
     std::unique_ptr<LaunchConfig> m_launch;
     // The map reader of the map-loader step, released with the registry.
     CMapManager* m_mapManager = nullptr;

@@ -1,5 +1,7 @@
 #pragma once
 // The character records of the line server: packed, fixed-width, little-endian.
+#include "tessel/string/StringUtil.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -42,4 +44,7 @@ static_assert(offsetof(CharacterRecord, raceId) == 40 && offsetof(CharacterRecor
 static_assert(sizeof(CreateCharacterRecord) == 28, "a creation record is 28 bytes");
 
 // The name a creation record can carry: whole GBK characters up to 23 bytes.
-std::string cutGbkName(const std::string& gbk, std::size_t maxBytes = 23);
+inline std::string cutGbkName(const std::string& gbk, std::size_t maxBytes = 23)
+{
+    return Tessel::cutGbkName(gbk, maxBytes);
+}

@@ -1,0 +1,18 @@
+#pragma once
+#include "client/entity/IEntitySystem.h"
+
+#include <cstdint>
+
+// The system of an interactive logic object entity (system kind 21).
+class ILogicObjSystem : public IEntitySystem
+{
+public:
+    // Whether the main player may operate the object now.
+    virtual bool canOperate() = 0;
+    // Cells in each axis within which the object is operated.
+    virtual std::uint16_t getOperatingRange() = 0;
+    virtual void operate() = 0;
+
+protected:
+    ~ILogicObjSystem() = default;
+};
