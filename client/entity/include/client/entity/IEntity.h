@@ -107,11 +107,6 @@ public:
 
     // Adds a system made by a creator; the entity owns it from then on.
     virtual void attachSystem(IEntitySystem* system) = 0;
-    // The view's ground position, else the cell.
-    virtual float getViewX() = 0;
-    virtual float getViewY() = 0;
-    // Main player only: queues a route request to the truncated target.
-    virtual bool requestMoveTo(const EntityGroundPoint& target, std::uint8_t flag, std::int32_t value) = 0;
 
 protected:
     ~IEntity() = default;
