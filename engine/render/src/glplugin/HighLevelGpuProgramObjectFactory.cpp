@@ -1,6 +1,8 @@
 #include "engine/render/glplugin/HighLevelGpuProgramObjectFactory.h"
 
 #include "engine/core/log/EngineLog.h"
+#include "engine/render/gpu/GpuProgramAdapter.h"
+#include "engine/render/reflect/EntryHead.h"
 
 #include <OgreHighLevelGpuProgramManager.h>
 #include <OgreResourceGroupManager.h>
@@ -27,6 +29,11 @@ void HighLevelGpuProgramObjectFactory::setAdapterMaker(AdapterMaker maker)
 
 OgreObject* HighLevelGpuProgramObjectFactory::createInstance(const TOgreName& name)
 {
+    if (OgreObject* made = mMadeForEntry)
+    {
+        mMadeForEntry = nullptr;
+        return made;
+    }
     HighLevelGpuProgramManager* programs = HighLevelGpuProgramManager::getSingletonPtr();
     if (!programs || !programs->isLanguageSupported(mLanguage))
     {
@@ -41,11 +48,52 @@ OgreObject* HighLevelGpuProgramObjectFactory::createInstance(const TOgreName& na
                                         name.c_str() + "]");
         return nullptr;
     }
+    if (name.isNone())
+    {
+        engineLog(ENGINE_LOG_ERROR, "HighLevelGpuProgramObjectFactory: a program needs a name");
+        return nullptr;
+    }
+    if (programs->resourceExists(name.c_str()))
+    {
+        engineLog(ENGINE_LOG_ERROR, String("HighLevelGpuProgramObjectFactory: cannot create [") + name.c_str() +
+                                        "]: the name is taken");
+        return nullptr;
+    }
     HighLevelGpuProgramPtr program = programs->createProgram(name.c_str(), RGN_DEFAULT, mLanguage, GPT_VERTEX_PROGRAM);
     OgreObject* object = s_adapterMaker(program);
     if (!object)
         programs->remove(program);
     return object;
+}
+
+OgreObject* HighLevelGpuProgramObjectFactory::createAndLoad(Stream& stream)
+{
+    OgreObject* made = nullptr;
+    {
+        EntryHead head(stream);
+        made = createInstance(head.getName());
+    }
+    if (!made)
+        return nullptr;
+    mMadeForEntry = made;
+    return ObjectFactory::createAndLoad(stream);
+}
+
+void HighLevelGpuProgramObjectFactory::destroyInstance(OgreObject* object)
+{
+    auto* adapter = GpuProgramAdapter::castFrom(object);
+    if (!adapter)
+    {
+        ObjectFactory::destroyInstance(object);
+        return;
+    }
+    GpuProgram* program = &adapter->getProgram();
+    const bool alive = adapter->isAlive();
+    GpuProgramAdapter::forget(program);
+    if (!alive)
+        return;
+    if (HighLevelGpuProgramManager* programs = HighLevelGpuProgramManager::getSingletonPtr())
+        programs->remove(program->getHandle());
 }
 } // namespace Ext
 } // namespace Ogre

@@ -9,8 +9,9 @@ namespace Ext
 {
 // Creates high-level GPU programs of one language by class name through the object
 // model: the program comes from OGRE's high-level program manager (its next handle),
-// its reflected object from the reflection layer's adapter maker. Without a maker or a
-// factory for the language nothing is created and the failure is logged.
+// its reflected object from the adapter maker the root's start sets. Without a maker or
+// a factory for the language, or under a taken name, nothing is created and the failure
+// is logged. From a stream the program is made under its saved name.
 class HighLevelGpuProgramObjectFactory : public ObjectFactory
 {
 public:
@@ -23,9 +24,14 @@ public:
 
     const String& getLanguage() const { return mLanguage; }
     OgreObject* createInstance(const TOgreName& name) override;
+    OgreObject* createAndLoad(Stream& stream) override;
+    // Removes the program from its manager with its reflected object.
+    void destroyInstance(OgreObject* object) override;
 
 private:
     String mLanguage;
+    // The program made from a stream entry's head, handed to the entry's load.
+    OgreObject* mMadeForEntry = nullptr;
 };
 } // namespace Ext
 } // namespace Ogre
