@@ -2,7 +2,6 @@
 
 #include "engine/core/log/EngineLog.h"
 #include "engine/render/gpu/GpuProgramAdapter.h"
-#include "engine/render/reflect/EntryHead.h"
 
 #include <OgreHighLevelGpuProgramManager.h>
 #include <OgreResourceGroupManager.h>
@@ -27,13 +26,8 @@ void HighLevelGpuProgramObjectFactory::setAdapterMaker(AdapterMaker maker)
     s_adapterMaker = maker;
 }
 
-OgreObject* HighLevelGpuProgramObjectFactory::createInstance(const TOgreName& name)
+OgreObject* HighLevelGpuProgramObjectFactory::createNamed(const TOgreName& name, StreamSerialiser*)
 {
-    if (OgreObject* made = mMadeForEntry)
-    {
-        mMadeForEntry = nullptr;
-        return made;
-    }
     HighLevelGpuProgramManager* programs = HighLevelGpuProgramManager::getSingletonPtr();
     if (!programs || !programs->isLanguageSupported(mLanguage))
     {
@@ -64,19 +58,6 @@ OgreObject* HighLevelGpuProgramObjectFactory::createInstance(const TOgreName& na
     if (!object)
         programs->remove(program);
     return object;
-}
-
-OgreObject* HighLevelGpuProgramObjectFactory::createAndLoad(Stream& stream)
-{
-    OgreObject* made = nullptr;
-    {
-        EntryHead head(stream);
-        made = createInstance(head.getName());
-    }
-    if (!made)
-        return nullptr;
-    mMadeForEntry = made;
-    return ObjectFactory::createAndLoad(stream);
 }
 
 void HighLevelGpuProgramObjectFactory::destroyInstance(OgreObject* object)

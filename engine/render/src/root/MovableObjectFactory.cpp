@@ -3,7 +3,6 @@
 #include "engine/core/exception/EngineException.h"
 #include "engine/core/log/EngineLog.h"
 #include "engine/render/reflect/AdapterTable.h"
-#include "engine/render/reflect/EntryHead.h"
 #include "engine/render/reflect/RenderObjectAdapter.h"
 #include "engine/render/scene/EntityAdapter.h"
 
@@ -41,13 +40,8 @@ void MovableObjectFactory::setAdapterMaker(const std::string& ogreType, AdapterM
         makers().erase(ogreType);
 }
 
-OgreObject* MovableObjectFactory::createInstance(const TOgreName& name)
+OgreObject* MovableObjectFactory::createNamed(const TOgreName& name, StreamSerialiser* head)
 {
-    if (OgreObject* made = mMadeForEntry)
-    {
-        mMadeForEntry = nullptr;
-        return made;
-    }
     auto found = makers().find(mOgreType);
     if (found == makers().end())
     {
@@ -55,7 +49,7 @@ OgreObject* MovableObjectFactory::createInstance(const TOgreName& name)
                                         " objects is registered; cannot create [" + name.c_str() + "]");
         return nullptr;
     }
-    return found->second(name, nullptr);
+    return found->second(name, head);
 }
 
 OgreObject* MovableObjectFactory::createAndLoad(Stream& stream)
@@ -63,18 +57,7 @@ OgreObject* MovableObjectFactory::createAndLoad(Stream& stream)
     if (!mStreamable)
         ENGINE_EXCEPT(UnimplementedException, ENGINE_ERR_NOT_IMPLEMENTED, mFactoryName + "没有实现StreamFactory",
                       "");
-    auto found = makers().find(mOgreType);
-    if (found == makers().end())
-        return ObjectFactory::createAndLoad(stream);
-    OgreObject* made = nullptr;
-    {
-        EntryHead head(stream);
-        made = found->second(head.getName(), &head.getSerialiser());
-    }
-    if (!made)
-        return nullptr;
-    mMadeForEntry = made;
-    return ObjectFactory::createAndLoad(stream);
+    return NamedEntryFactory::createAndLoad(stream);
 }
 
 void MovableObjectFactory::destroyInstance(OgreObject* object)

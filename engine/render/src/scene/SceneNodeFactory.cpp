@@ -2,7 +2,6 @@
 
 #include "engine/core/log/EngineLog.h"
 #include "engine/render/reflect/AdapterTable.h"
-#include "engine/render/reflect/EntryHead.h"
 #include "engine/render/reflect/RenderObjectMakers.h"
 #include "engine/render/scene/SceneNodeAdapter.h"
 
@@ -13,13 +12,8 @@ namespace Ogre
 {
 namespace Ext
 {
-OgreObject* SceneNodeFactory::createInstance(const TOgreName& name)
+OgreObject* SceneNodeFactory::createNamed(const TOgreName& name, StreamSerialiser*)
 {
-    if (OgreObject* made = mMadeForEntry)
-    {
-        mMadeForEntry = nullptr;
-        return made;
-    }
     const char* className = mPlainNodes ? "Node" : "SceneNode";
     Ogre::SceneManager* scene = RenderObjectMakers::sceneManagerFor(className, name);
     if (!scene)
@@ -34,19 +28,6 @@ OgreObject* SceneNodeFactory::createInstance(const TOgreName& name)
     if (adapter)
         adapter->setPlainEntry(mPlainNodes);
     return adapter;
-}
-
-OgreObject* SceneNodeFactory::createAndLoad(Stream& stream)
-{
-    OgreObject* made = nullptr;
-    {
-        EntryHead head(stream);
-        made = createInstance(head.getName());
-    }
-    if (!made)
-        return nullptr;
-    mMadeForEntry = made;
-    return ObjectFactory::createAndLoad(stream);
 }
 
 void SceneNodeFactory::destroyInstance(OgreObject* object)

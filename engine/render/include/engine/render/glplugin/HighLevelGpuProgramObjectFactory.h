@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/core/object/ObjectFactory.h"
+#include "engine/render/reflect/NamedEntryFactory.h"
 
 #include <OgreHighLevelGpuProgram.h>
 
@@ -12,7 +12,7 @@ namespace Ext
 // its reflected object from the adapter maker the root's start sets. Without a maker or
 // a factory for the language, or under a taken name, nothing is created and the failure
 // is logged. From a stream the program is made under its saved name.
-class HighLevelGpuProgramObjectFactory : public ObjectFactory
+class HighLevelGpuProgramObjectFactory : public NamedEntryFactory
 {
 public:
     using AdapterMaker = OgreObject* (*)(const HighLevelGpuProgramPtr& program);
@@ -23,15 +23,14 @@ public:
     static void setAdapterMaker(AdapterMaker maker);
 
     const String& getLanguage() const { return mLanguage; }
-    OgreObject* createInstance(const TOgreName& name) override;
-    OgreObject* createAndLoad(Stream& stream) override;
     // Removes the program from its manager with its reflected object.
     void destroyInstance(OgreObject* object) override;
 
+protected:
+    OgreObject* createNamed(const TOgreName& name, StreamSerialiser* head) override;
+
 private:
     String mLanguage;
-    // The program made from a stream entry's head, handed to the entry's load.
-    OgreObject* mMadeForEntry = nullptr;
 };
 } // namespace Ext
 } // namespace Ogre

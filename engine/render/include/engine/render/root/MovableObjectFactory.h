@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/core/object/ObjectFactory.h"
+#include "engine/render/reflect/NamedEntryFactory.h"
 
 #include <string>
 
@@ -9,14 +9,12 @@ class MovableObject;
 
 namespace Ext
 {
-class StreamSerialiser;
-
 // The object-model face of one of OGRE's movable-object factories, found by OGRE's type
 // name in the root's table (OGRE registers its own; the engine never adds them twice).
 // OGRE's objects are reflected through adapter objects made by the maker set for the
 // type (the root's start sets them); a type without one gives null with a log line.
 // From a stream the object is made knowing its entry's head (name, an entity's mesh).
-class MovableObjectFactory : public ObjectFactory
+class MovableObjectFactory : public NamedEntryFactory
 {
 public:
     // Makes the reflected object of a new OGRE object of this type; null, with a log
@@ -35,17 +33,17 @@ public:
     const std::string& getOgreType() const { return mOgreType; }
     const std::string& getFactoryName() const { return mFactoryName; }
 
-    OgreObject* createInstance(const TOgreName& name) override;
     OgreObject* createAndLoad(Stream& stream) override;
     // Destroys the OGRE object with its reflected object.
     void destroyInstance(OgreObject* object) override;
+
+protected:
+    OgreObject* createNamed(const TOgreName& name, StreamSerialiser* head) override;
 
 private:
     std::string mOgreType;
     std::string mFactoryName;
     bool mStreamable;
-    // The object made from a stream entry's head, handed to the entry's load.
-    OgreObject* mMadeForEntry = nullptr;
 };
 } // namespace Ext
 } // namespace Ogre
