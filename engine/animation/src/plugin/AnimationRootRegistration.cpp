@@ -10,7 +10,9 @@
 #include "engine/animation/helper/EntityHelper.h"
 #include "engine/core/object/TObjectFactory.h"
 #include "engine/animation/resource/AnimTreeResourceManager.h"
+#include "engine/animation/reflect/LightAdapter.h"
 #include "engine/animation/tree/AnimNode.h"
+#include "engine/render/root/MovableObjectFactory.h"
 #include "engine/core/property/PropertySet.h"
 #include "engine/core/property/PropertySystem.h"
 
@@ -60,6 +62,7 @@ void startAnimationRootRegistration()
         blendingFactory().reset(new TObjectFactory<ColorBlending>);
         OgreObject::registerOgreFactory(ColorBlending::getStaticClassInfo(), blendingFactory().get());
     }
+    MovableObjectFactory::setAdapterMaker("Light", LightAdapter::make);
     if (!AnimTreeResourceManager::getSingletonPtr())
         new AnimTreeResourceManager;
     AnimNode::registerProperties();
@@ -97,6 +100,7 @@ void stopAnimationRootRegistration()
         blendingFactory().reset();
     }
     EntityHelper::unregisterProperties();
+    MovableObjectFactory::setAdapterMaker("Light", nullptr);
     delete AnimTreeResourceManager::getSingletonPtr();
     if (PropertySystem* system = PropertySystem::getSingletonPtr())
     {

@@ -3,12 +3,15 @@
 #include "engine/core/proptype/ColourProperty.h"
 #include "engine/core/proptype/RadianProperty.h"
 #include "engine/core/proptype/RealProperty.h"
+#include "engine/core/log/EngineLog.h"
 #include "engine/core/stream/Stream.h"
+#include "engine/render/reflect/RenderObjectMakers.h"
 #include "engine/render/reflect/AdapterTable.h"
 #include "engine/render/reflect/RenderPropertySetBuilder.h"
 
 #include <OgreLight.h>
 #include <OgreNode.h>
+#include <OgreSceneManager.h>
 
 namespace Ogre
 {
@@ -114,6 +117,59 @@ bool LightAdapter::save(Stream& stream)
                             light.getAttenuationQuadric(),  light.getPowerScale()};
     s.write(values, sizeof(values) / sizeof(values[0]));
     return true;
+}
+} // namespace Ext
+} // namespace Ogre
+
+namespace Ogre
+{
+namespace Ext
+{
+bool LightAdapter::load(Stream& stream, Linker* linker)
+{
+    if (!MovableObjectAdapter::load(stream, linker))
+        return false;
+    Light& light = getLight();
+    StreamSerialiser& s = stream.getSerialiser();
+    std::int32_t types[2] = {};
+    s.readData(types, sizeof(std::int32_t), 2);
+    Vector3 position, direction;
+    s.read(&position);
+    ColourValue diffuse, specular;
+    s.readData(diffuse.ptr(), sizeof(float), 4);
+    s.readData(specular.ptr(), sizeof(float), 4);
+    s.read(&direction);
+    Radian outer, inner;
+    s.read(&outer);
+    s.read(&inner);
+    float values[6] = {};
+    s.read(values, sizeof(values) / sizeof(values[0]));
+    if (types[0] < Light::LT_POINT || types[0] > Light::LT_SPOTLIGHT)
+    {
+        engineLog(ENGINE_LOG_ERROR, "Light [" + light.getName() + "]: unknown light type " + std::to_string(types[0]));
+        return false;
+    }
+    light.setType(Light::LightTypes(types[0]));
+    mEffectType = types[1];
+    light.setDiffuseColour(diffuse);
+    light.setSpecularColour(specular);
+    light.setSpotlightRange(inner, outer, values[0]);
+    light.setAttenuation(values[1], values[2], values[3], values[4]);
+    light.setPowerScale(values[5]);
+    return true;
+}
+
+OgreObject* LightAdapter::make(const TOgreName& name, StreamSerialiser*)
+{
+    Ogre::SceneManager* scene = RenderObjectMakers::sceneManagerFor("Light", name);
+    if (!scene)
+        return nullptr;
+    if (!name.isNone() && scene->hasLight(name.toString()))
+    {
+        engineLog(ENGINE_LOG_ERROR, std::string("Light: cannot create [") + name.c_str() + "]: the name is taken");
+        return nullptr;
+    }
+    return of(name.isNone() ? scene->createLight() : scene->createLight(name.toString()));
 }
 } // namespace Ext
 } // namespace Ogre

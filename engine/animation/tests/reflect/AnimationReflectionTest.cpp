@@ -11,6 +11,7 @@
 #include "engine/core/stream/Linker.h"
 #include "engine/core/stream/Stream.h"
 #include "engine/render/reflect/AdapterTable.h"
+#include "engine/render/root/MovableObjectFactory.h"
 
 #include <OgreLight.h>
 #include <OgreParticleEmitter.h>
@@ -158,6 +159,54 @@ TEST_F(ReflectionFixture, LightStoredFormIsPlacedByItsNode)
     EXPECT_EQ(0.25f, values[4]);
     EXPECT_EQ(3.0f, values[5]);
     EXPECT_TRUE(s.eof());
+    Ext::AdapterTable::clear();
+    Root::getSingleton().destroySceneManager(scene);
+}
+
+// OGRE's light factory as the engine root registers it: the maker the animation rows set
+// makes the light under its saved name and the entry's fields come back.
+TEST_F(ReflectionFixture, LightMadeByClassNameFromItsStoredForm)
+{
+    SceneManager* scene = Root::getSingleton().createSceneManager();
+    Light* light = scene->createLight("lampOfTheGraph");
+    light->setType(Light::LT_SPOTLIGHT);
+    light->setDiffuseColour(ColourValue(0.5f, 0.25f, 1.0f, 1.0f));
+    light->setSpecularColour(ColourValue(0.1f, 0.2f, 0.3f, 1.0f));
+    light->setSpotlightRange(Radian(0.25f), Radian(0.75f), 2.0f);
+    light->setAttenuation(50, 1, 0.5f, 0.25f);
+    light->setPowerScale(3.0f);
+    Ext::LightAdapter::of(light)->mEffectType = Ext::LightAdapter::ET_MOVE;
+
+    Ext::DataStreamPtr data = buffer();
+    {
+        Stream saving(data);
+        ASSERT_TRUE(Ext::LightAdapter::of(light)->addToStream(saving, 1));
+        ASSERT_TRUE(saving.saveSharedObjects());
+        ASSERT_TRUE(saving.saveObjects());
+    }
+    Ext::AdapterTable::clear();
+    scene->destroyLight(light);
+
+    Ext::MovableObjectFactory factory("Light", "LightFactory", true);
+    OgreObject::registerOgreFactory(TOgreName("Light"), &factory);
+    data->seek(0);
+    {
+        Stream loading(data);
+        EXPECT_TRUE(loading.loadAll());
+    }
+    OgreObject::unregisterOgreFactory(TOgreName("Light"));
+    ASSERT_TRUE(scene->hasLight("lampOfTheGraph"));
+    Light* read = scene->getLight("lampOfTheGraph");
+    EXPECT_EQ(Light::LT_SPOTLIGHT, read->getType());
+    EXPECT_EQ(ColourValue(0.5f, 0.25f, 1.0f, 1.0f), read->getDiffuseColour());
+    EXPECT_EQ(ColourValue(0.1f, 0.2f, 0.3f, 1.0f), read->getSpecularColour());
+    EXPECT_FLOAT_EQ(0.25f, read->getSpotlightInnerAngle().valueRadians());
+    EXPECT_FLOAT_EQ(0.75f, read->getSpotlightOuterAngle().valueRadians());
+    EXPECT_EQ(2.0f, read->getSpotlightFalloff());
+    EXPECT_EQ(50.0f, read->getAttenuationRange());
+    EXPECT_EQ(0.25f, read->getAttenuationQuadric());
+    EXPECT_EQ(3.0f, read->getPowerScale());
+    EXPECT_EQ(Ext::LightAdapter::ET_MOVE, Ext::LightAdapter::of(read)->mEffectType);
     Ext::AdapterTable::clear();
     Root::getSingleton().destroySceneManager(scene);
 }

@@ -4,10 +4,12 @@
 
 #include "engine/core/object/TObjectFactory.h"
 #include "engine/render/ddslink/DDSLinkFile.h"
+#include "engine/render/gpu/GpuProgramParametersFactory.h"
 #include "engine/render/material/MatBinScriptLoader.h"
 #include "engine/render/material/MaterialManagerSettings.h"
 #include "engine/render/mesh/MeshLoading.h"
 #include "engine/render/reflect/AdapterTable.h"
+#include "engine/render/reflect/RenderObjectMakers.h"
 #include "engine/render/reflect/RenderReflection.h"
 #include "engine/render/resfile/ResourceFileManager.h"
 #include "engine/render/resource/ResourceLoaderObjectFactory.h"
@@ -15,6 +17,8 @@
 #include "engine/render/root/Root.h"
 #include "engine/render/scene/SceneManager.h"
 #include "engine/render/scene/SceneManagerFactory.h"
+#include "engine/render/scene/SceneNodeFactory.h"
+#include "engine/render/skeleton/BoneFactory.h"
 #include "engine/render/script/UVAnimTranslatorManager.h"
 #include "engine/render/staticgeom/StaticGeometry.h"
 #include "engine/render/texture/ResourceLoadingFallback.h"
@@ -140,6 +144,36 @@ ObjectFactory* createDDSLinkFileFactory(Root&)
     return new TObjectFactory<DDSLinkFile>;
 }
 
+void installObjectMakers(Root&)
+{
+    RenderObjectMakers::install();
+}
+
+void uninstallObjectMakers(Root&)
+{
+    RenderObjectMakers::uninstall();
+}
+
+ObjectFactory* createNodeFactory(Root&)
+{
+    return new SceneNodeFactory(true);
+}
+
+ObjectFactory* createSceneNodeFactory(Root&)
+{
+    return new SceneNodeFactory(false);
+}
+
+ObjectFactory* createGpuProgramParametersFactory(Root&)
+{
+    return new GpuProgramParametersFactory;
+}
+
+ObjectFactory* createBoneFactory(Root&)
+{
+    return new BoneFactory;
+}
+
 void startDrawUPSetting(Root&)
 {
     new DrawUPSetting;
@@ -192,7 +226,12 @@ const RootTableRow s_rows[] = {
     {RootTableRow::PROPERTY_SET, "RenderReflection", nullptr, createPropertySets, removePropertySets},
     {RootTableRow::MANAGER, "RenderReflectionFactories", nullptr, registerReflectionFactories,
      unregisterReflectionFactories},
+    {RootTableRow::MANAGER, "RenderObjectMakers", nullptr, installObjectMakers, uninstallObjectMakers},
+    {RootTableRow::OBJECT_FACTORY, "Node", createNodeFactory, nullptr, nullptr},
+    {RootTableRow::OBJECT_FACTORY, "SceneNode", createSceneNodeFactory, nullptr, nullptr},
+    {RootTableRow::OBJECT_FACTORY, "GpuProgramParameters", createGpuProgramParametersFactory, nullptr, nullptr},
     {RootTableRow::OBJECT_FACTORY, "ResourceLoaderObject", createResourceLoaderObjectFactory, nullptr, nullptr},
+    {RootTableRow::OBJECT_FACTORY, "Bone", createBoneFactory, nullptr, nullptr},
     {RootTableRow::OBJECT_FACTORY, "DDSLinkFile", createDDSLinkFileFactory, nullptr, nullptr},
 };
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/core/proptype/BoolProperty.h"
 #include "engine/core/proptype/ShortProperty.h"
+#include "engine/core/stream/Stream.h"
 #include "engine/render/reflect/AdapterTable.h"
 #include "engine/render/reflect/RenderPropertySetBuilder.h"
 #include "engine/render/scene/SubEntityAdapter.h"
@@ -75,6 +76,28 @@ bool EntityAdapter::isVertexProgramInUse() const
             return true;
     }
     return false;
+}
+
+bool EntityAdapter::save(Stream& stream)
+{
+    mName = toName(getEntity().getName());
+    if (!MovableObjectAdapter::save(stream))
+        return false;
+    const std::string mesh = getEntity().getMesh() ? getEntity().getMesh()->getName() : std::string();
+    stream.getSerialiser().write(&mesh);
+    saveProperties(stream.getSerialiser());
+    return true;
+}
+
+bool EntityAdapter::load(Stream& stream, Linker* linker)
+{
+    if (!MovableObjectAdapter::load(stream, linker))
+        return false;
+    // The entity was made with this mesh.
+    std::string mesh;
+    stream.getSerialiser().read(&mesh);
+    loadProperties(stream.getSerialiser());
+    return true;
 }
 
 void EntityAdapter::createPropertySet()

@@ -1,50 +1,32 @@
 #include "GLRootFixture.h"
 
 #include "engine/core/object/OgreObject.h"
-#include "engine/render/glplugin/HighLevelGpuProgramObjectFactory.h"
+#include "engine/render/gpu/GpuProgramAdapter.h"
 
+#include <OgreHighLevelGpuProgram.h>
 #include <OgreHighLevelGpuProgramManager.h>
 
 namespace
 {
-using Ogre::Ext::HighLevelGpuProgramObjectFactory;
-
-// Stands in for the reflection layer's adapter of a program.
-Ogre::HighLevelGpuProgramPtr s_made;
-Ogre::OgreObject* adapter(const Ogre::HighLevelGpuProgramPtr& program)
-{
-    s_made = program;
-    return new Ogre::OgreObject(Ogre::TOgreName(program->getName()));
-}
-
-class ProgramFactoryTest : public RenderTest::GLWindowTest
-{
-protected:
-    void TearDown() override
-    {
-        HighLevelGpuProgramObjectFactory::setAdapterMaker(nullptr);
-        s_made.reset();
-    }
-};
+using ProgramFactoryTest = RenderTest::GLWindowTest;
 
 TEST_F(ProgramFactoryTest, ProgramsAreMadeByClassNameAsGLSLProgramsWithFreshHandles)
 {
-    RenderTest::LogLines log;
-    EXPECT_EQ(Ogre::OgreObject::createObject(Ogre::TOgreName("HighLevelGpuProgram"), Ogre::TOgreName("p0")), nullptr);
-    EXPECT_EQ(log.count("no reflection of GPU programs"), 1);
-
-    HighLevelGpuProgramObjectFactory::setAdapterMaker(adapter);
+    Ogre::HighLevelGpuProgramManager& programs = Ogre::HighLevelGpuProgramManager::getSingleton();
     Ogre::OgreObject* first = Ogre::OgreObject::createObject(Ogre::TOgreName("HighLevelGpuProgram"), Ogre::TOgreName("p1"));
     ASSERT_NE(first, nullptr);
-    ASSERT_TRUE(s_made);
-    EXPECT_EQ(s_made->getLanguage(), "glsl");
-    EXPECT_EQ(s_made->getName(), "p1");
-    const Ogre::ResourceHandle firstHandle = s_made->getHandle();
+    Ogre::HighLevelGpuProgramPtr one = programs.getByName("p1", Ogre::RGN_DEFAULT);
+    ASSERT_TRUE(one);
+    EXPECT_EQ(one->getLanguage(), "glsl");
+    EXPECT_EQ(&Ogre::Ext::GpuProgramAdapter::castFrom(first)->getProgram(), static_cast<Ogre::GpuProgram*>(one.get()));
     Ogre::OgreObject* second = Ogre::OgreObject::createObject(Ogre::TOgreName("HighLevelGpuProgram"), Ogre::TOgreName("p2"));
     ASSERT_NE(second, nullptr);
-    EXPECT_GT(s_made->getHandle(), firstHandle);
-    EXPECT_TRUE(Ogre::HighLevelGpuProgramManager::getSingleton().resourceExists("p2"));
-    delete first;
-    delete second;
+    Ogre::HighLevelGpuProgramPtr two = programs.getByName("p2", Ogre::RGN_DEFAULT);
+    ASSERT_TRUE(two);
+    EXPECT_GT(two->getHandle(), one->getHandle());
+    EXPECT_TRUE(Ogre::OgreObject::destroyObject(first));
+    EXPECT_TRUE(Ogre::OgreObject::destroyObject(second));
+    EXPECT_FALSE(programs.resourceExists("p1"));
+    EXPECT_FALSE(programs.resourceExists("p2"));
 }
 } // namespace

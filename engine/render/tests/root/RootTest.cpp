@@ -37,6 +37,7 @@
 #include <OgreWorkQueue.h>
 
 #include <fstream>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -252,14 +253,26 @@ TEST_F(RootTest, EachFactoryOfTheTableCreatesItsClass)
     int factories = 0;
     {
         Root root("", "ogre.cfg", "ogre.log");
+        // Nodes go into a scene manager of the root.
+        root.createSceneManager(Ogre::Ext::SceneManager::TYPE_NAME, "scene");
+        // OGRE's node is abstract: a scene node stands for it; bones exist only inside
+        // their skeleton and are refused.
+        const std::map<std::string, const char*> otherClass = {{"Node", "SceneNode"}, {"Bone", nullptr}};
         for (std::size_t i = 0; i < count; ++i)
         {
             if (rows[i].kind != Ogre::Ext::RootTableRow::OBJECT_FACTORY)
                 continue;
             ++factories;
+            auto other = otherClass.find(rows[i].name);
+            const char* expected = other == otherClass.end() ? rows[i].name : other->second;
             Ogre::OgreObject* made = Ogre::OgreObject::createObject(Ogre::TOgreName(rows[i].name), Ogre::TOgreName("x"));
+            if (!expected)
+            {
+                EXPECT_EQ(made, nullptr) << rows[i].name;
+                continue;
+            }
             ASSERT_NE(made, nullptr) << rows[i].name;
-            EXPECT_STREQ(made->getClassInfo()->getName().c_str(), rows[i].name);
+            EXPECT_STREQ(made->getClassInfo()->getName().c_str(), expected);
             EXPECT_TRUE(Ogre::OgreObject::destroyObject(made));
         }
         EXPECT_EQ(root.getObjectFactories().size(), std::size_t(factories));

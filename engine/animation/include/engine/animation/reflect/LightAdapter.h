@@ -33,6 +33,12 @@ public:
 
     // The movable object's header, then the light's fields without a chunk.
     bool save(Stream& stream) override;
+    // Reads what save wrote; the position and direction stay the node's.
+    bool load(Stream& stream, Linker* linker) override;
+
+    // Makes lights by class name in the scene manager RenderObjectMakers names (set for
+    // OGRE's type "Light" while the animation rows run).
+    static OgreObject* make(const TOgreName& name, StreamSerialiser* head);
 
     // OGRE's lights have no influence type: the adapter keeps it.
     std::int32_t mEffectType = ET_MOVE_STATIC;

@@ -14,6 +14,9 @@ class HighLevelGpuProgramAdapter : public GpuProgramAdapter
 public:
     using GpuProgramAdapter::GpuProgramAdapter;
     static void createPropertySet();
+
+    // The object's name in the stream is the program's.
+    bool save(Stream& stream) override;
 };
 } // namespace Ext
 } // namespace Ogre

@@ -26,6 +26,11 @@ public:
     static void forget(Entity* entity);
     static void createPropertySet();
 
+    // The entry is the object's name (the entity's), its mesh's name, then its
+    // properties; the mesh is read before the entity is made (RenderObjectMakers).
+    bool save(Stream& stream) override;
+    bool load(Stream& stream, Linker* linker) override;
+
     Entity& getEntity() const;
     void refreshChildren();
     // Whether the first pass of a sub-entity's technique runs a vertex program (OGRE keeps
