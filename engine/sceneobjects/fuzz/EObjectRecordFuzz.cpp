@@ -1,7 +1,9 @@
 // The scene-object tree reader against arbitrary bytes, as an object-graph stream of the
-// test classes. Whatever loads is saved, read back and saved again: the two saves must be
+// test classes, as given and with the chunk checksums made valid. Whatever loads is saved, read back and saved again: the two saves must be
 // equal, and every tree must be a tree (each object below at most one parent, no cycle).
+#include "../../core/fuzz/ChunkChecksums.h"
 #include "../tests/SceneObjectTestSupport.h"
+#include "engine/core/object/ChunkId.h"
 #include "engine/core/stream/DynamicMemoryDataStream.h"
 #include "engine/core/stream/Stream.h"
 
@@ -74,11 +76,9 @@ void checkTree(Ogre::EObject* root, std::size_t limit)
     if (!root->accept(&count))
         std::abort(); // more visits than objects: a cycle or a shared child
 }
-} // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+void readGraph(const std::uint8_t* data, std::size_t size)
 {
-    static SceneObjectTest::TestFactories factories;
     Ogre::EObject* root = nullptr;
     std::vector<Ogre::EObject*> objects = loadGraph(data, size, root);
     if (root)
@@ -94,5 +94,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     for (Ogre::EObject* object : objects)
         delete object;
+}
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    static SceneObjectTest::TestFactories factories;
+    readGraph(data, size);
+    const std::vector<std::uint8_t> fixed =
+        EngineFuzz::withValidChecksums(data, size, {Ogre::ChunkId::BKOS, Ogre::ChunkId::OBJS});
+    readGraph(fixed.data(), fixed.size());
     return 0;
 }

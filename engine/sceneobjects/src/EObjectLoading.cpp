@@ -117,20 +117,8 @@ void EObject::releaseObject()
             threads->removeEntries(this, EThreadingObjectManager::OP_LOAD);
         mQueuedForLoad = 0;
     }
-    setFlag(NotifyingListeners, true);
-    for (Listener* listener = mFirstListener; listener;)
-    {
-        Listener* next = listener->mNextListener;
-        listener->onObjectUnloaded(this);
-        listener = next;
-    }
-    for (Listener* listener = mFirstListener; listener;)
-    {
-        Listener* next = listener->mNextListener;
-        listener->onObjectDestroyed(this);
-        listener = next;
-    }
-    setFlag(NotifyingListeners, false);
+    notifyListeners([this](Listener* listener) { listener->onObjectUnloaded(this); });
+    notifyListeners([this](Listener* listener) { listener->onObjectDestroyed(this); });
     mRequestId = 0;
     unload();
     if (mLoadingRoot)

@@ -108,6 +108,13 @@ WorkQueue::Response* EThreadingObjectManager::handleRequest(const WorkQueue::Req
         answer.resultData.reset();
         return OGRE_NEW WorkQueue::Response(request, false, Any(answer), error.what());
     }
+    catch (...)
+    {
+        engineLog(ENGINE_LOG_ERROR,
+                  "EThreadingObjectManager: loading \"" + answer.object->getName().toString() + "\" failed");
+        answer.resultData.reset();
+        return OGRE_NEW WorkQueue::Response(request, false, Any(answer), "unknown failure");
+    }
     return OGRE_NEW WorkQueue::Response(request, true, Any(answer));
 }
 

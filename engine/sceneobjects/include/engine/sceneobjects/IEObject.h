@@ -21,7 +21,12 @@ public:
         // A copy is in no object's list.
         Listener(const Listener&) {}
         Listener& operator=(const Listener&) { return *this; }
-        virtual ~Listener() = default;
+        // A listener that goes away leaves its object's list.
+        virtual ~Listener()
+        {
+            if (mListenedObject)
+                mListenedObject->removeListener(this);
+        }
         // The tree finished a loading pass.
         virtual void onProcessResponse(IEObject*) {}
         virtual void onObjectLoaded(IEObject*) {}
