@@ -178,8 +178,8 @@ bool ModelViewInstanceController::load(const std::string& resourceName, bool asy
     mInstance = object;
     hookInstance();
     createPlaceholder();
-    if ((mInstance->getStateBits() & IEObject::STATE_RELEASING) ||
-        (mInstance->getRoot()->getStateBits() & IEObject::STATE_ROOT_RELEASING))
+    if ((mInstance->getStateBits() & IEObject::STATE_TEMPLATE) ||
+        (mInstance->getRoot()->getStateBits() & IEObject::STATE_RELEASED))
         return true;
     mLoading = true;
     if (async)
@@ -343,8 +343,8 @@ bool ModelViewInstanceController::changeModel(const std::string& resourceName, b
     mLoaded = false;
     hookInstance();
     IEObject* root = mInstance->getRoot();
-    if (!(mInstance->getStateBits() & IEObject::STATE_RELEASING) &&
-        !(root->getStateBits() & IEObject::STATE_ROOT_RELEASING))
+    if (!(mInstance->getStateBits() & IEObject::STATE_TEMPLATE) &&
+        !(root->getStateBits() & IEObject::STATE_RELEASED))
     {
         mLoading = true;
         if (!async)
@@ -383,8 +383,8 @@ void ModelViewInstanceController::queueInstanceLoad()
     if (!loader || !mInstance)
         return;
     IEObject* root = mInstance->getRoot();
-    if ((mInstance->getStateBits() & IEObject::STATE_RELEASING) ||
-        (root->getStateBits() & IEObject::STATE_ROOT_RELEASING) || root->isQueued())
+    if ((mInstance->getStateBits() & IEObject::STATE_TEMPLATE) ||
+        (root->getStateBits() & IEObject::STATE_RELEASED) || root->isQueued())
         return;
     loader->queueLoad(root, releasePriority());
 }

@@ -17,14 +17,34 @@ public:
     class Listener
     {
     public:
-        virtual ~Listener() = default;
+        Listener() = default;
+        // A copy is in no object's list.
+        Listener(const Listener&) {}
+        Listener& operator=(const Listener&) { return *this; }
+        // A listener that goes away leaves its object's list.
+        virtual ~Listener()
+        {
+            if (mListenedObject)
+                mListenedObject->removeListener(this);
+        }
+        // The tree finished a loading pass.
         virtual void onProcessResponse(IEObject*) {}
+        virtual void onObjectLoaded(IEObject*) {}
+        virtual void onObjectUnloaded(IEObject*) {}
         virtual void onObjectDestroyed(IEObject*) {}
+
+    private:
+        friend class EObject;
+        // The links of the one object's list this listener is in.
+        Listener* mPreviousListener = nullptr;
+        Listener* mNextListener = nullptr;
+        IEObject* mListenedObject = nullptr;
     };
 
-    // State bits: the object is being released; its tree root is being released.
-    static constexpr std::uint32_t STATE_RELEASING = 0x20;
-    static constexpr std::uint32_t STATE_ROOT_RELEASING = 0x10;
+    // State bits: the object belongs to a resource's template tree (never loaded or
+    // released itself); the object was released and goes away.
+    static constexpr std::uint32_t STATE_TEMPLATE = 0x20;
+    static constexpr std::uint32_t STATE_RELEASED = 0x10;
 
     virtual ~IEObject() = default;
     virtual void addListener(Listener* listener) = 0;

@@ -21,6 +21,8 @@ public:
     static IEObjectSystem* getSingletonPtr() { return slot(); }
 
     virtual void disableClass(const ClassInfo* info, bool disabled) = 0;
+    // Whether objects of exactly this class are switched off.
+    virtual bool isClassDisabled(const ClassInfo* info) const = 0;
     // The names of the disabled classes, in the system's order.
     virtual std::set<std::string> getDisabledClassNames() const = 0;
     // The E-object type names that may be switched off.
