@@ -20,6 +20,70 @@ std::atomic<std::uint32_t> s_atlasCounter{0};
 
 OptimiseMaterialBucket::~OptimiseMaterialBucket() = default;
 
+void OptimiseMaterialBucket::addGeometry(const BatchOptimise::Geometry& geometry)
+{
+    auto textureBatch = std::make_shared<TextureBatch>(geometry.texCoordBounds, geometry.material.get());
+    textureBatches.push_back(textureBatch);
+    MaterialBatch key;
+    key.material = geometry.material;
+    key.operationType = geometry.operationType;
+    key.owner = geometry.owner;
+    key.textureBatch = textureBatch;
+    pairs.emplace_back(key, geometry);
+}
+
+bool OptimiseMaterialBucket::build(BatchOptimiseResult& result)
+{
+    if (!mBuffers)
+    {
+        engineLog(4, "OptimiseMaterialBucket::build: no hardware buffer manager");
+        return false;
+    }
+    mergeTextures();
+    for (const auto& pair : pairs)
+    {
+        auto found = std::find_if(geometryBuckets.begin(), geometryBuckets.end(), [&](const OptimiseGeometryBucket& b) {
+            return b.materialBatch.isCompatible(pair.first);
+        });
+        if (found == geometryBuckets.end())
+        {
+            geometryBuckets.emplace_back(*mBuffers);
+            geometryBuckets.back().materialBatch = pair.first;
+            found = geometryBuckets.end() - 1;
+        }
+        found->geometries.push_back(pair.second);
+    }
+    bool produced = false;
+    for (OptimiseGeometryBucket& bucket : geometryBuckets)
+    {
+        switch (bucket.build())
+        {
+        case OptimiseGeometryBucket::MERGED:
+            produced = produced || bucket.result.ownsIndexData;
+            result.geometries.push_back(bucket.result);
+            break;
+        case OptimiseGeometryBucket::PASS_THROUGH:
+            for (const BatchOptimise::Geometry& g : bucket.geometries)
+            {
+                BatchOptimiseResult::GeometryResult through;
+                through.material = g.material;
+                through.texCoordBounds = g.texCoordBounds;
+                through.vertexData = g.vertexData;
+                through.indexData = g.indexData;
+                through.operationType = g.operationType;
+                through.boneAssignments = g.boneAssignments;
+                through.owner = g.owner;
+                result.geometries.push_back(through);
+            }
+            produced = true;
+            break;
+        case OptimiseGeometryBucket::FAILED:
+            return false;
+        }
+    }
+    return produced;
+}
+
 std::shared_ptr<Image> OptimiseMaterialBucket::loadImage(const TOgreName& name)
 {
     return ImageCache::getSingleton().loadImage(name);

@@ -1,0 +1,225 @@
+#include "../RenderFixture.h"
+
+#include "engine/render/batch/BatchOptimise.h"
+#include "engine/render/batch/OptimiseGeometryBucket.h"
+#include "engine/render/mesh/VertexBoneAssignments.h"
+
+#include <OgreDefaultHardwareBufferManager.h>
+#include <OgreMaterialManager.h>
+#include <OgreVertexIndexData.h>
+
+#include <memory>
+
+using namespace RenderTest;
+
+namespace
+{
+// Vertex data in system memory: position (x = vertex number) and a texture coordinate
+// of `uvType`, each vertex's coordinate (0.5, 0.25[, 0.75]).
+struct Source
+{
+    std::unique_ptr<Ogre::VertexData> vertices;
+    Ogre::VertexBoneAssignments bones;
+
+    Source(Ogre::HardwareBufferManagerBase& buffers, std::size_t count, Ogre::VertexElementType uvType)
+        : vertices(new Ogre::VertexData(&buffers))
+    {
+        Ogre::VertexDeclaration& d = *vertices->vertexDeclaration;
+        d.addElement(0, 0, Ogre::VET_FLOAT3, Ogre::VES_POSITION);
+        d.addElement(0, 12, uvType, Ogre::VES_TEXTURE_COORDINATES);
+        const std::size_t size = d.getVertexSize(0);
+        Ogre::HardwareVertexBufferSharedPtr buffer =
+            buffers.createVertexBuffer(size, count, Ogre::HardwareBuffer::HBU_STATIC, false);
+        auto* p = static_cast<float*>(buffer->lock(Ogre::HardwareBuffer::HBL_DISCARD));
+        const std::size_t floats = size / 4;
+        for (std::size_t v = 0; v < count; ++v)
+        {
+            float* f = p + v * floats;
+            f[0] = float(v);
+            f[1] = f[2] = 0.0f;
+            f[3] = 0.5f;
+            f[4] = 0.25f;
+            if (floats > 5)
+                f[5] = 0.75f;
+        }
+        buffer->unlock();
+        vertices->vertexBufferBinding->setBinding(0, buffer);
+        vertices->vertexCount = count;
+    }
+};
+
+struct Indices
+{
+    std::unique_ptr<Ogre::IndexData> data{new Ogre::IndexData};
+
+    Indices(Ogre::HardwareBufferManagerBase& buffers, const std::vector<std::uint16_t>& values)
+    {
+        data->indexBuffer = buffers.createIndexBuffer(Ogre::HardwareIndexBuffer::IT_16BIT, values.size(),
+                                                      Ogre::HardwareBuffer::HBU_STATIC, false);
+        data->indexBuffer->writeData(0, values.size() * 2, values.data());
+        data->indexCount = values.size();
+    }
+};
+
+std::vector<std::uint32_t> readIndices(const Ogre::IndexData& data)
+{
+    std::vector<std::uint32_t> out(data.indexCount);
+    const void* p = data.indexBuffer->lock(Ogre::HardwareBuffer::HBL_READ_ONLY);
+    for (std::size_t i = 0; i < out.size(); ++i)
+        out[i] = data.indexBuffer->getType() == Ogre::HardwareIndexBuffer::IT_32BIT
+                     ? static_cast<const std::uint32_t*>(p)[i]
+                     : static_cast<const std::uint16_t*>(p)[i];
+    data.indexBuffer->unlock();
+    return out;
+}
+
+class BatchOptimiseTest : public RenderFixture
+{
+protected:
+    void SetUp() override
+    {
+        RenderFixture::SetUp();
+        mMaterial = Ogre::MaterialManager::getSingleton().create("bo_plain", "General");
+        mOtherName = Ogre::MaterialManager::getSingleton().create("bo_plain_copy", "General");
+    }
+    void TearDown() override
+    {
+        Ogre::MaterialManager::getSingleton().remove(mMaterial);
+        Ogre::MaterialManager::getSingleton().remove(mOtherName);
+    }
+
+    Ogre::BatchOptimise::Geometry geometry(Source& s, Indices& i, float uMax, const void* owner = nullptr)
+    {
+        Ogre::BatchOptimise::Geometry g;
+        g.material = mMaterial;
+        if (uMax > 0)
+            g.texCoordBounds = {Ogre::AxisAlignedBox(0, 0, 0, uMax, 1, 0)};
+        g.vertexData = s.vertices.get();
+        g.indexData = i.data.get();
+        g.boneAssignments = &s.bones;
+        g.owner = owner;
+        return g;
+    }
+
+    Ogre::DefaultHardwareBufferManagerBase mBuffers;
+    Ogre::MaterialPtr mMaterial, mOtherName;
+};
+} // namespace
+
+TEST_F(BatchOptimiseTest, SharedVertexDataKeepsIndicesInAreaOrder)
+{
+    Source shared(mBuffers, 6, Ogre::VET_FLOAT2);
+    Indices small(mBuffers, {0, 1, 2}), large(mBuffers, {3, 4, 5});
+    Ogre::BatchOptimise batch;
+    batch.geometries = {geometry(shared, small, 0.25f), geometry(shared, large, 1.0f)};
+    batch.geometries[1].material = mOtherName; // equal settings, another name
+
+    const Ogre::BatchOptimiseResultPtr result = batch.optimise(mBuffers);
+    ASSERT_EQ(result->geometries.size(), 1u);
+    const Ogre::BatchOptimiseResult::GeometryResult& merged = result->geometries[0];
+    EXPECT_EQ(merged.vertexData, shared.vertices.get());
+    EXPECT_FALSE(merged.ownsVertexData);
+    EXPECT_TRUE(merged.ownsIndexData);
+    EXPECT_EQ(readIndices(*merged.indexData), (std::vector<std::uint32_t>{3, 4, 5, 0, 1, 2}));
+    EXPECT_EQ(merged.cloneName.rfind("bo_plain_dynamic", 0), 0u);
+}
+
+TEST_F(BatchOptimiseTest, LargeSourcesMergeWithWideIndices)
+{
+    Source a(mBuffers, 40000, Ogre::VET_FLOAT2), b(mBuffers, 40000, Ogre::VET_FLOAT3);
+    Indices ia(mBuffers, {0, 1, 39999}), ib(mBuffers, {0, 2, 39999});
+    Ogre::BatchOptimise batch;
+    batch.geometries = {geometry(a, ia, 1.0f), geometry(b, ib, 0.5f)};
+
+    const Ogre::BatchOptimiseResultPtr result = batch.optimise(mBuffers);
+    ASSERT_EQ(result->geometries.size(), 1u);
+    const Ogre::BatchOptimiseResult::GeometryResult& merged = result->geometries[0];
+    ASSERT_TRUE(merged.ownsVertexData);
+    EXPECT_EQ(merged.vertexData->vertexCount, 80000u);
+    EXPECT_EQ(merged.indexData->indexBuffer->getType(), Ogre::HardwareIndexBuffer::IT_32BIT);
+    EXPECT_EQ(readIndices(*merged.indexData), (std::vector<std::uint32_t>{0, 1, 39999, 40000, 40002, 79999}));
+
+    // float2 and float3 of one set give float3 in its own buffer; the float2 source's third is 0.
+    const Ogre::VertexDeclaration& d = *merged.vertexData->vertexDeclaration;
+    const Ogre::VertexElement* uv = d.findElementBySemantic(Ogre::VES_TEXTURE_COORDINATES);
+    const Ogre::VertexElement* pos = d.findElementBySemantic(Ogre::VES_POSITION);
+    ASSERT_TRUE(uv && pos);
+    EXPECT_EQ(uv->getType(), Ogre::VET_FLOAT3);
+    EXPECT_EQ(uv->getSource(), 1u);
+    EXPECT_EQ(pos->getSource(), 0u);
+    const Ogre::HardwareVertexBufferSharedPtr& uvs = merged.vertexData->vertexBufferBinding->getBuffer(1);
+    const Ogre::HardwareVertexBufferSharedPtr& positions = merged.vertexData->vertexBufferBinding->getBuffer(0);
+    const auto* u = static_cast<const float*>(uvs->lock(Ogre::HardwareBuffer::HBL_READ_ONLY));
+    const auto* p = static_cast<const float*>(positions->lock(Ogre::HardwareBuffer::HBL_READ_ONLY));
+    struct Probe
+    {
+        std::size_t vertex;
+        float x, third;
+    };
+    for (const Probe& probe : {Probe{7, 7.0f, 0.0f}, Probe{40007, 7.0f, 0.75f}})
+    {
+        EXPECT_EQ(p[probe.vertex * 3], probe.x) << probe.vertex;
+        EXPECT_EQ(u[probe.vertex * 3], 0.5f) << probe.vertex;
+        EXPECT_EQ(u[probe.vertex * 3 + 2], probe.third) << probe.vertex;
+    }
+    uvs->unlock();
+    positions->unlock();
+}
+
+TEST_F(BatchOptimiseTest, NothingMergedGivesAnEmptyResult)
+{
+    Source a(mBuffers, 3, Ogre::VET_FLOAT2), b(mBuffers, 3, Ogre::VET_FLOAT2);
+    Indices ia(mBuffers, {0, 1, 2}), ib(mBuffers, {0, 1, 2});
+    const int ownerA = 0, ownerB = 0;
+    struct Case
+    {
+        const char* what;
+        std::vector<Ogre::BatchOptimise::Geometry> geometries;
+    };
+    const Case cases[] = {
+        {"one geometry", {geometry(a, ia, 1.0f)}},
+        {"other owners", {geometry(a, ia, 1.0f, &ownerA), geometry(b, ib, 1.0f, &ownerB)}},
+        {"no bounds in a bucket of two", {geometry(a, ia, 1.0f), geometry(b, ib, 0.0f)}},
+    };
+    for (const Case& c : cases)
+    {
+        Ogre::BatchOptimise batch;
+        batch.geometries = c.geometries;
+        EXPECT_TRUE(batch.optimise(mBuffers)->geometries.empty()) << c.what;
+    }
+}
+
+TEST(MergeVertexDeclarations, DropsBlendingAndPacksBySource)
+{
+    Ogre::DefaultHardwareBufferManagerBase buffers;
+    // The manager owns both.
+    Ogre::VertexDeclaration* target = buffers.createVertexDeclaration();
+    Ogre::VertexDeclaration* source = buffers.createVertexDeclaration();
+    source->addElement(0, 0, Ogre::VET_FLOAT2, Ogre::VES_TEXTURE_COORDINATES, 1);
+    source->addElement(0, 8, Ogre::VET_FLOAT3, Ogre::VES_NORMAL);
+    source->addElement(0, 20, Ogre::VET_UBYTE4, Ogre::VES_BLEND_INDICES);
+    source->addElement(1, 0, Ogre::VET_FLOAT3, Ogre::VES_POSITION);
+    source->addElement(1, 12, Ogre::VET_COLOUR, Ogre::VES_DIFFUSE);
+    Ogre::OptimiseGeometryBucket::mergeVertexDeclarations(*target, *source);
+
+    struct Expected
+    {
+        Ogre::VertexElementSemantic semantic;
+        unsigned short index, source;
+        std::size_t offset;
+    };
+    const Expected expected[] = {
+        {Ogre::VES_POSITION, 0, 0, 0},
+        {Ogre::VES_NORMAL, 0, 0, 12},
+        {Ogre::VES_DIFFUSE, 0, 1, 0},
+        {Ogre::VES_TEXTURE_COORDINATES, 1, 1, 4},
+    };
+    ASSERT_EQ(target->getElementCount(), 4u);
+    for (const Expected& e : expected)
+    {
+        const Ogre::VertexElement* found = target->findElementBySemantic(e.semantic, e.index);
+        ASSERT_TRUE(found) << e.semantic;
+        EXPECT_EQ(found->getSource(), e.source) << e.semantic;
+        EXPECT_EQ(found->getOffset(), e.offset) << e.semantic;
+    }
+}
