@@ -21,14 +21,14 @@ bool sameBlend(const LayerBlendModeEx& a, const LayerBlendModeEx& b)
 {
     if (a.blendType != b.blendType || a.operation != b.operation || a.source1 != b.source1 || a.source2 != b.source2)
         return false;
-    if (a.blendType == LBT_COLOUR)
-    {
-        if (a.colourArg1 != b.colourArg1 || a.colourArg2 != b.colourArg2)
-            return false;
-    }
-    else if (a.alphaArg1 != b.alphaArg1 || a.alphaArg2 != b.alphaArg2)
+    // OGRE leaves arguments and factor unset unless a source is manual or the operation
+    // blends manually; only those are compared.
+    const bool colour = a.blendType == LBT_COLOUR;
+    if (a.source1 == LBS_MANUAL && (colour ? a.colourArg1 != b.colourArg1 : a.alphaArg1 != b.alphaArg1))
         return false;
-    return a.factor == b.factor;
+    if (a.source2 == LBS_MANUAL && (colour ? a.colourArg2 != b.colourArg2 : a.alphaArg2 != b.alphaArg2))
+        return false;
+    return a.operation != LBX_BLEND_MANUAL || a.factor == b.factor;
 }
 
 bool sameEffects(const TextureUnitState& a, const TextureUnitState& b)

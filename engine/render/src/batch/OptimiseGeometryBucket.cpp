@@ -213,8 +213,9 @@ OptimiseGeometryBucket::BuildResult OptimiseGeometryBucket::build()
     }
     const bool skinning = usesSkinningProgram();
 
+    result.material = materialBatch.material;
     if (materialBatch.material)
-        result.cloneName = TOgreName(materialBatch.material->getName() + "_dynamic", ++s_cloneCounter).toString();
+        result.cloneName = materialBatch.material->getName() + "_dynamic" + std::to_string(++s_cloneCounter);
     if (materialBatch.textureBatch && materialBatch.textureBatch->mergedTexture)
         result.mergedTexture = materialBatch.textureBatch->mergedTexture;
     if (geometries.size() == 1)

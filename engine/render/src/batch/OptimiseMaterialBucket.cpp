@@ -168,7 +168,7 @@ void OptimiseMaterialBucket::mergeTextures()
             continue;
 
         const std::uint32_t number = s_atlasCounter.fetch_add(1);
-        auto atlas = std::make_shared<MergedAtlas>(TOgreName("AutoMergeTexture_", std::int32_t(number)).toString(),
+        auto atlas = std::make_shared<MergedAtlas>("AutoMergeTexture_" + std::to_string(number),
                                                    width, height);
         for (TextureBatch* member : group)
         {

@@ -39,7 +39,16 @@ public:
     virtual ~BatchOptimiseResult();
     void releaseAll();
 
+    // Main thread, once: moves owned buffers into the render system's buffers, makes the
+    // atlas textures and the material copies (the first set-0 unit reads the atlas) and
+    // loads the materials. False when already done.
+    bool upload();
+    bool isUploaded() const { return mUploaded; }
+
     std::vector<GeometryResult> geometries;
+
+private:
+    bool mUploaded = false;
 };
 using BatchOptimiseResultPtr = std::shared_ptr<BatchOptimiseResult>;
 } // namespace Ogre
