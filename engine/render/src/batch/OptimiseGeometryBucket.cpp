@@ -194,17 +194,7 @@ void OptimiseGeometryBucket::copyVertices(VertexData& merged)
 OptimiseGeometryBucket::BuildResult OptimiseGeometryBucket::build()
 {
     if (geometries.size() == 1)
-    {
-        const BatchOptimise::Geometry& g = geometries.front();
-        result = BatchOptimiseResult::GeometryResult();
-        result.material = g.material;
-        result.texCoordBounds = g.texCoordBounds;
-        result.vertexData = g.vertexData;
-        result.indexData = g.indexData;
-        result.operationType = g.operationType;
-        result.boneAssignments = g.boneAssignments;
-        result.owner = g.owner;
-    }
+        result = geometries.front().asResult();
     std::size_t total = 0;
     for (const BatchOptimise::Geometry& g : geometries)
     {

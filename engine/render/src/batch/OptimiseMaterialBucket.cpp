@@ -64,17 +64,7 @@ bool OptimiseMaterialBucket::build(BatchOptimiseResult& result)
             break;
         case OptimiseGeometryBucket::PASS_THROUGH:
             for (const BatchOptimise::Geometry& g : bucket.geometries)
-            {
-                BatchOptimiseResult::GeometryResult through;
-                through.material = g.material;
-                through.texCoordBounds = g.texCoordBounds;
-                through.vertexData = g.vertexData;
-                through.indexData = g.indexData;
-                through.operationType = g.operationType;
-                through.boneAssignments = g.boneAssignments;
-                through.owner = g.owner;
-                result.geometries.push_back(through);
-            }
+                result.geometries.push_back(g.asResult());
             produced = true;
             break;
         case OptimiseGeometryBucket::FAILED:

@@ -3,7 +3,10 @@
 
 #include "engine/render/batch/BatchOptimise.h"
 #include "engine/render/batch/OptimiseGeometryBucket.h"
+#include "engine/render/mesh/MeshAdditions.h"
 #include "engine/render/mesh/VertexBoneAssignments.h"
+
+#include <OgreSubMesh.h>
 
 #include <OgreDefaultHardwareBufferManager.h>
 #include <OgreMaterialManager.h>
@@ -141,6 +144,41 @@ TEST_F(BatchOptimiseTest, NothingMergedGivesAnEmptyResult)
         batch.geometries = c.geometries;
         EXPECT_TRUE(batch.optimise(mBuffers)->geometries.empty()) << c.what;
     }
+}
+
+TEST_F(BatchOptimiseTest, MeshGivesOneGeometryPerSubMesh)
+{
+    Ogre::MeshPtr mesh = emptyMesh("bo_mesh_geometries");
+    mesh->sharedVertexData = new Ogre::VertexData;
+    Ogre::SubMesh* onShared = mesh->createSubMesh();
+    onShared->useSharedVertices = true;
+    onShared->setMaterialName("bo_plain");
+    Ogre::SubMesh* own = mesh->createSubMesh();
+    own->useSharedVertices = false;
+    own->vertexData = new Ogre::VertexData;
+    own->operationType = Ogre::RenderOperation::OT_LINE_LIST;
+    own->setMaterialName("bo_no_such_material");
+    Ogre::Ext::MeshAdditions& additions = Ogre::Ext::MeshAdditions::of(*mesh);
+    additions.subMesh(1).mTexCoordBounds = {Ogre::AxisAlignedBox(0, 0, 0, 0.5f, 0.5f, 0)};
+
+    Ogre::BatchOptimise batch;
+    batch.addMesh(mesh.get());
+    ASSERT_EQ(batch.geometries.size(), 2u);
+    const Ogre::BatchOptimise::Geometry& first = batch.geometries[0];
+    const Ogre::BatchOptimise::Geometry& second = batch.geometries[1];
+    EXPECT_EQ(first.material, mMaterial);
+    EXPECT_EQ(first.vertexData, mesh->sharedVertexData);
+    EXPECT_EQ(first.boneAssignments, &additions.mVertexBoneAssignments);
+    EXPECT_EQ(first.indexData, onShared->indexData);
+    EXPECT_TRUE(first.texCoordBounds.empty());
+    EXPECT_FALSE(second.material) << "a missing material stays null";
+    EXPECT_EQ(second.vertexData, own->vertexData);
+    EXPECT_EQ(second.boneAssignments, &additions.subMesh(1).mVertexBoneAssignments);
+    EXPECT_EQ(second.operationType, std::uint32_t(Ogre::RenderOperation::OT_LINE_LIST));
+    ASSERT_EQ(second.texCoordBounds.size(), 1u);
+    EXPECT_EQ(second.texCoordBounds[0].getMaximum().x, 0.5f);
+    EXPECT_EQ(first.owner, nullptr);
+    Ogre::MeshManager::getSingleton().remove(mesh);
 }
 
 TEST(MergeVertexDeclarations, DropsBlendingAndPacksBySource)
