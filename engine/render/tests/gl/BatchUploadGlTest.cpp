@@ -9,6 +9,8 @@
 #include "engine/render/batch/MergedAtlas.h"
 
 #include <OgreDefaultHardwareBufferManager.h>
+#include <OgreHighLevelGpuProgram.h>
+#include <OgreHighLevelGpuProgramManager.h>
 #include <OgreMaterialManager.h>
 #include <OgrePass.h>
 #include <OgreTechnique.h>
@@ -73,4 +75,51 @@ TEST(GlBatch, UploadMakesTheAtlasAndTheMaterialCopyAndReleaseRemovesThem)
     EXPECT_FALSE(Ogre::TextureManager::getSingleton().resourceExists(atlasName));
     materials.remove(red);
     materials.remove(green);
+}
+
+TEST(GlBatch, SkinningProgramKeepsSeveralSourcesApartOutsideDistortionAndGlow)
+{
+    Ogre::HighLevelGpuProgramPtr program = Ogre::HighLevelGpuProgramManager::getSingleton().createProgram(
+        "glbatch_skinning_vp", Ogre::RGN_DEFAULT, "glsl", Ogre::GPT_VERTEX_PROGRAM);
+    program->setSource("#version 120\nvoid main() { gl_Position = ftransform(); }\n");
+    program->setSkeletalAnimationIncluded(true);
+    Ogre::MaterialManager& materials = Ogre::MaterialManager::getSingleton();
+
+    Ogre::DefaultHardwareBufferManagerBase system;
+    Source a(system, 3, Ogre::VET_FLOAT2), b(system, 3, Ogre::VET_FLOAT2);
+    Indices ia(system, {0, 1, 2}), ib(system, {2, 1, 0});
+    struct Case
+    {
+        const char* scheme;
+        std::size_t results;
+        bool merged;
+    };
+    for (const Case& c : {Case{"Default", 2, false}, Case{"DistortionAndGlow", 1, true}})
+    {
+        Ogre::MaterialPtr skinned = materials.create(std::string("glbatch_skinned_") + c.scheme, Ogre::RGN_DEFAULT);
+        Ogre::Technique* technique = skinned->getTechnique(0);
+        technique->setSchemeName(c.scheme);
+        technique->getPass(0)->setVertexProgram("glbatch_skinning_vp");
+        Ogre::BatchOptimise batch;
+        for (auto [source, indices] : {std::make_pair(&a, &ia), std::make_pair(&b, &ib)})
+        {
+            Ogre::BatchOptimise::Geometry g;
+            g.material = skinned;
+            g.texCoordBounds = {Ogre::AxisAlignedBox(0, 0, 0, 1, 1, 0)};
+            g.vertexData = source->vertices.get();
+            g.indexData = indices->data.get();
+            g.boneAssignments = &source->bones;
+            batch.geometries.push_back(g);
+        }
+        const Ogre::BatchOptimiseResultPtr result = batch.optimise(system);
+        ASSERT_EQ(result->geometries.size(), c.results) << c.scheme;
+        EXPECT_EQ(result->geometries[0].ownsVertexData, c.merged) << c.scheme;
+        if (!c.merged)
+        {
+            EXPECT_EQ(result->geometries[0].vertexData, a.vertices.get());
+            EXPECT_EQ(result->geometries[1].vertexData, b.vertices.get());
+        }
+        materials.remove(skinned);
+    }
+    Ogre::HighLevelGpuProgramManager::getSingleton().remove(program);
 }
