@@ -22,6 +22,7 @@
 #include "engine/display/wrapper/ModelViewManagerWrapper.h"
 #include "engine/effect/IEffectSystem.h"
 #include "engine/environment/IPostEffectSystem.h"
+#include "engine/render/batch/ImageCache.h"
 #include "engine/render/material/MaterialManagerSettings.h"
 #include "engine/render/netfs/NetFileSystemWorkQueue.h"
 #include "engine/render/workqueue/DefaultWorkQueueBase.h"
@@ -688,7 +689,12 @@ void Renderer::buildDebugText()
     text << "ModelResourceCache [" << batchCached << "]\n";
     text << "BatchOptimiseCache Cached[" << batchCached << "] Hit[" << batchHits << "] Miss[" << batchMisses
          << "] HitRate[" << hitRate(batchHits, batchMisses) << "%]\n";
-    text << "ModelImageCache CacheSize[" << 0.0f << "MB] CacheCount[0] Hit[0] Miss[0] HitRate[0%]\n";
+    const Ogre::ImageCache& images = Ogre::ImageCache::getSingleton();
+    const std::uint32_t imageHits = images.getHits();
+    const std::uint32_t imageMisses = images.getMisses();
+    text << "ModelImageCache CacheSize[" << float(images.getBytes()) / (1024.0f * 1024.0f) << "MB] CacheCount["
+         << images.getCount() << "] Hit[" << imageHits << "] Miss[" << imageMisses << "] HitRate["
+         << hitRate(imageHits, imageMisses) << "%]\n";
     text << "NumOfCombineEffects[0] WillDelete[0]\n";
     const IEffectSystem* effectSystem = IEffectSystem::getSingletonPtr();
     const std::uint32_t effectHits = effectSystem ? effectSystem->getPoolHits() : 0;

@@ -5,6 +5,7 @@
 #include "engine/core/netfs/NetFileSystem.h"
 #include "engine/core/object/ObjectFactory.h"
 #include "engine/core/object/OgreObject.h"
+#include "engine/render/batch/OptimiseMaterialBucket.h"
 #include "engine/render/netfs/NetFileSystemWorkQueue.h"
 #include "engine/render/root/MovableObjectFactory.h"
 #include "engine/render/root/Plugin.h"
@@ -54,6 +55,8 @@ public:
     {
         if (NetFileSystem* files = NetFileSystem::getSingletonPtr())
             files->update();
+        // Decoded images of atlas merging that nothing used for ten seconds.
+        OptimiseMaterialBucket::purgeImageCache();
         return true;
     }
 };
