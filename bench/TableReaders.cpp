@@ -6,12 +6,11 @@
 #include "client/tables/TableReader.h"
 #include "dbcwriter/DbcWriter.h"
 #include "tessel/cfgreader/TDBCFile.h"
-#include "tessel/log/ILogger.h"
-#include "tessel/log/LogManager.h"
 #include "tessel/string/StringUtil.h"
 
+#include "TableBenchSupport.h"
+
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -23,24 +22,10 @@ namespace
 const int kLineRows = 10000;
 const int kSkillRows = 5000;
 
-const std::filesystem::path& folder()
-{
-    static const std::filesystem::path dir = [] {
-        std::filesystem::path p = std::filesystem::temp_directory_path() / ("korv-bench-tables-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(p);
-        return p;
-    }();
-    static const struct Cleanup
-    {
-        ~Cleanup() { std::filesystem::remove_all(dir); }
-    } cleanup;
-    return dir;
-}
-
 std::string lineTable()
 {
     static const std::string path = [] {
-        std::string p = (folder() / "Line.csv").string();
+        std::string p = (benchFolder() / "Line.csv").string();
         std::ofstream out(p, std::ios::binary);
         out << "分线,pk环境,等级,经验奖惩比例（万分比）,描述\nint,int,string,int,string\n";
         for (int i = 0; i < kLineRows; ++i)
@@ -79,20 +64,12 @@ std::string skillTable()
                 dbc.setInt(r, c, 5000 + c);
             dbc.setInt(r, 48, 1);
         }
-        std::string p = (folder() / "Skill.dbc").string();
+        std::string p = (benchFolder() / "Skill.dbc").string();
         dbc.write(p);
         return p;
     }();
     return path;
 }
-
-// The loads log nothing here; keep the sources quiet.
-struct Quiet : Tessel::ILogger
-{
-    Quiet() { Tessel::LogManager::instance().registerLogger(this, 6, false); }
-    void write(int, const char*) override {}
-    bool accepts(const char*) override { return true; }
-};
 
 // The line table's load with the header compared at every cell.
 std::size_t lineTableEveryCell(const char* path)
@@ -136,7 +113,7 @@ std::size_t lineTableEveryCell(const char* path)
 
 void BM_HeaderNamesMatchedOnce(benchmark::State& state)
 {
-    Quiet quiet;
+    QuietLogs quiet;
     const std::string path = lineTable();
     for (auto _ : state)
     {
@@ -150,7 +127,7 @@ BENCHMARK(BM_HeaderNamesMatchedOnce)->Unit(benchmark::kMillisecond);
 
 void BM_HeaderNamesMatchedEveryCell(benchmark::State& state)
 {
-    Quiet quiet;
+    QuietLogs quiet;
     const std::string path = lineTable();
     for (auto _ : state)
         benchmark::DoNotOptimize(lineTableEveryCell(path.c_str()));
@@ -160,7 +137,7 @@ BENCHMARK(BM_HeaderNamesMatchedEveryCell)->Unit(benchmark::kMillisecond);
 
 void BM_SkillCfgCreate(benchmark::State& state)
 {
-    Quiet quiet;
+    QuietLogs quiet;
     const std::string path = skillTable();
     for (auto _ : state)
     {
@@ -175,7 +152,7 @@ BENCHMARK(BM_SkillCfgCreate)->Unit(benchmark::kMillisecond);
 // Every field of every record read once with the getter of its stored type.
 void BM_BareDbcWalk(benchmark::State& state)
 {
-    Quiet quiet;
+    QuietLogs quiet;
     const std::string path = skillTable();
     for (auto _ : state)
     {

@@ -41,6 +41,14 @@
 #include "client/tables/VipCfg.h"
 #include "client/tables/WorldMapCfg.h"
 #include "client/tables/XiuLianCfg.h"
+#include "client/tables/BiologyTableCfg.h"
+#include "client/tables/LogicObjCfg.h"
+#include "client/tables/LogicObjCfgManager.h"
+#include "client/tables/MonsterAIMapCfg.h"
+#include "client/tables/RandomTargetCfg.h"
+#include "client/battle/IEffectCfgParse.h"
+#include "client/scene/IMapCfg.h"
+#include "client/scene/MapInfo.h"
 #include "client/tables/CameraPosInfoCfg.h"
 #include "client/tables/CareerInfoWhenCreateCfg.h"
 #include "client/tables/CreateeActorMovementCfg.h"
@@ -51,6 +59,8 @@
 #include "client/tables/RaceCfg.h"
 #include "client/tables/UIEffectCfg.h"
 
+#include <cstring>
+#include <filesystem>
 #include <functional>
 
 namespace
@@ -66,6 +76,91 @@ template <class Table, class Load, class Probe> void twice(Load load, Probe prob
 }
 
 using Reader = std::function<void(const char*)>;
+
+// The creature and random-target tables read fixed paths below a root: the
+// input is copied to each file the reader opens.
+const std::string& creatureRoot()
+{
+    static const std::string root = FuzzFiles::folder() + "/creatures/";
+    return root;
+}
+
+void copyTo(const char* input, const char* rel)
+{
+    const std::filesystem::path to = creatureRoot() + rel;
+    std::filesystem::create_directories(to.parent_path());
+    std::filesystem::copy_file(input, to, std::filesystem::copy_options::overwrite_existing);
+}
+
+// One map, folder "m".
+struct OneMap : IMapCfg
+{
+    OneMap()
+    {
+        maps[3].mapId = 3;
+        maps[3].serverMapFolder = "m";
+    }
+    const std::unordered_map<std::int32_t, MapInfo>& getMapTable() override { return maps; }
+    const MapInfo* find(std::int32_t id) override { return maps.count(id) ? &maps[id] : nullptr; }
+    std::unordered_map<std::int32_t, MapInfo> maps;
+};
+
+// Accepts texts of an even length, so both the kept and the reported paths run.
+struct EvenEffects : IEffectCfgParse
+{
+    bool parseEffectCfg(const char* text, EffectCfgRecord& out) override
+    {
+        out.text = text;
+        return std::strlen(text) % 2 == 0;
+    }
+};
+
+// A sink for the report lines, so they are formatted too.
+std::FILE* reportSink()
+{
+    static std::FILE* sink = std::fopen("/dev/null", "w");
+    return sink;
+}
+
+void creatures(const char* input, const std::function<void(BiologyTableCfg&)>& load)
+{
+    static OneMap maps;
+    static EvenEffects effects;
+    BiologyTableCfg table;
+    table.setRoot(creatureRoot());
+    table.setMapCfg([] { return &maps; });
+    table.setEffectCfgParse(&effects);
+    for (int i = 0; i < 2; ++i)
+    {
+        load(table);
+        table.findMonster(1);
+        table.findCreatePoint(3, 1);
+        table.findCreatePointByTemplate(3, 1);
+        table.getCreateGroup(3, 1);
+        table.findTemplateWithBiology(3, 1);
+        table.findPath(3, 1);
+        table.findAI(1);
+        table.findSpeech(1);
+        table.findMutual(1);
+    }
+    (void)input;
+}
+
+// Draws of every kind and level with a counting draw function.
+void randomTargets(RandomTargetCfg& t)
+{
+    unsigned n = 0;
+    t.setDraw([&n] { return static_cast<int>(n++ * 2654435761u >> 1); });
+    for (std::int32_t kind = 104; kind <= 114; ++kind)
+        for (std::uint32_t level : {0u, 1u, 10u, 100u, 0xFFFFFFFFu})
+        {
+            RandomTargetResult out;
+            t.makeRandomTarget(level, kind, out, 3);
+        }
+    std::vector<RandomWorldPos> all;
+    t.getWorldPositions(3, all);
+    t.getRandomWorldPos(3, false);
+}
 
 const Reader kReaders[] = {
     [](const char* p) { twice<RaceCfg>([&](RaceCfg& t) { t.create(p); }, [](RaceCfg& t) { t.findRace(1); }); },
@@ -187,6 +282,59 @@ const Reader kReaders[] = {
                 t.loadArenaRobotCfg(p);
             },
             [](auto& t) { t.findRobot(1); });
+    },
+    [](const char* p) {
+        copyTo(p, "GameConfig/csv/Biology/Monster.dbc");
+        creatures(p, [](BiologyTableCfg& t) { t.loadMonsters(reportSink()); });
+    },
+    [](const char* p) {
+        copyTo(p, "GameConfig/csv/Biology/m/CreateBiology.csv");
+        creatures(p, [](BiologyTableCfg& t) { t.loadCreatePoints(reportSink()); });
+    },
+    [](const char* p) {
+        copyTo(p, "GameConfig/csv/Biology/m/Template.csv");
+        copyTo(p, "GameConfig/csv/Biology/m/path.csv");
+        creatures(p, [](BiologyTableCfg& t) {
+            t.loadTemplates(reportSink());
+            t.loadPaths(reportSink());
+        });
+    },
+    [](const char* p) {
+        copyTo(p, "GameConfig/csv/AI/AI.csv");
+        copyTo(p, "GameConfig/csv/AI/AISpeek.csv");
+        creatures(p, [](BiologyTableCfg& t) {
+            t.loadAI(reportSink());
+            t.loadSpeeches(reportSink());
+        });
+    },
+    [](const char* p) {
+        copyTo(p, "GameConfig/csv/Biology/MonsterMutual.csv");
+        creatures(p, [](BiologyTableCfg& t) { t.loadMutuals(reportSink()); });
+    },
+    [](const char* p) { twice<MonsterAIMapCfg>([&](auto& t) { t.createFrom(p); }, [](auto& t) { t.find(1); }); },
+    [](const char* p) {
+        twice<LogicObjCfg>([&](auto& t) { t.loadLogicObjCfg(p); },
+                           [](auto& t) {
+                               LogicObjCfgManager objects(&t);
+                               objects.addLogicObjByEntityID(1, 1);
+                               objects.getLogicObjByEntityID(1);
+                           });
+    },
+    [](const char* p) {
+        const char* const files[] = {"RandomWorldPosition.csv", "RandomCareerMission.csv", "RandomGhostKill.csv",
+                                     "RandomTreasureFind.csv",  "RandomZhiYuan.csv",      "RandomRunExercise.csv",
+                                     "RandomBanPaiShangYe.csv", "RandomBanPaiJianShe.csv"};
+        for (const char* f : files)
+            copyTo(p, (std::string("GameConfig/csv/Mission/") + f).c_str());
+        BiologyTableCfg monsters;
+        RandomTargetCfg t;
+        t.setRoot(creatureRoot());
+        t.setBiologyTableCfg(&monsters);
+        for (int i = 0; i < 2; ++i)
+        {
+            t.create();
+            randomTargets(t);
+        }
     },
 };
 } // namespace

@@ -9,13 +9,6 @@ namespace
 {
 #define REGISTRY_LOG(...) TESSEL_LOG(::Tessel::GlobalLogSource::instance(), ::Tessel::LOG_I, __VA_ARGS__)
 
-// A step of a table this build has no reader for yet: logged, counted as loaded.
-bool skipped(const char* table)
-{
-    REGISTRY_LOG("ConfigFileMgr::create 跳过尚未接入的配置表 %s", table);
-    return true;
-}
-
 // The AND of every step's result; every step runs whatever came before.
 struct Combined
 {
@@ -28,10 +21,27 @@ struct Combined
 };
 } // namespace
 
-IConfigFileMgr* createConfigFileMgr()
+IConfigFileMgr* createConfigFileMgr(const TableServices& services)
 {
     return Tessel::poolCreate<ConfigFileMgr>(Tessel::GlobalData::getSharedPool(), "ConfigFileMgr", __FILE__,
-                                             __LINE__);
+                                             __LINE__, services);
+}
+
+ConfigFileMgr::ConfigFileMgr(const TableServices& services) : m_services(services)
+{
+    m_biologyTableCfg.setMapCfg(services.mapCfg);
+    m_biologyTableCfg.setEntityPropertyCfg(&m_entityPropertyCfg);
+    m_logicObjCfg.setEntityPropertyCfg(&m_entityPropertyCfg);
+    m_randomTargetCfg.setBiologyTableCfg(&m_biologyTableCfg);
+    m_randomTargetCfg.setItemManager(services.itemManager);
+}
+
+// The parser is asked for when the tables load: it may come up after the registry is made.
+void ConfigFileMgr::handEffectCfgParse()
+{
+    IEffectCfgParse* parse = m_services.effectCfgParse ? m_services.effectCfgParse() : nullptr;
+    m_biologyTableCfg.setEffectCfgParse(parse);
+    m_logicObjCfg.setEffectCfgParse(parse);
 }
 
 // The skill tables, the property table and the wounded-state table: the first
@@ -73,10 +83,11 @@ bool ConfigFileMgr::loadMountToSectTables(std::FILE* report)
 bool ConfigFileMgr::create()
 {
     Combined all;
+    handEffectCfgParse();
     REGISTRY_LOG("ConfigFileMgr::create 加载配置文件configmgr开始");
     all(loadSkillTables());
     REGISTRY_LOG("ConfigFileMgr::create 开始加载配置文件Monster.csv");
-    all(skipped("BiologyTableCfg"));
+    all(m_biologyTableCfg.create(nullptr));
     REGISTRY_LOG("ConfigFileMgr::create 加载配置文件Monster.csv结束");
     all(m_raceCfg.create("GameConfig/csv/Race.csv"));
     all(m_cameraPosInfoCfg.load());
@@ -90,13 +101,13 @@ bool ConfigFileMgr::create()
     all(m_discoveringTreasureCfg.create("GameConfig/csv/DiscoveringTreasure.csv"));
     all(m_discoveringTreasureAwardCfg.create("GameConfig/csv/DiscoveringTreasureAward.csv"));
     all(m_mouseInfoCfg.create("GameConfig/csv/MouseInfo.csv"));
-    all(skipped("LogicObjCfg"));
+    all(m_logicObjCfg.load());
     all(m_skillAutoLearnCfg.create("GameConfig/csv/SkillAutoLearn.csv"));
     all(m_arenaCfg.loadAll());
     all(m_lineDataCfg.create(nullptr));
     all(m_loadingCfg.create());
     all(m_returnToCityCfg.create());
-    all(skipped("RandomTargetCfg"));
+    all(m_randomTargetCfg.create());
     all(m_activeSystemCfg.load());
     all(m_shopSystemCfg.create(nullptr));
     all(m_battleHelpCfg.create(nullptr));
@@ -114,8 +125,9 @@ bool ConfigFileMgr::create()
 bool ConfigFileMgr::create(std::FILE* report)
 {
     Combined all;
+    handEffectCfgParse();
     all(loadSkillTables());
-    all(skipped("BiologyTableCfg"));
+    all(m_biologyTableCfg.create(report));
     all(m_raceCfg.create("GameConfig/csv/Race.csv"));
     all(m_skillAutoLearnCfg.create("GameConfig/csv/SkillAutoLearn.csv"));
     all(m_monsterJoinAttack.create("GameConfig/csv/MonsterJoinAtack.csv"));
@@ -125,12 +137,12 @@ bool ConfigFileMgr::create(std::FILE* report)
     all(m_discoveringTreasureCfg.create("GameConfig/csv/DiscoveringTreasure.csv"));
     all(m_discoveringTreasureAwardCfg.create("GameConfig/csv/DiscoveringTreasureAward.csv"));
     all(m_battleDeathPunishCfg.load());
-    all(skipped("LogicObjCfg"));
+    all(m_logicObjCfg.load());
     all(m_qTECfg.create("GameConfig/csv/Nuqi.csv"));
     all(m_arenaCfg.loadAll());
     all(m_lineDataCfg.create(report));
     all(m_returnToCityCfg.create());
-    all(skipped("RandomTargetCfg"));
+    all(m_randomTargetCfg.create());
     all(m_activeSystemCfg.load());
     all(m_shopSystemCfg.create(report));
     all(m_cardCollectionCfg.create());
@@ -143,7 +155,7 @@ bool ConfigFileMgr::create(std::FILE* report)
     all(m_commonSkillCfg.create("GameConfig/csv/CommonSkill.csv"));
     all(m_pVPHuoDongCfg.load());
     all(m_jijiRulvLingCfg.create());
-    all(skipped("MonsterAIMapCfg"));
+    all(m_monsterAIMapCfg.create());
     all(m_unionSkillLearnCfg.create());
     all(m_type1MonsterCfg.create());
     all(m_unionQiangDaoCfg.create());

@@ -121,7 +121,8 @@ bool GlobalProvider::init(Platform::WindowHandle window)
     m_duzo3V->init();
 
     // 12: the shared tables; a table that fails to load stops start-up.
-    m_services.configFileMgr = createConfigFileMgr();
+    m_services.configFileMgr =
+        createConfigFileMgr(TableServices{[this] { return getMapCfg(); }, [this] { return getItemManager(); }});
     if (!m_services.configFileMgr || !m_services.configFileMgr->create())
         return false;
 

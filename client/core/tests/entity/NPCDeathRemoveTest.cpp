@@ -100,7 +100,11 @@ TEST_F(NPCDeathRemoveTest, TheDeathActionQueuesByTheMonsterTable)
     {
         r.biology.monsters.clear();
         if (c.hasRecord)
-            r.biology.monsters[77] = MonsterCfgRecord{77, c.removeAfterDeath};
+        {
+            MonsterCfgRecord& m = r.biology.monsters[77];
+            m.id = 77;
+            m.removeAfterDeath = c.removeAfterDeath;
+        }
         ON_CALL(battle, isHeld()).WillByDefault(Return(c.held ? 1 : 0));
         const std::size_t before = removal.pendingCount();
         fire(CLIENT_EVENTID_ENTITY_PLAY_DEAD_ACTION_FINISH);

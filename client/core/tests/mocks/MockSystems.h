@@ -9,7 +9,7 @@
 #include "client/pet/IPetMgrSystem.h"
 #include "client/progression/ISmallGameSys.h"
 #include "client/social/IMarriageSystem.h"
-#include "client/tables/IBiologySystemCfg.h"
+#include "client/tables/BiologyTableCfg.h"
 #include "client/tables/IConfigFileMgr.h"
 #include "client/tables/MonsterCfgRecord.h"
 
@@ -80,8 +80,8 @@ public:
     MOCK_METHOD(bool, removePetEntity, (std::uint32_t handle), (override));
 };
 
-// The monster table over the monsters a test puts in it.
-class MockBiologySystemCfg : public IBiologySystemCfg
+// The monster table over the monsters a test puts in it; its other tables stay empty.
+class MockBiologySystemCfg : public BiologyTableCfg
 {
 public:
     MockBiologySystemCfg()

@@ -4,8 +4,13 @@
 #include "client/skill/menPaiDes.h"
 #include "client/tables/ConfigFileMgr.h"
 #include "client/tables/CreateConfigFileMgr.h"
+#include "client/tables/IBiologySystemCfg.h"
+#include "client/tables/IMonsterAIMapCfg.h"
+#include "client/tables/IRandomTargetCfg.h"
+#include "client/scene/ILogicObjCfg.h"
 #include "tessel/memory/PoolNew.h"
 #include "KorvTestPath.h"
+#include "../creatures/FakeTableServices.h"
 
 #include <gtest/gtest.h>
 
@@ -108,12 +113,37 @@ TEST_F(SampleFolder, TheSampleTreeLoads)
     EXPECT_EQ(nullptr, tables.getJijiRulvLingCfg()->findBattleRange(1));
     EXPECT_EQ(nullptr, tables.getMonsterJoinAttack()->findEntry(1001));
 
-    // Tables still to come answer null and their steps are named once each.
-    EXPECT_EQ(nullptr, tables.getBiologyTableCfg());
-    EXPECT_EQ(nullptr, tables.getLogicObjCfg());
-    EXPECT_EQ(nullptr, tables.getRandomTargetCfg());
-    EXPECT_EQ(1, log.count("跳过尚未接入的配置表 BiologyTableCfg"));
-    EXPECT_EQ(1, log.count("跳过尚未接入的配置表 LogicObjCfg"));
+    // The creature, logic-object and random-target tables; without a map table no map folder is read.
+    IBiologySystemCfg* biology = tables.getBiologyTableCfg();
+    ASSERT_NE(nullptr, biology);
+    EXPECT_STREQ("城门守卫", biology->findMonster(1001)->text2.c_str());
+    EXPECT_NE(nullptr, biology->findAI(2));
+    EXPECT_NE(nullptr, biology->findSpeech(2));
+    EXPECT_NE(nullptr, biology->findMutual(biology->findMonster(1002)->mutualId));
+    EXPECT_TRUE(biology->getCreatePointTables()->entries.empty());
+    ASSERT_NE(nullptr, tables.getLogicObjCfg());
+    EXPECT_TRUE(tables.getLogicObjCfg()->getLogicObj(1)->blocksPathFinding);
+    EXPECT_TRUE(tables.getLogicObjCfg()->getLogicObj(2)->operable);
+    EXPECT_NE(nullptr, tables.getRandomTargetCfg()->findWorldPos(1));
+    EXPECT_EQ(nullptr, tables.getMonsterAIMapCfg()->find(1)) << "the second form's table stays empty";
+    EXPECT_EQ(0, log.count("跳过尚未接入的配置表"));
+}
+
+TEST_F(SampleFolder, TheSampleMapsCreaturesLoadThroughTheMapTable)
+{
+    FakeMapCfg maps;
+    maps.add(1, "town01");
+    FakeEffects effects;
+    ConfigFileMgr tables(TableServices{[&] { return &maps; }, {}, [&] { return &effects; }});
+    ASSERT_TRUE(tables.create());
+    IBiologySystemCfg* biology = tables.getBiologyTableCfg();
+    EXPECT_NE(nullptr, biology->findCreatePoint(1, 1));
+    EXPECT_NE(nullptr, biology->findTemplateWithBiology(1, 2001));
+    EXPECT_EQ(3u, biology->findPath(1, 1)->points.size());
+    EXPECT_EQ(2u, biology->getCreateGroup(1, 1).members.size());
+    EXPECT_EQ(0, log.count("打开失败"));
+    EXPECT_EQ(0, log.count("概率之和")) << "the sample group adds up to 100";
+    EXPECT_EQ(1u, biology->findMutual(101)->entries[0].effects.size()) << "the registry hands its parser over";
 }
 
 TEST_F(SampleFolder, AMissingTableFailsTheLoadButNotTheOthers)

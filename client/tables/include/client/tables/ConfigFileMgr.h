@@ -53,13 +53,20 @@
 #include "client/tables/Type1MonsterCfg.h"
 #include "client/tables/UnionQiangDaoCfg.h"
 #include "client/skill/menPaiDes.h"
+#include "client/tables/BiologyTableCfg.h"
+#include "client/tables/LogicObjCfg.h"
+#include "client/tables/RandomTargetCfg.h"
+#include "client/tables/MonsterAIMapCfg.h"
+#include "client/tables/TableServices.h"
 
-// Owns one member of every table whose reader exists; the steps of a table
-// still to come are logged and skipped, counting as loaded, and its getter
-// answers null.
+// Owns one member of every shared table and loads them in a fixed order; a
+// failed table does not stop the others. The map table and the item manager
+// come from the services given at construction.
 class ConfigFileMgr : public IConfigFileMgr
 {
 public:
+    explicit ConfigFileMgr(const TableServices& services = TableServices());
+
     bool create() override;
     bool create(std::FILE* report) override;
 
@@ -69,7 +76,7 @@ public:
     ISkillPerformanceCfg* getSkillPerformanceCfg() override { return &m_skillPerformanceCfg; }
     IEntityPropertyCfg* getEntityPropertyCfg() override { return &m_entityPropertyCfg; }
     IWoundedStateActionCfg* getWoundedStateActionCfg() override { return &m_woundedStateActionCfg; }
-    IBiologySystemCfg* getBiologyTableCfg() override { return nullptr; }
+    IBiologySystemCfg* getBiologyTableCfg() override { return &m_biologyTableCfg; }
     IRaceCfg* getRaceCfg() override { return &m_raceCfg; }
     ICameraPosInfoCfg* getCameraPosInfoCfg() override { return &m_cameraPosInfoCfg; }
     ICareerInfoWhenCreateCfg* getCareerInfoWhenCreateCfg() override { return &m_careerInfoWhenCreateCfg; }
@@ -83,7 +90,7 @@ public:
     IReliveCfg* getReliveCfg() override { return &m_reliveCfg; }
     IPayCfg* getPayCfg() override { return &m_payCfg; }
     IBattleDeathPunishCfg* getBattleDeathPunishCfg() override { return &m_battleDeathPunishCfg; }
-    ILogicObjCfg* getLogicObjCfg() override { return nullptr; }
+    ILogicObjCfg* getLogicObjCfg() override { return &m_logicObjCfg; }
     IDiscoveringTreasureCfg* getDiscoveringTreasureCfg() override { return &m_discoveringTreasureCfg; }
     IDiscoveringTreasureAwardCfg* getDiscoveringTreasureAwardCfg() override { return &m_discoveringTreasureAwardCfg; }
     IMouseInfoCfg* getMouseInfoCfg() override { return &m_mouseInfoCfg; }
@@ -92,7 +99,7 @@ public:
     ILineDataCfg* getLineDataCfg() override { return &m_lineDataCfg; }
     ILoadingCfg* getLoadingCfg() override { return &m_loadingCfg; }
     IReturnToCityCfg* getReturnToCityCfg() override { return &m_returnToCityCfg; }
-    IRandomTargetCfg* getRandomTargetCfg() override { return nullptr; }
+    IRandomTargetCfg* getRandomTargetCfg() override { return &m_randomTargetCfg; }
     IActiveSystemCfg* getActiveSystemCfg() override { return &m_activeSystemCfg; }
     IShopSystemCfg* getShopSystemCfg() override { return &m_shopSystemCfg; }
     IBattleHelpUI* getBattleHelpCfg() override { return &m_battleHelpCfg; }
@@ -114,7 +121,7 @@ public:
     ICommonSkillCfg* getCommonSkillCfg() override { return &m_commonSkillCfg; }
     IPVPHuoDongCfg* getPVPHuoDongCfg() override { return &m_pVPHuoDongCfg; }
     IJijiRulvLingCfg* getJijiRulvLingCfg() override { return &m_jijiRulvLingCfg; }
-    IMonsterAIMapCfg* getMonsterAIMapCfg() override { return nullptr; }
+    IMonsterAIMapCfg* getMonsterAIMapCfg() override { return &m_monsterAIMapCfg; }
     IUnionSkillLearnCfg* getUnionSkillLearnCfg() override { return &m_unionSkillLearnCfg; }
     IType1MonsterCfg* getType1MonsterCfg() override { return &m_type1MonsterCfg; }
     IUnionQiangDaoCfg* getUnionQiangDaoCfg() override { return &m_unionQiangDaoCfg; }
@@ -122,6 +129,7 @@ public:
 
 private:
     bool loadSkillTables();
+    void handEffectCfgParse();
     bool loadMountToSectTables(std::FILE* report);
 
     SkillCfg m_skillCfg;
@@ -176,4 +184,9 @@ private:
     Type1MonsterCfg m_type1MonsterCfg;
     UnionQiangDaoCfg m_unionQiangDaoCfg;
     menPaiDes m_menPaiDes;
+    BiologyTableCfg m_biologyTableCfg;
+    LogicObjCfg m_logicObjCfg;
+    RandomTargetCfg m_randomTargetCfg;
+    MonsterAIMapCfg m_monsterAIMapCfg;
+    TableServices m_services;
 };

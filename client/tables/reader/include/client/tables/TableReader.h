@@ -55,6 +55,14 @@ void writeReport(std::FILE* report, const char* format, ...) __attribute__((form
 
 // Pieces of a multi-value cell (see Tessel::splitString).
 std::vector<Tessel::String> splitCell(const std::string& text, const char* separator);
+inline std::vector<Tessel::String> splitCell(const Tessel::String& text, const char* separator)
+{
+    return splitCell(text.str(), separator);
+}
+inline std::vector<Tessel::String> splitCell(const char* text, const char* separator)
+{
+    return splitCell(std::string(text ? text : ""), separator);
+}
 // A piece as C atoi / atof read it: leading blanks and sign, then the leading digits.
 int pieceInt(const Tessel::String& piece);
 float pieceFloat(const Tessel::String& piece);
