@@ -122,7 +122,8 @@ bool GlobalProvider::init(Platform::WindowHandle window)
 
     // 12: the shared tables; a table that fails to load stops start-up.
     m_services.configFileMgr =
-        createConfigFileMgr(TableServices{[this] { return getMapCfg(); }, [this] { return getItemManager(); }});
+        createConfigFileMgr(TableServices{[this] { return getMapCfg(); }, [this] { return getItemManager(); },
+                                          [this] { return &m_effectCfgParse; }});
     if (!m_services.configFileMgr || !m_services.configFileMgr->create())
         return false;
 

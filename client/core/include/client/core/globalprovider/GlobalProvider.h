@@ -1,4 +1,5 @@
 #pragma once
+#include "client/battle/EffectCfgParse.h"
 #include "client/core/clientsocket/ClientSocket.h"
 #include "client/core/entity/EntityCreator.h"
 #include "client/core/entity/EntityFactory.h"
@@ -242,6 +243,8 @@ private:
     std::unique_ptr<ScriptApiHost> m_scriptHost;
     std::unique_ptr<GlobalCfg> m_globalCfg;
     std::unique_ptr<LaunchConfig> m_launch;
+    // The one effect definition parser every table with effects is handed.
+    EffectCfgParse m_effectCfgParse;
     // The map reader of the map-loader step, released with the registry.
     CMapManager* m_mapManager = nullptr;
     std::string m_scriptModuleFolder;
