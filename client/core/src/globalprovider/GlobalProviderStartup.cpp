@@ -19,6 +19,7 @@
 #include "client/tables/CreateConfigFileMgr.h"
 #include "client/tables/IConfigFileMgr.h"
 #include "client/tables/GlobalCfg.h"
+#include "client/ui/ISysOperation.h"
 #include "tessel/log/GlobalLogSource.h"
 #include "tessel/stream/oStreambuffer.h"
 #include "tessel/timer/CTimeAxisProxy.h"
@@ -146,12 +147,29 @@ bool GlobalProvider::init(Platform::WindowHandle window)
         return false;
 
     // 25: tables whose readers exist; results ignored.
+    m_battleSceneCfg = std::make_unique<BattleSceneCfg>();
+    m_battleSceneCfg->create("GameConfig/csv/BattleScene.csv");
+    m_services.battleSceneCfg = m_battleSceneCfg.get();
+    // The ground conversion comes with the game world's screen-to-map query.
+    m_lineupMgr = std::make_unique<LineupMgr>([this] {
+        std::uint8_t mode = 0;
+        ISysOperation* settings = getSysOperation();
+        return settings && settings->getResolutionIndex(mode) ? static_cast<int>(mode) : 0;
+    });
+    m_lineupMgr->load("GameConfig/csv/lineup.csv", "GameConfig/csv/lineup2.csv", "GameConfig/csv/lineup3.csv");
+    m_services.lineupMgr = m_lineupMgr.get();
     m_globalCfg = std::make_unique<GlobalCfg>();
     m_globalCfg->create("GameConfig/csv/GlobalCfg.csv");
     m_services.globalCfg = m_globalCfg.get();
+    m_lineupSystemCfg = std::make_unique<LineupSystemCfg>();
+    m_lineupSystemCfg->create("GameConfig/csv/LineupSystem.csv");
+    m_services.lineupSystemCfg = m_lineupSystemCfg.get();
 
     // 30
     startPathWorker();
+    m_formationCfg = std::make_unique<FormationCfg>();
+    m_formationCfg->load();
+    m_services.formationCfg = m_formationCfg.get();
 
     // 38
     initPageManager();
