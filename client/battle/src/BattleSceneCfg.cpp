@@ -1,11 +1,11 @@
 #include "client/battle/BattleSceneCfg.h"
 
 #include "client/battle/EffectCfgParse.h"
+#include "BattleLog.h"
 #include "client/tables/TableReader.h"
 #include "tessel/log/GlobalLogSource.h"
 #include "tessel/string/StringUtil.h"
 
-#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 
@@ -13,19 +13,7 @@ namespace
 {
 const char* const SourceFile = "Common/BattleScene/BattleSceneCfg";
 
-void logError(int line, const char* format, ...) __attribute__((format(printf, 2, 3)));
-void logError(int line, const char* format, ...)
-{
-    Tessel::LogSource& log = Tessel::GlobalLogSource::instance();
-    if (!log.isEnabled(Tessel::LOG_E))
-        return;
-    char text[2048];
-    va_list args;
-    va_start(args, format);
-    std::vsnprintf(text, sizeof text, format, args);
-    va_end(args);
-    log.log(Tessel::LOG_E, SourceFile, line, text);
-}
+#define LOG_ERROR(...) logBattleError(SourceFile, __LINE__, __VA_ARGS__)
 
 std::vector<Tessel::String> split(const std::string& text, const char* separator)
 {
@@ -72,7 +60,7 @@ void parseRandomEvents(const std::string& cell, BattleSceneInfo& info)
         if (pair.size() == 2)
             info.randomEvents.emplace_back(number(pair[0]), number(pair[1]));
         else
-            logError(__LINE__, "BattleSceneCfg::paraseField 配置错误,随机事件[%s]", cell.c_str());
+            LOG_ERROR("BattleSceneCfg::paraseField 配置错误,随机事件[%s]", cell.c_str());
     }
 }
 
@@ -83,7 +71,7 @@ void parseFriendlyNpcs(const std::string& cell, BattleSceneInfo& info)
         std::vector<Tessel::String> parts = split(group.str(), "&");
         if (parts.size() < 2)
         {
-            logError(__LINE__,
+            LOG_ERROR(
                      "BattleSceneCfg::create ID[%d]战斗环境配置友方NPC错误格式ID&npcid#prop;npcid#prop%%ID&npcid#prop;npcid#prop",
                      info.id);
             return;
@@ -94,7 +82,7 @@ void parseFriendlyNpcs(const std::string& cell, BattleSceneInfo& info)
             std::vector<Tessel::String> pair = split(entry.str(), "#");
             if (pair.size() != 2)
             {
-                logError(__LINE__,
+                LOG_ERROR(
                          "BattleSceneCfg::create ID[%d]战斗环境配置友方NPC错误格式ID&npcid#prop;npcid#prop%%ID&npcid#prop;npcid#prop",
                          info.id);
                 continue;
@@ -149,7 +137,7 @@ bool BattleSceneCfg::create(const char* path)
             info.sneakAttackedChance = number(sneak[1]);
         }
         else
-            logError(__LINE__, "BattleSceneCfg::paraseField n配置错误,偷袭和被偷袭概率[%s]", t.getString(row, 14).c_str());
+            LOG_ERROR("BattleSceneCfg::paraseField n配置错误,偷袭和被偷袭概率[%s]", t.getString(row, 14).c_str());
         info.int15 = t.getInt(row, 15);
         parseRandomEvents(t.getString(row, 16), info);
         paraseIntList(t.getString(row, 17), info.ints17);
@@ -246,7 +234,7 @@ bool BattleSceneCfg::paraseNPCList(const std::string& text, std::vector<BattleSc
         std::vector<Tessel::String> parts = split(piece.str(), "#");
         if (parts.size() != 2 || parts[0].empty())
         {
-            logError(__LINE__, "BattleSceneCfg::paraseNPCList npc配置错误[%s]", text.c_str());
+            LOG_ERROR("BattleSceneCfg::paraseNPCList npc配置错误[%s]", text.c_str());
             return false;
         }
         BattleSceneNpcSlot slot;
@@ -263,7 +251,7 @@ bool BattleSceneCfg::paraseNPCList(const std::string& text, std::vector<BattleSc
         slot.position = number(parts[1]);
         if (slot.position % 100 > 11)
         {
-            logError(__LINE__, "BattleSceneCfg::paraseNPCList npc配置错误[%s]", text.c_str());
+            LOG_ERROR("BattleSceneCfg::paraseNPCList npc配置错误[%s]", text.c_str());
             return false;
         }
         out.push_back(slot);
@@ -275,13 +263,13 @@ bool BattleSceneCfg::paraseNPCList(const std::string& text, std::vector<BattleSc
                 continue;
             if (out[a].position / 100 != out[b].position / 100)
             {
-                logError(__LINE__, "BattleSceneCfg::paraseNPCList npc配置错误,阵法ID不一致[%s]", text.c_str());
+                LOG_ERROR("BattleSceneCfg::paraseNPCList npc配置错误,阵法ID不一致[%s]", text.c_str());
                 out.resize(first);
                 return false;
             }
             if (out[a].position % 100 == out[b].position % 100)
             {
-                logError(__LINE__, "BattleSceneCfg::paraseNPCList npc配置错误，位置重叠[%s]", text.c_str());
+                LOG_ERROR("BattleSceneCfg::paraseNPCList npc配置错误，位置重叠[%s]", text.c_str());
                 out.resize(first);
                 return false;
             }

@@ -1,10 +1,9 @@
 #include "client/battle/LineupCfg.h"
 
+#include "BattleLog.h"
 #include "client/tables/TableReader.h"
-#include "tessel/log/GlobalLogSource.h"
 #include "tessel/string/StringUtil.h"
 
-#include <cstdarg>
 #include <cstdio>
 #include <algorithm>
 #include <cstdlib>
@@ -14,19 +13,7 @@ namespace
 {
 const char* const SourceFile = "Common/Lineup/LineupCfg";
 
-void logError(int line, const char* format, ...) __attribute__((format(printf, 2, 3)));
-void logError(int line, const char* format, ...)
-{
-    Tessel::LogSource& log = Tessel::GlobalLogSource::instance();
-    if (!log.isEnabled(Tessel::LOG_E))
-        return;
-    char text[2048];
-    va_list args;
-    va_start(args, format);
-    std::vsnprintf(text, sizeof text, format, args);
-    va_end(args);
-    log.log(Tessel::LOG_E, SourceFile, line, text);
-}
+#define LOG_ERROR(...) logBattleError(SourceFile, __LINE__, __VA_ARGS__)
 } // namespace
 
 const LineupRecord* LineupCfg::getLineup(std::int32_t id)
@@ -76,7 +63,7 @@ bool LineupCfg::create(const char* path)
             parsed = parasePos(t.getString(r, 2 + p).c_str(), lineup.positions[p]);
         if (!parsed)
         {
-            logError(__LINE__, "LineupCfg::create id:%d位置配置错误", lineup.id);
+            LOG_ERROR("LineupCfg::create id:%d位置配置错误", lineup.id);
             continue;
         }
         int rows = 0;
@@ -106,7 +93,7 @@ bool LineupCfg::parasePos(const char* text, LineupPosition& position)
     Tessel::splitString(cell, ",", pieces);
     if (pieces.size() != 6)
     {
-        logError(__LINE__, "LineupCfg::parasePos 位置配置错误,%s", cell);
+        LOG_ERROR("LineupCfg::parasePos 位置配置错误,%s", cell);
         return false;
     }
     LineupPosition p;
@@ -118,17 +105,17 @@ bool LineupCfg::parasePos(const char* text, LineupPosition& position)
     p.serverDirection = std::atoi(pieces[5].c_str());
     if (p.row < 1 || p.row > 4)
     {
-        logError(__LINE__, "LineupCfg::parasePos 位置配置错误，所在排配置错误,%s", cell);
+        LOG_ERROR("LineupCfg::parasePos 位置配置错误，所在排配置错误,%s", cell);
         return false;
     }
     if (p.column < 1 || p.column > 6)
     {
-        logError(__LINE__, "LineupCfg::parasePos 位置配置错误，所在列配置错误,%s", cell);
+        LOG_ERROR("LineupCfg::parasePos 位置配置错误，所在列配置错误,%s", cell);
         return false;
     }
     if (p.serverDirection < 1 || p.serverDirection > 4 || p.serverDirection == p.row)
     {
-        logError(__LINE__, "LineupCfg::parasePos 位置配置错误，服务器初始方向配置错误,%s", cell);
+        LOG_ERROR("LineupCfg::parasePos 位置配置错误，服务器初始方向配置错误,%s", cell);
         return false;
     }
     --p.row;
