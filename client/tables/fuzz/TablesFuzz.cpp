@@ -2,6 +2,10 @@
 // reader, the rest is its file (tables of several files read it for each). Every reader loads twice (a second load adds
 // to the first) and answers a few lookups.
 #include "../../../tessel/fuzz/FuzzFiles.h"
+#include "client/battle/BattleSceneCfg.h"
+#include "client/battle/FormationCfg.h"
+#include "client/battle/LineupMgr.h"
+#include "client/battle/LineupSystemCfg.h"
 #include "client/skill/CommonSkillCfg.h"
 #include "client/skill/MenPaiSkill.h"
 #include "client/skill/SkillAutoLearnCfg.h"
@@ -367,6 +371,30 @@ const Reader kReaders[] = {
             t.create();
             randomTargets(t);
         }
+    },
+    [](const char* p) {
+        twice<BattleSceneCfg>([&](auto& t) { t.create(p); }, [](auto& t) { t.find(0); t.find(1); });
+    },
+    [](const char* p) {
+        twice<LineupCfg>([&](auto& t) { t.create(p); },
+                         [](auto& t) { t.findPosition(1, 0, 0); t.rowsDisjoint(1, 2); t.getLineup(0); });
+    },
+    [](const char* p) {
+        int mode = 0;
+        LineupMgr lineups([&mode] { return mode; }, [](float sx, float sy, float& x, float& y) {
+            x = sx;
+            y = sy;
+            return true;
+        });
+        lineups.load(p, p, p);
+        for (mode = -1; mode <= 3; ++mode)
+            lineups.getLineupPos(1, 1, 1);
+    },
+    [](const char* p) {
+        twice<LineupSystemCfg>([&](auto& t) { t.create(p); }, [](auto& t) { t.find(1); });
+    },
+    [](const char* p) {
+        twice<FormationCfg>([&](auto& t) { t.load(p); }, [](auto& t) { t.find(1); t.findDefault(1); });
     },
     [](const char* p) {
         for (int i = 0; i < 2; ++i)

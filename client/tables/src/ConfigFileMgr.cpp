@@ -42,6 +42,7 @@ void ConfigFileMgr::handEffectCfgParse()
     IEffectCfgParse* parse = m_services.effectCfgParse ? m_services.effectCfgParse() : nullptr;
     m_biologyTableCfg.setEffectCfgParse(parse);
     m_logicObjCfg.setEffectCfgParse(parse);
+    m_skillCfg.setEffectCfgParse(parse);
 }
 
 // The skill tables, the property table and the wounded-state table: the first

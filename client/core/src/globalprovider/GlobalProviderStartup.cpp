@@ -25,6 +25,7 @@
 #include "client/tables/MapCfg.h"
 #include "client/tables/MapUnitMgr.h"
 #include "client/tables/WeatherCfg.h"
+#include "client/ui/ISysOperation.h"
 #include "tessel/log/GlobalLogSource.h"
 #include "tessel/stream/oStreambuffer.h"
 #include "tessel/timer/CTimeAxisProxy.h"
@@ -128,7 +129,8 @@ bool GlobalProvider::init(Platform::WindowHandle window)
 
     // 12: the shared tables; a table that fails to load stops start-up.
     m_services.configFileMgr =
-        createConfigFileMgr(TableServices{[this] { return getMapCfg(); }, [this] { return getItemManager(); }});
+        createConfigFileMgr(TableServices{[this] { return getMapCfg(); }, [this] { return getItemManager(); },
+                                          [this] { return &m_effectCfgParse; }});
     if (!m_services.configFileMgr || !m_services.configFileMgr->create())
         return false;
 
@@ -154,12 +156,26 @@ bool GlobalProvider::init(Platform::WindowHandle window)
         return false;
 
     // 25: tables whose readers exist; results ignored.
+    m_battleSceneCfg = std::make_unique<BattleSceneCfg>();
+    m_battleSceneCfg->create("GameConfig/csv/BattleScene.csv");
+    m_services.battleSceneCfg = m_battleSceneCfg.get();
+    // The ground conversion comes with the game world's screen-to-map query.
+    m_lineupMgr = std::make_unique<LineupMgr>([this] {
+        std::uint8_t mode = 0;
+        ISysOperation* settings = getSysOperation();
+        return settings && settings->getResolutionIndex(mode) ? static_cast<int>(mode) : 0;
+    });
+    m_lineupMgr->load("GameConfig/csv/lineup.csv", "GameConfig/csv/lineup2.csv", "GameConfig/csv/lineup3.csv");
+    m_services.lineupMgr = m_lineupMgr.get();
     m_globalCfg = std::make_unique<GlobalCfg>();
     m_globalCfg->create("GameConfig/csv/GlobalCfg.csv");
     m_services.globalCfg = m_globalCfg.get();
     m_modelCfg = std::make_unique<ModelCfg>();
     m_modelCfg->load("GameConfig/csv/Model.csv");
     m_services.modelCfg = m_modelCfg.get();
+    m_lineupSystemCfg = std::make_unique<LineupSystemCfg>();
+    m_lineupSystemCfg->create("GameConfig/csv/LineupSystem.csv");
+    m_services.lineupSystemCfg = m_lineupSystemCfg.get();
 
     // 29
     m_regionManager->initialize();
@@ -167,6 +183,9 @@ bool GlobalProvider::init(Platform::WindowHandle window)
     // 30
     startPathWorker();
     m_autoPathFinding->subscribeEvents();
+    m_formationCfg = std::make_unique<FormationCfg>();
+    m_formationCfg->load();
+    m_services.formationCfg = m_formationCfg.get();
 
     // 38
     initPageManager();

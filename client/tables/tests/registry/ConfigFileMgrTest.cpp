@@ -1,5 +1,6 @@
 // The registry on a copy of the built sample client folder.
 #include "../../../../tessel/tests/support/TableTestSupport.h"
+#include "client/battle/EffectCfgParse.h"
 #include "client/skill/ISkillCfg.h"
 #include "client/skill/menPaiDes.h"
 #include "client/tables/ConfigFileMgr.h"
@@ -145,6 +146,26 @@ TEST_F(SampleFolder, TheSampleMapsCreaturesLoadThroughTheMapTable)
     EXPECT_EQ(0, log.count("打开失败"));
     EXPECT_EQ(0, log.count("概率之和")) << "the sample group adds up to 100";
     EXPECT_EQ(1u, biology->findMutual(101)->entries[0].effects.size()) << "the registry hands its parser over";
+}
+
+// The effect parser handed over turns the sample skills' effect cells into records.
+TEST_F(SampleFolder, TheSampleSkillEffectsParse)
+{
+    EffectCfgParse parser;
+    ConfigFileMgr tables(TableServices{{}, {}, [&] { return &parser; }});
+    ASSERT_TRUE(tables.create());
+    const SkillCfgRecord* strike = tables.getSkillCfg()->getSkillCfgItem(1001);
+    ASSERT_NE(nullptr, strike);
+    ASSERT_EQ(1u, strike->effects.size());
+    EXPECT_EQ(45, strike->effects[0].type);
+    EXPECT_EQ(std::vector<float>{-100}, strike->effects[0].params);
+    const SkillCfgRecord* stun = tables.getSkillCfg()->getSkillCfgItem(1003);
+    ASSERT_NE(nullptr, stun);
+    ASSERT_EQ(2u, stun->effects.size());
+    EXPECT_EQ(105, stun->effects[0].type);
+    EXPECT_EQ(65, stun->effects[1].type);
+    EXPECT_EQ((std::vector<float>{3001, 3002}), stun->effects[1].params);
+    EXPECT_EQ(0, log.count("配置错误"));
 }
 
 TEST_F(SampleFolder, AMissingTableFailsTheLoadButNotTheOthers)

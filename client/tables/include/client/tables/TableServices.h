@@ -11,6 +11,6 @@ struct TableServices
 {
     std::function<IMapCfg*()> mapCfg;
     std::function<IItemManager*()> itemManager;
-    // The effect definition parser the creature and logic-object tables hand their effect cells to.
+    // The effect definition parser the skill, creature and logic-object tables hand their effect cells to.
     std::function<IEffectCfgParse*()> effectCfgParse;
 };

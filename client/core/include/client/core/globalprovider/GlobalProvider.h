@@ -1,4 +1,9 @@
 #pragma once
+#include "client/battle/BattleSceneCfg.h"
+#include "client/battle/EffectCfgParse.h"
+#include "client/battle/FormationCfg.h"
+#include "client/battle/LineupMgr.h"
+#include "client/battle/LineupSystemCfg.h"
 #include "client/core/clientsocket/ClientSocket.h"
 #include "client/core/entity/EntityCreator.h"
 #include "client/core/entity/EntityFactory.h"
@@ -258,6 +263,13 @@ private:
     std::unique_ptr<AutoPathFinding> m_autoPathFinding;
     std::unique_ptr<MapCfg> m_mapCfg;
     std::unique_ptr<LaunchConfig> m_launch;
+    // The one effect definition parser every table with effects is handed.
+    EffectCfgParse m_effectCfgParse;
+    // The battle tables, loaded once at start-up.
+    std::unique_ptr<BattleSceneCfg> m_battleSceneCfg;
+    std::unique_ptr<LineupMgr> m_lineupMgr;
+    std::unique_ptr<LineupSystemCfg> m_lineupSystemCfg;
+    std::unique_ptr<FormationCfg> m_formationCfg;
     // The map reader of the map-loader step, released with the registry.
     CMapManager* m_mapManager = nullptr;
     std::string m_scriptModuleFolder;
