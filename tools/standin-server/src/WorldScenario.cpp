@@ -242,6 +242,23 @@ bool readAt(const Words& w, WorldScenario& s)
     return true;
 }
 
+// The region change the stand-in sends right after the entry: module 12, a
+// 4-byte head field, type 6, the previous region (none) and the new one; the
+// client names the region from its own table, so both texts stay empty.
+bool readRegion(const Words& w, WorldScenario& s)
+{
+    long long id = 0;
+    if (!toInt(w[1], 1, 0xFFFF, id))
+        return false;
+    WorldScenario::Timed t;
+    t.message = {12, 0, 0, 0, 0, 0, 6, 0, 0};
+    t.message.push_back(static_cast<std::uint8_t>(id & 0xFF));
+    t.message.push_back(static_cast<std::uint8_t>(id >> 8));
+    t.message.resize(t.message.size() + 42, 0);
+    s.timed.push_back(std::move(t));
+    return true;
+}
+
 struct LineKind
 {
     const char* keyword;
@@ -253,6 +270,7 @@ struct LineKind
 const LineKind kLineKinds[] = {
     {"main", 10, &readMain},    {"player", 8, &readPlayer}, {"npc", 11, &readNpc},  {"monster", 11, &readNpc},
     {"pet", 8, &readPet},       {"logic", 11, &readLogic},  {"at", 0, &readAt},
+    {"region", 2, &readRegion},
 };
 
 // A world bigger than this is a mistake in the file.

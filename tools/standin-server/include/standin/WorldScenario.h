@@ -19,6 +19,7 @@ namespace Standin
 //   at MS 2/SUB HANDLE [HEX]   MS milliseconds after the entry, entity message SUB
 //                              (18 21 24 77 79 131 132 133) with the payload HEX
 //   at MS 0/10 HANDLE          MS milliseconds after the entry, the entity leaves
+//   region ID                  right after the entry, the main player enters region ID
 // Handles are decimal or 0x hex, above generation 0 (0x00010000 and up). Blank
 // lines and lines starting with '#' are skipped. Without a file the world holds
 // the main player only, on map 1001.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 
 using Standin::Bytes;
@@ -74,6 +75,19 @@ TEST(WorldScenarioTest, TimedLinesCarryTheirWholeMessage)
     EXPECT_EQ(w.timed[1].message, (Bytes{0, 10, 1, 0, 0, 0, 1, 0}));
 }
 
+TEST(WorldScenarioTest, ARegionLineSendsTheRegionChangeRightAfterTheEntry)
+{
+    WorldScenario w;
+    ASSERT_TRUE(w.parse("region 0x0165\n"));
+    ASSERT_EQ(w.timed.size(), 1u);
+    EXPECT_EQ(w.timed[0].afterMs, 0u);
+    const Bytes& m = w.timed[0].message;
+    // Module 12, the head field, type 6, previous region 0, then the two empty texts.
+    ASSERT_EQ(m.size(), 2u + 4u + 47u);
+    EXPECT_EQ(Bytes(m.begin(), m.begin() + 11), (Bytes{12, 0, 0, 0, 0, 0, 6, 0, 0, 0x65, 0x01}));
+    EXPECT_EQ(std::count(m.begin() + 11, m.end(), 0), 42);
+}
+
 TEST(WorldScenarioTest, BadLinesAreRefusedWithTheirNumber)
 {
     const struct
@@ -90,6 +104,8 @@ TEST(WorldScenarioTest, BadLinesAreRefusedWithTheirNumber)
         {"at 10 2/18 0x00100101 123\n", 1},                           // odd hex
         {"at 10 1/3 0x00100101\n", 1},                                // no such module
         {"player 0x00100101 abcdefghijklmnopqrstu 1 1 1 1 0\n", 1},   // 21-byte name
+        {"region 0\n", 1},                                           // no region 0
+        {"region 70000\n", 1},                                       // beyond 16 bits
         {"teleport 1 2\n", 1},
     };
     for (const auto& c : cases)
