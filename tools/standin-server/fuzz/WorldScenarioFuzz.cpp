@@ -40,7 +40,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         check(fixed != 0 && record.size() == fixed, "record of a wrong size");
     }
     for (const auto& t : a.timed)
-        check(t.message.size() >= 6 && (t.message[0] == 0 || t.message[0] == 2), "timed message without its head");
+    {
+        const bool entity = t.message.size() >= 6 && (t.message[0] == 0 || t.message[0] == 2);
+        // The region change: module 12, the head field and the 47-byte record.
+        const bool region = t.message.size() == 2 + 4 + 47 && t.message[0] == 12 && t.message[6] == 6;
+        check(entity || region, "timed message without its head");
+    }
     check(a.mainPlayerRecord(std::string(30, 'n')).size() == 589, "main player record of a wrong size");
     return 0;
 }
