@@ -293,26 +293,38 @@ def finish(launcher, server, xvfb, folder, scratch):
         shutil.rmtree(path, ignore_errors=True)
 
 
-def main():
+def e2e_args():
+    """The programs and the sample client folder every end-to-end run is given."""
     ap = argparse.ArgumentParser()
     ap.add_argument("--client", required=True)
     ap.add_argument("--launcher", required=True)
     ap.add_argument("--server", required=True)
     ap.add_argument("--data", required=True)
-    a = ap.parse_args()
+    return ap.parse_args()
+
+
+def new_client_folder(data, prefix):
+    """(root, client folder, frame-buffer folder): a fresh copy of the sample client
+    folder below a root whose config/version.ini names the version the server expects."""
+    top = tempfile.mkdtemp(prefix=prefix)
+    fbdir = tempfile.mkdtemp(prefix="korv-e2e-fb-")
+    folder = os.path.join(top, "client")
+    shutil.copytree(data, folder)
+    os.makedirs(os.path.join(folder, "log"), exist_ok=True)
+    os.makedirs(os.path.join(top, "config"), exist_ok=True)
+    with open(os.path.join(top, "config", "version.ini"), "w") as f:
+        f.write("[VERSION]\nversion=1.0.3\n")
+    return top, folder, fbdir
+
+
+def main():
+    a = e2e_args()
     ui = os.path.join(a.data, "UI")
     select = Layout(os.path.join(ui, "TmpSelectActor.layout"))
     create = Layout(os.path.join(ui, "CreateActor.layout"))
     line = Layout(os.path.join(ui, "TmpSelectLine.layout"))
 
-    top = tempfile.mkdtemp(prefix="korv-e2e-road-")
-    fbdir = tempfile.mkdtemp(prefix="korv-e2e-fb-")
-    folder = os.path.join(top, "client")
-    shutil.copytree(a.data, folder)
-    os.makedirs(os.path.join(folder, "log"), exist_ok=True)
-    os.makedirs(os.path.join(top, "config"), exist_ok=True)
-    with open(os.path.join(top, "config", "version.ini"), "w") as f:
-        f.write("[VERSION]\nversion=1.0.3\n")
+    top, folder, fbdir = new_client_folder(a.data, "korv-e2e-road-")
     scenario = os.path.join(top, "road.txt")
     with open(scenario, "w") as f:
         f.write(SCENARIO)

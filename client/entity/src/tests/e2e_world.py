@@ -3,18 +3,15 @@
 stand-in's log-in road with a world file; OK on the line window, Enter on the selection
 window; the trace log shows the main player's creation with its handle, one creation line
 for every entity of the world, and the release of the player the world takes away again."""
-import argparse
 import os
-import shutil
 import subprocess
 import sys
-import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "app", "tests"))
 from e2e_startup import FAILURES, check, wait_for  # noqa: E402
 from e2e_login_form import start_xvfb  # noqa: E402
-from e2e_login_road import X, Layout, finish, free_ports, received, wait_until  # noqa: E402
+from e2e_login_road import X, Layout, e2e_args, finish, free_ports, new_client_folder, received, wait_until  # noqa: E402
 
 ROAD = """version 1.0.3
 line 1 line-1 20 500
@@ -40,23 +37,11 @@ CREATED = [
 
 
 def main():
-    ap = argparse.ArgumentParser()
-    ap.add_argument("--client", required=True)
-    ap.add_argument("--launcher", required=True)
-    ap.add_argument("--server", required=True)
-    ap.add_argument("--data", required=True)
-    a = ap.parse_args()
+    a = e2e_args()
     ui = os.path.join(a.data, "UI")
     select = Layout(os.path.join(ui, "TmpSelectActor.layout"))
     line = Layout(os.path.join(ui, "TmpSelectLine.layout"))
-    top = tempfile.mkdtemp(prefix="korv-e2e-world-")
-    fbdir = tempfile.mkdtemp(prefix="korv-e2e-fb-")
-    folder = os.path.join(top, "client")
-    shutil.copytree(a.data, folder)
-    os.makedirs(os.path.join(folder, "log"), exist_ok=True)
-    os.makedirs(os.path.join(top, "config"), exist_ok=True)
-    with open(os.path.join(top, "config", "version.ini"), "w") as f:
-        f.write("[VERSION]\nversion=1.0.3\n")
+    top, folder, fbdir = new_client_folder(a.data, "korv-e2e-world-")
     road = os.path.join(top, "road.txt")
     with open(road, "w") as f:
         f.write(ROAD)
