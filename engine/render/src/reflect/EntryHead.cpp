@@ -3,6 +3,8 @@
 #include "engine/core/stream/Stream.h"
 #include "engine/core/stream/StreamSerialiser.h"
 
+#include <OgreDataStream.h>
+
 #include <cstdint>
 
 namespace Ogre
