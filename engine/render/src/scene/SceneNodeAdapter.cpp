@@ -9,6 +9,7 @@
 #include "engine/render/reflect/AdapterTable.h"
 #include "engine/render/scene/MovableObjectAdapter.h"
 
+#include <OgreDataStream.h>
 #include <OgreMovableObject.h>
 #include <OgreSceneNode.h>
 
