@@ -278,10 +278,11 @@ void GlobalProvider::servePathRequest()
         CLIENT_LOG_E("[GlobalProvider::pathWorker]no game scene");
         return;
     }
-    std::vector<IGameScene::RoutePoint> route;
-    bool partial = false;
-    if (!scene->findPath(request.fromX, request.fromY, request.toX, request.toY, route, 1000, 1, 1, partial))
+    std::vector<RoutePoint> route;
+    std::uint8_t cut = 0;
+    if (!scene->findHpaPath(request.fromX, request.fromY, request.toX, request.toY, route, 1000, 1, 1, &cut))
         return;
+    const bool partial = cut != 0;
 
     const std::int32_t n = static_cast<std::int32_t>(route.size());
     std::int32_t first = partial ? 0 : request.firstPoint;

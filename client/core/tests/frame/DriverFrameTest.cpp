@@ -24,6 +24,7 @@ using ::testing::DoAll;
 using ::testing::NiceMock;
 using ::testing::Return;
 using ::testing::SetArgReferee;
+using ::testing::SetArgPointee;
 
 namespace
 {
@@ -44,9 +45,9 @@ std::vector<std::uint8_t> popPacket(GlobalProvider& gp)
     return bytes;
 }
 
-std::vector<IGameScene::RoutePoint> routeOf(int n)
+std::vector<RoutePoint> routeOf(int n)
 {
-    std::vector<IGameScene::RoutePoint> r;
+    std::vector<RoutePoint> r;
     for (int i = 0; i < n; ++i)
         r.push_back({100 + i, 200 + i});
     return r;
@@ -212,8 +213,9 @@ TEST(PathWorker, RouteBecomesAMovementMessage)
         NiceMock<MockGameScene> scene;
         gp.services().gameScene = &scene;
         gp.setMainPlayer(&player);
-        EXPECT_CALL(scene, findPath(1, 2, 30, 40, _, 1000, 1, 1, _))
-            .WillOnce(DoAll(SetArgReferee<4>(routeOf(c.points)), SetArgReferee<8>(c.partial), Return(true)));
+        EXPECT_CALL(scene, findHpaPath(1, 2, 30, 40, _, 1000, 1, 1, _))
+            .WillOnce(DoAll(SetArgReferee<4>(routeOf(c.points)), SetArgPointee<8>(c.partial ? 1 : 0),
+                            Return(true)));
 
         PathRequest req;
         req.sceneId = 42;
@@ -244,7 +246,7 @@ TEST(PathWorker, StaleOrOrphanRequestsAreDropped)
     GlobalProvider gp;
     NiceMock<MockGameScene> scene;
     gp.services().gameScene = &scene;
-    EXPECT_CALL(scene, findPath).Times(0);
+    EXPECT_CALL(scene, findHpaPath).Times(0);
 
     PathRequest req;
     req.sceneId = 42;

@@ -22,13 +22,28 @@ public:
     MOCK_METHOD(std::vector<std::int32_t>&, getEntityList, (), (override));
     MOCK_METHOD(void, clearEntities, (), (override));
     MOCK_METHOD(bool, loadScene, (const char* name), (override));
-    MOCK_METHOD(std::int32_t*, currentMapId, (), (override));
-    MOCK_METHOD(void, notifyLoadListeners, (), (override));
-    MOCK_METHOD(bool, findPath,
-                (std::int32_t fromX, std::int32_t fromY, std::int32_t toX, std::int32_t toY,
-                 std::vector<RoutePoint>& route, std::int32_t maxSteps, std::int32_t costStraight,
-                 std::int32_t costDiagonal, bool& partial),
+    MOCK_METHOD(bool, findTilePath,
+                (std::int32_t startX, std::int32_t startY, std::int32_t goalX, std::int32_t goalY,
+                 std::vector<RoutePoint>& route, std::int32_t limit, std::int32_t walkMode,
+                 std::uint8_t allowNearest, std::uint8_t* cut),
                 (override));
+    MOCK_METHOD(bool, findHpaPath,
+                (std::int32_t startX, std::int32_t startY, std::int32_t goalX, std::int32_t goalY,
+                 std::vector<RoutePoint>& route, std::int32_t limit, std::int32_t walkMode,
+                 std::uint8_t allowNearest, std::uint8_t* cut),
+                (override));
+    MOCK_METHOD(ISceneGird*, getGrid, (), (override));
+    MOCK_METHOD(std::int32_t*, currentMapId, (), (override));
+    MOCK_METHOD(void, updateSceneBlockMask, (), (override));
+    MOCK_METHOD(std::int32_t, setEntitiesVisible, (std::uint8_t visible, std::uint8_t exceptMainPlayer),
+                (override));
+    MOCK_METHOD(std::int32_t, refreshEntityVisibility, (std::uint8_t first, std::uint8_t second), (override));
+    MOCK_METHOD(void, addLoadListener, (ISceneLoadListener * listener), (override));
+    MOCK_METHOD(bool, removeLoadListener, (ISceneLoadListener * listener), (override));
+    MOCK_METHOD(void, notifyLoadListeners, (), (override));
+    MOCK_METHOD(void, addDyingView, (IGameLiving * view), (override));
+    MOCK_METHOD(void, removeDyingView, (IGameLiving * view), (override));
+    MOCK_METHOD(void, releaseDyingViews, (), (override));
 
     std::int32_t mapId = 0;
     std::vector<std::int32_t> entityList;
