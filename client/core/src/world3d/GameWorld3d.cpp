@@ -4,6 +4,7 @@
 #include "engine/display/camera/ICameraWrapper.h"
 #include "engine/display/facade/DisplayLayerStart.h"
 #include "engine/display/facade/IDisplayLayer.h"
+#include "engine/display/operator/ISceneOperator.h"
 #include "engine/display/renderer/IRenderer.h"
 
 #include <OgreViewport.h>
@@ -104,4 +105,47 @@ Ogre::RenderTarget* GameWorld3d::getRenderTarget()
 {
     Ogre::Viewport* viewport = m_displayLayer ? m_displayLayer->getViewport() : nullptr;
     return viewport ? viewport->getTarget() : nullptr;
+}
+
+std::int32_t GameWorld3d::screenToMapF(std::int32_t screenX, std::int32_t screenY, float* x, float* y)
+{
+    Ogre::ISceneOperator* op = m_displayLayer ? m_displayLayer->getScene2DOperator() : nullptr;
+    if (!op || !x || !y)
+        return E_FAIL_RESULT;
+    const Ogre::Vector3 ground = op->screenToWorld(screenX, screenY);
+    *x = ground.x;
+    *y = ground.z;
+    return 0;
+}
+
+std::int32_t GameWorld3d::screenToMap(std::int32_t screenX, std::int32_t screenY, std::int32_t* x, std::int32_t* y)
+{
+    float fx = 0.0f, fy = 0.0f;
+    if (!x || !y || screenToMapF(screenX, screenY, &fx, &fy) != 0)
+        return E_FAIL_RESULT;
+    *x = static_cast<std::int32_t>(fx);
+    *y = static_cast<std::int32_t>(fy);
+    return 0;
+}
+
+std::int32_t GameWorld3d::mapToScreenF(float x, float y, float* screenX, float* screenY)
+{
+    Ogre::ISceneOperator* op = m_displayLayer ? m_displayLayer->getScene2DOperator() : nullptr;
+    if (!op || !screenX || !screenY)
+        return E_FAIL_RESULT;
+    const Ogre::Vector2 screen = op->worldToScreen(Ogre::Vector3(x, 0.0f, y));
+    *screenX = screen.x;
+    *screenY = screen.y;
+    return 0;
+}
+
+std::int32_t GameWorld3d::mapToScreen(std::int32_t x, std::int32_t y, std::int32_t* screenX, std::int32_t* screenY)
+{
+    float fx = 0.0f, fy = 0.0f;
+    if (!screenX || !screenY ||
+        mapToScreenF(static_cast<float>(x), static_cast<float>(y), &fx, &fy) != 0)
+        return E_FAIL_RESULT;
+    *screenX = static_cast<std::int32_t>(fx);
+    *screenY = static_cast<std::int32_t>(fy);
+    return 0;
 }

@@ -7,6 +7,7 @@
 #include "client/core/gui/SystemGuiWindows.h"
 #include "client/core/gui/SystemRootInput.h"
 #include "client/scene/IGameWorld3d.h"
+#include "../mocks/MockScene.h"
 #include "gui/bridge/TargetRoot.h"
 #include "gui/system/OgreRenderer.h"
 #include "gui/widgets/WindowAnimation.h"
@@ -23,27 +24,12 @@
 namespace
 {
 // A world that only has the render target.
-class TargetWorld : public IGameWorld3d
+struct TargetWorld : ::testing::NiceMock<MockGameWorld3d>
 {
-public:
-    explicit TargetWorld(Ogre::RenderTarget* target) : m_target(target) {}
-    std::int32_t init(std::uint32_t) override { return 0; }
-    std::int32_t shutdown() override { return 0; }
-    std::int32_t update() override { return 0; }
-    std::int32_t loadScene2D(const char*, std::int32_t, std::int32_t, std::int32_t) override { return 0; }
-    std::int32_t focusSceneCamera(float, float, float, std::uint8_t, std::uint8_t) override { return 0; }
-    std::int32_t setCameraPosition(float, float, float) override { return 0; }
-    std::int32_t setCameraDirection(float, float, float) override { return 0; }
-    std::int32_t loadScene3D(const char*, std::int32_t, std::int32_t, std::int32_t, Ogre::IProgress*) override
+    explicit TargetWorld(Ogre::RenderTarget* target)
     {
-        return 0;
+        ON_CALL(*this, getRenderTarget()).WillByDefault(::testing::Return(target));
     }
-    std::int32_t unloadScene3D() override { return 0; }
-    Ogre::IDisplayLayer* getDisplayLayer() override { return nullptr; }
-    Ogre::RenderTarget* getRenderTarget() override { return m_target; }
-
-private:
-    Ogre::RenderTarget* m_target;
 };
 
 class GameVcGL : public RenderTest::GLWindowTest

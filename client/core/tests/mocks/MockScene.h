@@ -65,6 +65,13 @@ public:
                 (const char* name, std::int32_t x, std::int32_t y, std::int32_t z, Ogre::IProgress* progress),
                 (override));
     MOCK_METHOD(std::int32_t, unloadScene3D, (), (override));
+    MOCK_METHOD(std::int32_t, screenToMap,
+                (std::int32_t screenX, std::int32_t screenY, std::int32_t* x, std::int32_t* y), (override));
+    MOCK_METHOD(std::int32_t, screenToMapF, (std::int32_t screenX, std::int32_t screenY, float* x, float* y),
+                (override));
+    MOCK_METHOD(std::int32_t, mapToScreen,
+                (std::int32_t x, std::int32_t y, std::int32_t* screenX, std::int32_t* screenY), (override));
+    MOCK_METHOD(std::int32_t, mapToScreenF, (float x, float y, float* screenX, float* screenY), (override));
     MOCK_METHOD(Ogre::IDisplayLayer*, getDisplayLayer, (), (override));
     MOCK_METHOD(Ogre::RenderTarget*, getRenderTarget, (), (override));
 };

@@ -28,6 +28,14 @@ public:
     virtual std::int32_t loadScene3D(const char* name, std::int32_t x, std::int32_t y, std::int32_t z,
                                      Ogre::IProgress* progress) = 0;
     virtual std::int32_t unloadScene3D() = 0;
+    // Screen point ↔ ground point (map column x, row y) through the 2D scene's camera; the int
+    // forms truncate toward zero. 0x80004005 without a 2D scene operator.
+    virtual std::int32_t screenToMap(std::int32_t screenX, std::int32_t screenY, std::int32_t* x,
+                                     std::int32_t* y) = 0;
+    virtual std::int32_t screenToMapF(std::int32_t screenX, std::int32_t screenY, float* x, float* y) = 0;
+    virtual std::int32_t mapToScreen(std::int32_t x, std::int32_t y, std::int32_t* screenX,
+                                     std::int32_t* screenY) = 0;
+    virtual std::int32_t mapToScreenF(float x, float y, float* screenX, float* screenY) = 0;
     // Null before init has succeeded.
     virtual Ogre::IDisplayLayer* getDisplayLayer() = 0;
     // The target the GUI draws on: the render window of the main viewport; null without one.

@@ -26,6 +26,10 @@ public:
     std::int32_t loadScene3D(const char* name, std::int32_t x, std::int32_t y, std::int32_t z,
                              Ogre::IProgress* progress) override;
     std::int32_t unloadScene3D() override;
+    std::int32_t screenToMap(std::int32_t screenX, std::int32_t screenY, std::int32_t* x, std::int32_t* y) override;
+    std::int32_t screenToMapF(std::int32_t screenX, std::int32_t screenY, float* x, float* y) override;
+    std::int32_t mapToScreen(std::int32_t x, std::int32_t y, std::int32_t* screenX, std::int32_t* screenY) override;
+    std::int32_t mapToScreenF(float x, float y, float* screenX, float* screenY) override;
     Ogre::IDisplayLayer* getDisplayLayer() override { return m_displayLayer; }
     Ogre::RenderTarget* getRenderTarget() override;
 
