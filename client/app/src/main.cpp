@@ -5,6 +5,7 @@
 #include "client/core/launch/ClientCommandLine.h"
 #include "client/entities/EntityInstall.h"
 #include "client/pages/LoginRoadPages.h"
+#include "client/scenesystems/SceneSystems.h"
 #include "platform/process/QuitSignal.h"
 #include "platform/time/Clock.h"
 #include "tessel/crashdump/CrashDump.h"
@@ -49,6 +50,9 @@ int main(int argc, char** argv)
 
     // Entities of the game world, made by the registry's entity factory.
     installEntities(provider);
+
+    // Walks, regions and the scene's music, handed to the registry before it starts.
+    SceneSystems sceneSystems(provider);
 
     // The log-in, character and game pages; they outlive the frame.
     LoginRoadPages pages(provider);

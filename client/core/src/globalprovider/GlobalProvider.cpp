@@ -7,9 +7,6 @@
 #include "client/core/gui/IGuiInput.h"
 
 #include "client/core/globalprovider/ScriptApiHost.h"
-#include "client/core/navigation/AutoPathFinding.h"
-#include "client/core/region/RegionManager.h"
-#include "client/core/scene/SceneSound.h"
 #include "client/tables/MapCfg.h"
 #include "client/tables/MapUnitMgr.h"
 #include "client/core/script/CLuaScriptEngine_Client.h"
@@ -49,14 +46,8 @@ GlobalProvider::GlobalProvider()
       m_tickSource([] { return static_cast<std::uint32_t>(Platform::Clock::tickMs()); })
 {
     m_launch = std::make_unique<LaunchConfig>();
-    m_sceneSound = std::make_unique<SceneSound>(*this);
-    m_services.sceneSound = m_sceneSound.get();
-    m_regionManager = std::make_unique<RegionManager>(*this, [this] { return m_tickSource(); });
-    m_services.regionManager = m_regionManager.get();
     m_mapUnitMgr = std::make_unique<MapUnitMgr>();
     m_services.mapUnitMgr = m_mapUnitMgr.get();
-    m_autoPathFinding = std::make_unique<AutoPathFinding>(*this);
-    m_services.autoPathFinding = m_autoPathFinding.get();
 }
 
 GlobalProvider::~GlobalProvider()

@@ -8,8 +8,6 @@
 #include "client/core/gui/SystemGuiWindows.h"
 #include "client/core/gui/SystemRootInput.h"
 #include "client/core/launch/MachineIdentity.h"
-#include "client/core/navigation/AutoPathFinding.h"
-#include "client/core/region/RegionManager.h"
 #include "client/core/log/Client.h"
 #include "client/core/script/CLuaScriptEngine_Client.h"
 #include "client/core/script/ScriptApis.h"
@@ -18,6 +16,7 @@
 #include "client/scene/IGameScene.h"
 #include "client/scene/SceneLog.h"
 #include "client/scene/IGameWorld3d.h"
+#include "client/scene/IRegionManager.h"
 #include "client/tables/CreateConfigFileMgr.h"
 #include "client/tables/IConfigFileMgr.h"
 #include "client/tables/GlobalCfg.h"
@@ -178,11 +177,14 @@ bool GlobalProvider::init(Platform::WindowHandle window)
     m_services.lineupSystemCfg = m_lineupSystemCfg.get();
 
     // 29
-    m_regionManager->initialize();
+    // The region tables come with the scene's systems the program hands in.
+    if (IRegionManager* regions = m_services.regionManager)
+        regions->initialize();
+    else
+        CLIENT_LOG_E("[GlobalProvider::init]no region manager: regions and team queries stay empty");
 
     // 30
     startPathWorker();
-    m_autoPathFinding->subscribeEvents();
     m_formationCfg = std::make_unique<FormationCfg>();
     m_formationCfg->load();
     m_services.formationCfg = m_formationCfg.get();
@@ -211,7 +213,6 @@ void GlobalProvider::loadMapTables()
 void GlobalProvider::shutdown()
 {
     setRunning(false);
-    m_autoPathFinding->unsubscribeEvents();
     // The worker is asked to stop and joined: it may hold a queue's lock.
     stopPathWorker();
     // The link's factory is a static that may go before the registry.

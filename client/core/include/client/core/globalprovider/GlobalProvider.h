@@ -34,7 +34,6 @@
 // handlers); the services of the other subsystems are plugged into
 // services() as they start. Start-up brings the pieces up in order through
 // the operations below.
-class AutoPathFinding;
 class CGameVc;
 class CLuaScriptEngine_Client;
 class IGuiInput;
@@ -43,8 +42,6 @@ class CMapManager;
 class ModelCfg;
 class MapCfg;
 class MapUnitMgr;
-class RegionManager;
-class SceneSound;
 class SystemGuiWindows;
 class ScriptApiHost;
 namespace Tessel
@@ -257,10 +254,7 @@ private:
     std::unique_ptr<GlobalCfg> m_globalCfg;
     std::unique_ptr<ModelCfg> m_modelCfg;
     // Members the registry builds with itself.
-    std::unique_ptr<SceneSound> m_sceneSound;
-    std::unique_ptr<RegionManager> m_regionManager;
     std::unique_ptr<MapUnitMgr> m_mapUnitMgr;
-    std::unique_ptr<AutoPathFinding> m_autoPathFinding;
     std::unique_ptr<MapCfg> m_mapCfg;
     std::unique_ptr<LaunchConfig> m_launch;
     // The one effect definition parser every table with effects is handed.

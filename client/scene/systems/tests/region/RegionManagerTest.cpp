@@ -1,9 +1,9 @@
 // The region table, the query scopes and the team-query requests, with doubles behind the registry.
-#include "../../../../tessel/tests/support/TableTestSupport.h"
-#include "../mocks/LineRecorder.h"
-#include "../mocks/MockedRegistry.h"
-#include "client/core/region/RegionData.h"
-#include "client/core/region/RegionManager.h"
+#include "../../../../../tessel/tests/support/TableTestSupport.h"
+#include "mocks/LineRecorder.h"
+#include "mocks/MockedRegistry.h"
+#include "client/scenesystems/region/RegionData.h"
+#include "client/scenesystems/region/RegionManager.h"
 #include "client/ui/IMainPlayerTeamUI.h"
 
 #include <gmock/gmock.h>

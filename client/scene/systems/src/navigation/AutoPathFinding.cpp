@@ -1,4 +1,4 @@
-#include "client/core/navigation/AutoPathFinding.h"
+#include "client/scenesystems/navigation/AutoPathFinding.h"
 
 #include "client/core/entity/EntityHandleTable.h"
 #include "client/core/entity/EntitySystemOf.h"

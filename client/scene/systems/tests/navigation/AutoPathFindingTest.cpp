@@ -1,10 +1,10 @@
 // Automatic walks across maps with the entities, the scene, the movement and the
 // team and interaction systems as doubles; the map units are the real table.
-#include "../../../../tessel/tests/support/TableTestSupport.h"
-#include "../mocks/LineRecorder.h"
-#include "../mocks/MockedRegistry.h"
+#include "../../../../../tessel/tests/support/TableTestSupport.h"
+#include "mocks/LineRecorder.h"
+#include "mocks/MockedRegistry.h"
 #include "client/core/globalprovider/ClientEventId.h"
-#include "client/core/navigation/AutoPathFinding.h"
+#include "client/scenesystems/navigation/AutoPathFinding.h"
 #include "client/entity/EntityEventId.h"
 #include "client/scene/ILogicObjSystem.h"
 #include "client/entity/IEntityTeamSystem.h"
@@ -12,7 +12,7 @@
 #include "client/tables/IGlobalCfg.h"
 #include "client/tables/MapUnitMgr.h"
 #include "client/ui/IMainPlayerWorldMap.h"
-#include "../mocks/MockHotKeyTargets.h"
+#include "mocks/MockHotKeyTargets.h"
 #include "tessel/property/CPropertySet.h"
 
 #include <gmock/gmock.h>

@@ -1,7 +1,7 @@
 // The scene music against a sound manager that records what it is asked.
-#include "../mocks/LineRecorder.h"
-#include "../mocks/MockedRegistry.h"
-#include "client/core/scene/SceneSound.h"
+#include "mocks/LineRecorder.h"
+#include "mocks/MockedRegistry.h"
+#include "client/scenesystems/scene/SceneSound.h"
 #include "engine/display/sound/ISoundManagerWrapper.h"
 
 #include <gmock/gmock.h>

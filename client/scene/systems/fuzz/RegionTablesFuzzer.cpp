@@ -1,9 +1,9 @@
 // The region table and the team-query scope table against arbitrary files: the
 // first byte picks the table the rest is written as (the other file missing),
 // then every region, scope and position read is looked up.
-#include "../../../tessel/fuzz/FuzzFiles.h"
+#include "../../../../tessel/fuzz/FuzzFiles.h"
 #include "client/core/globalprovider/GlobalProvider.h"
-#include "client/core/region/RegionManager.h"
+#include "client/scenesystems/region/RegionManager.h"
 #include "client/scene/IRegionData.h"
 
 #include <cstddef>

@@ -1,10 +1,10 @@
-#include "client/core/region/RegionManager.h"
+#include "client/scenesystems/region/RegionManager.h"
 
 #include "client/chat/ITipMsg.h"
 #include "client/core/clientsocket/IClientSocketClient.h"
 #include "client/core/globalprovider/IGlobalProvider.h"
 #include "client/core/log/Client.h"
-#include "client/core/region/RegionData.h"
+#include "client/scenesystems/region/RegionData.h"
 #include "client/entity/EntityPropKey.h"
 #include "client/entity/IEntity.h"
 #include "client/entity/IMainPlayerProvider.h"

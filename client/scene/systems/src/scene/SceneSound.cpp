@@ -1,4 +1,4 @@
-#include "client/core/scene/SceneSound.h"
+#include "client/scenesystems/scene/SceneSound.h"
 
 #include "client/core/globalprovider/IGlobalProvider.h"
 #include "client/core/log/Client.h"
