@@ -68,6 +68,18 @@ std::string lastSegment(const std::string& name)
     return slash == std::string::npos ? name : name.substr(slash + 1);
 }
 
+// Whether the window hangs under the default context's root. A window's destruction
+// starts by taking it out of the tree, and its subtree still tells the pointer's
+// leaving then: no name leads to those windows any more.
+bool inTree(const CEGUI::Window* window)
+{
+    const CEGUI::Window* root = rootSheet();
+    for (const CEGUI::Window* w = window; w && root; w = w->getParent())
+        if (w == root)
+            return true;
+    return false;
+}
+
 CEGUI::Window* parentOf(const std::string& name)
 {
     const std::size_t slash = name.rfind('/');
@@ -306,7 +318,9 @@ bool CeguiPageWindows::subscribe(const std::string& name, const std::string& eve
     CEGUI::Window* w = find(name, "CeguiPageWindows::subscribe");
     if (!w)
         return false;
-    w->subscribeEvent(event, CEGUI::Event::Subscriber([handler, name](const CEGUI::EventArgs&) { return handler(name); }));
+    // The pages act on windows by name: events of a window out of the tree reach none of them.
+    w->subscribeEvent(event, CEGUI::Event::Subscriber(
+                                 [handler, name, w](const CEGUI::EventArgs&) { return inTree(w) && handler(name); }));
     return true;
 }
 

@@ -262,3 +262,28 @@ TEST_F(CeguiPagesTest, SelectionWindowAndItsBoxesOnTheRealGui)
     EXPECT_FALSE(windows.makeImage("imagetRace3", "no-such-picture.png"));
     windows.moveToBack("TmpSelectActor");
 }
+
+TEST_F(CeguiPagesTest, TheRowUnderThePointerShowsItsHoverUntilTheGuiIsTakenDown)
+{
+    LogLineRecorder log;
+    ActorPage actor(pageContext);
+    actor.loadLayouts();
+    LoginRoadData::instance().lines = {PageFixture::entry(6, "six"), PageFixture::entry(7, "seven")};
+    actor.lineWindow().buildLineWindow();
+    const auto pointAt = [](const char* name) {
+        CEGUI::Window* row = CEGUI::findWindow(name);
+        ASSERT_NE(row, nullptr) << name;
+        const CEGUI::Rectf r = row->getUnclippedOuterRect().get();
+        context().injectMousePosition(r.left() + r.getWidth() / 2, r.top() + r.getHeight() / 2);
+    };
+    pointAt("TmpSelectLine/Line6");
+    EXPECT_TRUE(windows.isVisible("TmpSelectLine/Line6/Hover"));
+    pointAt("TmpSelectLine/Line7");
+    EXPECT_FALSE(windows.isVisible("TmpSelectLine/Line6/Hover"));
+    EXPECT_TRUE(windows.isVisible("TmpSelectLine/Line7/Hover"));
+
+    // The GUI's shutdown with the pointer resting on a row: the row leaves the tree before
+    // it tells that the pointer left it, and the page must not look for it by name then.
+    CEGUI::WindowManager::getSingleton().destroyAllWindows();
+    EXPECT_EQ(log.find("]no window"), "");
+}
