@@ -1,5 +1,6 @@
 // Filling an entity from its creation record, by entity kind.
 #include "client/entities/Entity.h"
+#include "client/entities/LogOnce.h"
 
 #include "client/core/globalprovider/IGlobalProvider.h"
 #include "client/core/log/Client.h"
@@ -36,10 +37,7 @@ bool g_noMicroBlogLogged = false;
 
 void logOnce(bool& logged, const char* text)
 {
-    if (logged)
-        return;
-    logged = true;
-    CLIENT_LOG_E("%s", text);
+    ::logOnce(::Client::instance(), logged, text);
 }
 
 void logCreated(const char* format, const Tessel::CPropertySet& properties)

@@ -1,5 +1,6 @@
 // State bits, visibility and the timers of an entity.
 #include "client/entities/Entity.h"
+#include "client/entities/LogOnce.h"
 #include "client/entities/StateRuleTable.h"
 
 #include "client/core/entity/EntityHandleTable.h"
@@ -31,10 +32,7 @@ bool g_noCreaturesLogged = false;
 
 void logMissingOnce(bool& logged, const char* text)
 {
-    if (logged)
-        return;
-    logged = true;
-    CLIENT_LOG_E("%s", text);
+    logOnce(::Client::instance(), logged, text);
 }
 
 const std::int32_t kOptionOthersHidden = 8;

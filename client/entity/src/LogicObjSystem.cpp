@@ -4,6 +4,7 @@
 #include "client/core/entity/EntityHandleTable.h"
 #include "client/core/globalprovider/IGlobalProvider.h"
 #include "client/core/msghandler/MsgLengthCheck.h"
+#include "client/entities/LogOnce.h"
 #include "client/entities/LogicObjBlockMap.h"
 #include "client/entity/EntityCreateKind.h"
 #include "client/entity/EntityPropKey.h"
@@ -51,13 +52,11 @@ LogicObjSystem::Clock& tickClock()
 // Pieces missing for the whole run: said once each.
 bool g_noGroupManagerLogged = false;
 bool g_noSoundManagerLogged = false;
+bool g_noModelViewLogged = false;
 
 void logOnce(bool& logged, const char* text)
 {
-    if (logged)
-        return;
-    logged = true;
-    LOGICOBJ_LOG_E("%s", text);
+    ::logOnce(logicObjLog(), logged, text);
 }
 
 const std::uint32_t kTimerIntervalMs = 5;
@@ -368,7 +367,9 @@ void LogicObjSystem::onEffect(bool createAtPosition)
         return;
     const LogicObjRecord* record = findRecord(createAtPosition ? "onServerMsgEntityOperateCreateEffect"
                                                               : "onServerMsgEntityOperatePlayEffect");
-    if (!record)
+    // The effect created where the object stands is the record's own create effect.
+    const Tessel::String* group = record ? (createAtPosition ? &record->createEffect : &record->playEffect) : nullptr;
+    if (!group || group->empty())
         return;
     Ogre::IDisplayLayer* layer = displayLayer(m_provider);
     if (!layer || !layer->getCombineEffectGroupResourceManagerWrapper())
@@ -377,9 +378,9 @@ void LogicObjSystem::onEffect(bool createAtPosition)
                 "LogicObjSystem no combined-effect group manager: logic-object effects are not played");
         return;
     }
-    // The effect is bound to the object's model view, which the entity views do not hand out yet.
-    logOnce(g_noGroupManagerLogged, "LogicObjSystem the entity views give no model view: logic-object effects are "
-                                    "not played");
+    // The group is bound to the object's model view, which the entity views do not hand out yet.
+    logOnce(g_noModelViewLogged, "LogicObjSystem the entity views give no model view: logic-object effects are "
+                                 "not played");
 }
 
 void LogicObjSystem::onPlayAction()
