@@ -1,4 +1,5 @@
 #include "client/entities/Entity.h"
+#include "client/entities/LogOnce.h"
 
 #include "client/core/clientsocket/IClientSocketClient.h"
 #include "client/core/globalprovider/ClientEventId.h"
@@ -60,10 +61,7 @@ Entity::Clock& millisecondClock()
 // Lines of pieces that are missing for the whole run: written once each.
 void logOnce(bool& logged, const char* text)
 {
-    if (logged)
-        return;
-    logged = true;
-    CLIENT_LOG_E("%s", text);
+    ::logOnce(::Client::instance(), logged, text);
 }
 
 bool g_noViewLogged = false;

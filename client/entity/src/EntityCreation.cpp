@@ -1,10 +1,12 @@
 // Filling an entity from its creation record, by entity kind.
 #include "client/entities/Entity.h"
+#include "client/entities/LogOnce.h"
 
 #include "client/core/globalprovider/IGlobalProvider.h"
 #include "client/core/log/Client.h"
 #include "client/core/msghandler/MsgLengthCheck.h"
 #include "client/entities/EntityRecords.h"
+#include "client/entities/SharingSettings.h"
 #include "client/entity/EntityCreateKind.h"
 #include "client/entity/EntityPropKey.h"
 #include "client/entity/IEntityLifeStates.h"
@@ -15,7 +17,9 @@
 #include "client/entity/IModelCfg.h"
 #include "client/item/IItemManager.h"
 #include "client/item/ModelQueryRecord.h"
+#include "client/pet/IPetMgrSystem.h"
 #include "client/ui/ILoadingUI.h"
+#include "client/ui/IMicroBlog.h"
 #include "client/ui/IMainPlayerItemRelatedUI.h"
 #include "tessel/timer/ITimeAxis.h"
 
@@ -29,13 +33,11 @@ const float kModelLoadValue = 1.5f;
 
 bool g_noReliveBoxLogged = false;
 bool g_noSkillBoardLogged = false;
+bool g_noMicroBlogLogged = false;
 
 void logOnce(bool& logged, const char* text)
 {
-    if (logged)
-        return;
-    logged = true;
-    CLIENT_LOG_E("%s", text);
+    ::logOnce(::Client::instance(), logged, text);
 }
 
 void logCreated(const char* format, const Tessel::CPropertySet& properties)
@@ -192,6 +194,10 @@ bool Entity::createMainPlayer(const std::uint8_t* record, std::int32_t length)
         m_view->setDirection(EntityRecords::facingFromCode(record[47]));
     callOnCreated();
     setViewScale(EntityRecords::readF32(record, 118));
+    if (IMicroBlog* microBlog = m_provider.getMicroBlog())
+        microBlog->configure(SharingSettings::build(record));
+    else
+        logOnce(g_noMicroBlogLogged, "[Entity::createMainPlayer]no micro-blog service");
 
     ILoadingUI* loading = windows ? windows->getLoadingUI() : nullptr;
     if (loading)
@@ -301,6 +307,16 @@ bool Entity::createPet(const std::uint8_t* record, std::int32_t length)
         logCreated("Entity::createPet 创建别人宠物:%s,entityID:%d", m_properties);
     }
     refreshVisibility(true, true);
+    IPetMgrSystem* pets = m_provider.getPetMgrSystem();
+    if (!pets)
+    {
+        CLIENT_LOG_E("[Entity::createPet]no pet manager for pet %d", getId());
+        return true;
+    }
+    IPetEntity* pet = pets->findOrCreatePetEntity(static_cast<std::uint32_t>(getId()));
+    // An own pet that arrives in a battle is shown there at once.
+    if (ownPet && pet && EntityRecords::readI32(record, 56) != 0)
+        pet->show();
     return true;
 }
 

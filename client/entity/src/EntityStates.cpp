@@ -1,5 +1,6 @@
 // State bits, visibility and the timers of an entity.
 #include "client/entities/Entity.h"
+#include "client/entities/LogOnce.h"
 #include "client/entities/StateRuleTable.h"
 
 #include "client/core/entity/EntityHandleTable.h"
@@ -9,13 +10,31 @@
 #include "client/entity/EntityEventArgs.h"
 #include "client/entity/EntityEventId.h"
 #include "client/entity/EntityPropKey.h"
+#include "client/entity/EntitySystemKind.h"
 #include "client/entity/IEntityTeamSystem.h"
 #include "client/entity/IGameLiving.h"
+#include "client/battle/IEntityBattleSceneSystem.h"
+#include "client/progression/IEntityMissionSystem.h"
+#include "client/progression/ISmallGameSys.h"
+#include "client/tables/IBiologySystemCfg.h"
+#include "client/tables/IConfigFileMgr.h"
+#include "client/tables/MonsterCfgRecord.h"
 #include "client/ui/ISysOperation.h"
 #include "tessel/stream/oStreambuffer.h"
 
 namespace
 {
+// Systems and tables missing for the whole run: said once each.
+bool g_noSmallGameLogged = false;
+bool g_noBattleLogged = false;
+bool g_noMissionsLogged = false;
+bool g_noCreaturesLogged = false;
+
+void logMissingOnce(bool& logged, const char* text)
+{
+    logOnce(::Client::instance(), logged, text);
+}
+
 const std::int32_t kOptionOthersHidden = 8;
 const std::uint32_t kRequestBufferSize = 4096;
 
@@ -123,16 +142,68 @@ bool Entity::isTeammateOfMainPlayer()
 
 bool Entity::finalVisibilityHides()
 {
-    // A running mini game or the main player watching a battle hides the
-    // entity; both systems answer once they are attached.
+    IEntity* player = mainPlayer();
+    if (!player)
+        return false;
+    if (auto* games = dynamic_cast<ISmallGameSys*>(player->getSystem(SystemKindSmallGame)))
+    {
+        if (games->getGameStateFlag() != 0)
+            return true;
+    }
+    else
+    {
+        logMissingOnce(g_noSmallGameLogged, "[Entity::refreshVisibility]the main player has no mini-game system");
+    }
+    auto* battle = dynamic_cast<IEntityBattleSceneSystem*>(player->getSystem(SystemKindBattleScene));
+    if (!battle)
+    {
+        logMissingOnce(g_noBattleLogged, "[Entity::refreshVisibility]the main player has no battle-scene system");
+        return false;
+    }
+    // A main player watching a battle sees only who fights in it.
+    const std::int32_t watcher = player->getId();
+    if (battle->isInFirstIdSet(watcher) || battle->isInSecondIdSet(watcher))
+        return !battle->isInGrid(getId());
+    return false;
+}
+
+const std::vector<MonsterTriple>* Entity::visibilityConditions()
+{
+    IConfigFileMgr* tables = m_provider.getConfigFileMgr();
+    IBiologySystemCfg* creatures = tables ? tables->getBiologyTableCfg() : nullptr;
+    if (!creatures)
+    {
+        logMissingOnce(g_noCreaturesLogged, "[Entity::isVisibleByMission]no creature table");
+        return nullptr;
+    }
+    // The creature row's column 65: the mission conditions under which the NPC shows.
+    const MonsterCfgRecord* row = creatures->findMonster(getPropInt(EntityPropMonsterId, 0));
+    return row ? &row->triples65 : nullptr;
+}
+
+bool Entity::anyConditionHolds(IEntity& player, const std::vector<MonsterTriple>& conditions)
+{
+    auto* missions = dynamic_cast<IEntityMissionSystem*>(player.getSystem(SystemKindMission));
+    if (!missions)
+    {
+        logMissingOnce(g_noMissionsLogged, "[Entity::isVisibleByMission]the main player has no mission system");
+        return false;
+    }
+    for (const MonsterTriple& c : conditions)
+    {
+        if (missions->checkCondition(c.a, c.b, c.c))
+            return true;
+    }
     return false;
 }
 
 bool Entity::isVisibleByMission()
 {
-    // An NPC's visibility conditions come with the creature rows; without a
-    // row the NPC is visible.
-    return true;
+    IEntity* player = mainPlayer();
+    if (getPropInt(EntityPropKind, 0) != EntityKindNpc || !player)
+        return true;
+    const std::vector<MonsterTriple>* conditions = visibilityConditions();
+    return !conditions || conditions->empty() || anyConditionHolds(*player, *conditions);
 }
 
 void Entity::refreshVisibility(bool checkBattle, bool apply)
@@ -205,6 +276,18 @@ void Entity::onNpcVisibilityTimer()
     IEntity* player = mainPlayer();
     if (!player)
         return;
+    // An NPC outside the battle the main player fights in or watches is hidden.
+    if (auto* battle = dynamic_cast<IEntityBattleSceneSystem*>(player->getSystem(SystemKindBattleScene)))
+    {
+        const std::int32_t me = player->getId();
+        const bool involved =
+            battle->isInGrid(me) || battle->isInFirstIdSet(me) || battle->isInSecondIdSet(me);
+        if (involved && !battle->isInGrid(getId()))
+        {
+            setViewVisible(false);
+            return;
+        }
+    }
     if (getPropInt(EntityPropBattleSceneId, 0) != 0)
         return;
     if (player->getPropInt(EntityPropBattleSceneId, 0) != 0)
@@ -213,6 +296,8 @@ void Entity::onNpcVisibilityTimer()
         return;
     }
     // Without visibility conditions nothing changes.
+    if (const std::vector<MonsterTriple>* conditions = visibilityConditions())
+        setViewVisible(conditions->empty() || anyConditionHolds(*player, *conditions));
 }
 
 std::int32_t Entity::onTimer(std::uint32_t id)

@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
+#include <algorithm>
 
 namespace
 {
@@ -36,16 +38,33 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const Standin::Bytes& record : a.entities)
     {
         const std::size_t fixed = record.empty() ? 0 : record[0] == 1 ? 112 : record[0] == 2 ? 132
-                                                     : record[0] == 3 ? 151 : record[0] == 4 ? 76 : 0;
+                                                     : record[0] == 3 ? 151 : record[0] == 4 ? 80 : 0;
         check(fixed != 0 && record.size() == fixed, "record of a wrong size");
     }
     for (const auto& t : a.timed)
     {
-        const bool entity = t.message.size() >= 6 && (t.message[0] == 0 || t.message[0] == 2);
+        const bool entity = t.message.size() >= 6 && (t.message[0] == 0 || t.message[0] == 2 || t.message[0] == 8);
         // The region change: module 12, the head field and the 47-byte record.
         const bool region = t.message.size() == 2 + 4 + 47 && t.message[0] == 12 && t.message[6] == 6;
         check(entity || region, "timed message without its head");
     }
-    check(a.mainPlayerRecord(std::string(30, 'n')).size() == 589, "main player record of a wrong size");
+    check(a.mainPlayerRecord(std::string(30, 'n')).size() == 593, "main player record of a wrong size");
+    // The operate check on the input's own bytes as a request, and on a well-formed one.
+    std::vector<Standin::Bytes> replies;
+    std::string problem;
+    const Standin::Bytes raw(data, data + std::min<std::size_t>(size, 64));
+    if (a.answerOperate(raw, replies, problem))
+        check(raw.size() == 11 && replies.size() <= 17, "an odd request was answered");
+    for (const Standin::WorldScenario::Operable& o : a.operables)
+    {
+        Standin::Bytes request{8, 41, 1};
+        for (int i = 0; i < 4; ++i)
+            request.push_back(static_cast<std::uint8_t>(static_cast<std::uint32_t>(o.handle) >> (8 * i)));
+        for (int i = 0; i < 4; ++i)
+            request.push_back(static_cast<std::uint8_t>(
+                static_cast<std::uint32_t>(Standin::WorldScenario::MainPlayerHandle) >> (8 * i)));
+        if (a.answerOperate(request, replies, problem))
+            check(replies.size() == o.kinds.size(), "an answer of other kinds");
+    }
     return 0;
 }

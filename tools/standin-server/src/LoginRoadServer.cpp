@@ -248,6 +248,15 @@ void LoginRoadServer::installLineHandlers(StandinServer& server, std::size_t ind
               [this](StandinServer& s, const Bytes& p) { onLineSwitch(s, p); });
     for (std::uint8_t sub : {std::uint8_t(78), std::uint8_t(134)})
         server.on(LoginMsg::EntityModule, sub, [this, sub](StandinServer&, const Bytes& p) { onEntityRequest(sub, p); });
+    // Operating a logic object: the scenario decides whether and how it answers.
+    server.on(8, 41, [this](StandinServer& s, const Bytes& p) {
+        std::vector<Bytes> replies;
+        std::string refusal;
+        if (!m_world.answerOperate(p, replies, refusal))
+            return problem(refusal);
+        if (!replies.empty())
+            s.sendMessages(replies);
+    });
 }
 
 void LoginRoadServer::onEntityRequest(std::uint8_t sub, const Bytes& p)

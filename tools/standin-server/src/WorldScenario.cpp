@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <sstream>
 
 namespace Standin
@@ -16,6 +17,9 @@ namespace Standin
 namespace
 {
 using Words = std::vector<std::string>;
+
+// An empty creation section of the logic-object system (kind 21).
+const std::uint8_t kLogicSection[] = {21, 0, 0, 0};
 
 bool toInt(const std::string& text, long long low, long long high, long long& out)
 {
@@ -178,7 +182,117 @@ bool readLogic(const Words& w, WorldScenario& s)
     Record r = placedRecord(76, 4, p);
     r.at(48, p.model).at(52, 1.0f).at(56, static_cast<std::int32_t>(config));
     r.at(60, static_cast<std::int32_t>(rx)).at(64, static_cast<std::int32_t>(ry)).at(68, static_cast<std::int32_t>(rz));
-    s.entities.push_back(r.take());
+    Bytes record = r.take();
+    // The logic-object system's section, empty: it binds the object to its table row.
+    record.insert(record.end(), std::begin(kLogicSection), std::end(kLogicSection));
+    s.entities.push_back(std::move(record));
+    s.logicCells.push_back({p.handle, {static_cast<std::int32_t>(p.x), static_cast<std::int32_t>(p.y)}});
+    return true;
+}
+
+bool findLogic(const WorldScenario& s, std::int32_t handle, std::pair<std::int32_t, std::int32_t>* cell = nullptr)
+{
+    for (const auto& logic : s.logicCells)
+    {
+        if (logic.first != handle)
+            continue;
+        if (cell)
+            *cell = logic.second;
+        return true;
+    }
+    return false;
+}
+
+template <class T> void append(Bytes& out, T value)
+{
+    const std::size_t at = out.size();
+    out.resize(at + sizeof value);
+    std::memcpy(out.data() + at, &value, sizeof value);
+}
+
+// Module 8 sub 42 to a logic object: its handle, then the kind byte.
+Bytes logicMessage(std::int32_t handle, std::uint8_t kind)
+{
+    Bytes m{8, 42};
+    append(m, handle);
+    m.push_back(kind);
+    return m;
+}
+
+bool readInt32(const std::string& text, std::int32_t& out)
+{
+    long long v = 0;
+    if (!toInt(text, -0x7FFFFFFFLL - 1, 0x7FFFFFFF, v))
+        return false;
+    out = static_cast<std::int32_t>(v);
+    return true;
+}
+
+bool readLogicMessage(const Words& w, WorldScenario& s)
+{
+    std::int32_t handle = 0;
+    long long kind = 0;
+    if (w.size() < 3 || !toHandle(w[1], handle) || !toInt(w[2], 0, 9, kind))
+        return false;
+    WorldScenario::Timed t;
+    t.message = logicMessage(handle, static_cast<std::uint8_t>(kind));
+    const std::size_t fields = w.size() - 3;
+    if (kind == 0)
+    {
+        long long on = 0;
+        if (fields != 1 || !toInt(w[3], 0, 1, on))
+            return false;
+        t.message.push_back(static_cast<std::uint8_t>(on));
+    }
+    else if (kind == 7)
+    {
+        std::int32_t x = 0, y = 0, id = 0;
+        long long on = 0;
+        if (fields != 4 || !readInt32(w[3], x) || !readInt32(w[4], y) || !readInt32(w[5], id) ||
+            !toInt(w[6], 0, 1, on))
+            return false;
+        append(t.message, x);
+        append(t.message, y);
+        append(t.message, id);
+        t.message.push_back(static_cast<std::uint8_t>(on));
+    }
+    else if (kind == 8)
+    {
+        if (fields == 0 || fields % 3 != 0 || fields > 300)
+            return false;
+        append(t.message, static_cast<std::uint32_t>(fields / 3));
+        for (std::size_t i = 3; i < w.size(); ++i)
+        {
+            std::int32_t v = 0;
+            if (!readInt32(w[i], v))
+                return false;
+            append(t.message, v);
+        }
+    }
+    else if (kind == 1 || kind == 2 || fields != 0)
+    {
+        return false;
+    }
+    s.timed.push_back(std::move(t));
+    return true;
+}
+
+bool readOperate(const Words& w, WorldScenario& s)
+{
+    WorldScenario::Operable o;
+    long long range = 0;
+    if (w.size() < 4 || w.size() > 20 || !toHandle(w[1], o.handle) || !toInt(w[2], 0, 65535, range) ||
+        !findLogic(s, o.handle))
+        return false;
+    o.range = static_cast<std::int32_t>(range);
+    for (std::size_t i = 3; i < w.size(); ++i)
+    {
+        long long kind = 0;
+        if (!toInt(w[i], 0, 9, kind) || kind == 1 || kind == 2 || kind == 7 || kind == 8)
+            return false;
+        o.kinds.push_back(static_cast<std::uint8_t>(kind));
+    }
+    s.operables.push_back(std::move(o));
     return true;
 }
 
@@ -270,7 +384,7 @@ struct LineKind
 const LineKind kLineKinds[] = {
     {"main", 10, &readMain},    {"player", 8, &readPlayer}, {"npc", 11, &readNpc},  {"monster", 11, &readNpc},
     {"pet", 8, &readPet},       {"logic", 11, &readLogic},  {"at", 0, &readAt},
-    {"region", 2, &readRegion},
+    {"region", 2, &readRegion}, {"logicobj", 0, &readLogicMessage}, {"operate", 0, &readOperate},
 };
 
 // A world bigger than this is a mistake in the file.
@@ -325,6 +439,52 @@ Bytes WorldScenario::mainPlayerRecord(const std::string& name) const
     // The movement system's section, empty: the client moves the player itself.
     const std::uint8_t section[] = {1, 0, 0, 0};
     record.insert(record.end(), section, section + sizeof section);
+    // The logic-object system's, empty: the main player's takes the block messages.
+    record.insert(record.end(), std::begin(kLogicSection), std::end(kLogicSection));
     return record;
+}
+
+bool WorldScenario::answerOperate(const Bytes& request, std::vector<Bytes>& replies, std::string& problem) const
+{
+    replies.clear();
+    // 08 29, 1, the object's handle, the player's handle.
+    if (request.size() != 11 || request[0] != 8 || request[1] != 41 || request[2] != 1)
+    {
+        problem = "operate request of a wrong shape";
+        return false;
+    }
+    std::int32_t object = 0, player = 0;
+    std::memcpy(&object, &request[3], 4);
+    std::memcpy(&player, &request[7], 4);
+    if (player != MainPlayerHandle)
+    {
+        problem = "operate request for another player";
+        return false;
+    }
+    std::pair<std::int32_t, std::int32_t> cell;
+    const Operable* operable = nullptr;
+    for (const Operable& o : operables)
+        if (o.handle == object)
+            operable = &o;
+    if (!operable || !findLogic(*this, object, &cell))
+    {
+        problem = "operate request for an object that cannot be operated";
+        return false;
+    }
+    const std::int64_t dx = std::int64_t(static_cast<std::int32_t>(mainPlayer.x)) - cell.first;
+    const std::int64_t dy = std::int64_t(static_cast<std::int32_t>(mainPlayer.y)) - cell.second;
+    if (std::llabs(dx) > operable->range || std::llabs(dy) > operable->range)
+    {
+        problem = "operate request from out of range";
+        return false;
+    }
+    for (std::uint8_t kind : operable->kinds)
+    {
+        Bytes m = logicMessage(object, kind);
+        if (kind == 0)
+            m.push_back(0);
+        replies.push_back(std::move(m));
+    }
+    return true;
 }
 } // namespace Standin

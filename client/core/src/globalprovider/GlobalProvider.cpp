@@ -13,6 +13,7 @@
 #include "client/scene/CMapManager.h"
 #include "client/scene/SceneLog.h"
 #include "client/tables/GlobalCfg.h"
+#include "client/tables/LogicObjCfgManager.h"
 #include "client/tables/ModelCfg.h"
 #include "tessel/timer/TimeAxisCore.h"
 
@@ -56,6 +57,8 @@ GlobalProvider::~GlobalProvider()
     if (m_mapManager)
         m_mapManager->release();
     setSceneLog(nullptr);
+    // The manager goes before the entities whose systems would still look into it.
+    m_services.logicObjCfgManager = nullptr;
 }
 
 bool GlobalProvider::startDeadNpcRemoval()

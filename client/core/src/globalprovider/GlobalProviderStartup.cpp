@@ -20,6 +20,9 @@
 #include "client/tables/CreateConfigFileMgr.h"
 #include "client/tables/IConfigFileMgr.h"
 #include "client/tables/GlobalCfg.h"
+#include "client/tables/LogicObjCfgManager.h"
+#include "client/core/entity/IEntitySystemCreator.h"
+#include "client/entity/EntityCreateKind.h"
 #include "client/tables/ModelCfg.h"
 #include "client/tables/MapCfg.h"
 #include "client/tables/MapUnitMgr.h"
@@ -136,6 +139,9 @@ bool GlobalProvider::init(Platform::WindowHandle window)
     // 13: none of these stops start-up.
     loadMapTables();
 
+    // 18: the module factories whose modules exist.
+    loadLogicObjModule();
+
     // 21
     registerMsgHandlers();
 
@@ -208,6 +214,26 @@ void GlobalProvider::loadMapTables()
     m_mapCfg = std::make_unique<MapCfg>(m_mapUnitMgr.get());
     m_mapCfg->create("GameConfig/csv/map.csv");
     m_services.mapCfg = m_mapCfg.get();
+}
+
+void GlobalProvider::loadLogicObjModule()
+{
+    logAt(::Client::instance(), Tessel::LOG_I, 370, "GlobalProvider::init logicItem加载开始");
+    IConfigFileMgr* tables = m_services.configFileMgr;
+    m_logicObjCfgManager = std::make_unique<LogicObjCfgManager>(tables ? tables->getLogicObjCfg() : nullptr);
+    m_services.logicObjCfgManager = m_logicObjCfgManager.get();
+    for (std::int32_t kind : {EntityKindLogicObject, EntityKindPlayer})
+    {
+        IEntitySystemCreator* creator = m_logicObjCreatorSource ? m_logicObjCreatorSource() : nullptr;
+        if (!creator)
+        {
+            CLIENT_LOG_E("[GlobalProvider::init]no LogicObjSystemCreater for entity kind %d", kind);
+            continue;
+        }
+        if (!m_entityCreator.registerSystemCreator(kind, creator))
+            creator->release();
+    }
+    logAt(::Client::instance(), Tessel::LOG_I, 372, "GlobalProvider::init logicItem加载结束");
 }
 
 void GlobalProvider::shutdown()

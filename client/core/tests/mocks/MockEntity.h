@@ -213,6 +213,7 @@ public:
     MOCK_METHOD(bool, changeModel, (const char* modelName), (override));
     MOCK_METHOD(bool, playAutoGroup, (const char* group), (override));
     MOCK_METHOD(bool, hasAutoGroup, (const char* group), (override));
+    MOCK_METHOD(bool, stopAutoGroup, (const char* group), (override));
 };
 
 class MockMainPlayerProvider : public IMainPlayerProvider

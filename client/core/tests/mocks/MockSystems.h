@@ -7,6 +7,7 @@
 #include "client/economy/IEntityTrafficSystem.h"
 #include "client/economy/IPetTradeCenterSystem.h"
 #include "client/pet/IPetMgrSystem.h"
+#include "client/progression/IEntityMissionSystem.h"
 #include "client/progression/ISmallGameSys.h"
 #include "client/social/IMarriageSystem.h"
 #include "client/tables/BiologyTableCfg.h"
@@ -52,11 +53,19 @@ public:
     MOCK_METHOD(void, stopBoatShake, (), (override));
 };
 
+class MockEntityMissionSystem : public MockSystemOf<IEntityMissionSystem>
+{
+public:
+    MockEntityMissionSystem() : MockSystemOf(20) {}
+    MOCK_METHOD(bool, checkCondition, (std::int32_t a, std::int32_t b, std::int32_t c), (override));
+};
+
 class MockSmallGameSys : public MockSystemOf<ISmallGameSys>
 {
 public:
     MockSmallGameSys() : MockSystemOf(42) {}
     MOCK_METHOD(void, onMessage, (std::uint8_t subId, const void* data, std::int32_t length), (override));
+    MOCK_METHOD(std::uint8_t, getGameStateFlag, (), (override));
 };
 
 class MockMarriageSystem : public MockSystemOf<IMarriageSystem>
@@ -92,6 +101,14 @@ class MockPetMgrSystem : public IPetMgrSystem
 {
 public:
     MOCK_METHOD(bool, removePetEntity, (std::uint32_t handle), (override));
+    MOCK_METHOD(IPetEntity*, findPetEntity, (std::uint32_t handle), (override));
+    MOCK_METHOD(IPetEntity*, findOrCreatePetEntity, (std::uint32_t handle), (override));
+};
+
+class MockPetEntity : public IPetEntity
+{
+public:
+    MOCK_METHOD(void, show, (), (override));
 };
 
 // The monster table over the monsters a test puts in it; its other tables stay empty.

@@ -7,6 +7,7 @@
 #include "client/ui/ISysOperation.h"
 #include "client/ui/IWeatherUI.h"
 #include "client/ui/IMicroBlog.h"
+#include "client/ui/SharingConfig.h"
 #include "client/ui/MazeCountdown.h"
 
 #include <gmock/gmock.h>
@@ -70,6 +71,7 @@ public:
                 (std::int32_t service, std::int32_t index, std::int32_t result, std::int32_t errorCode,
                  std::int32_t returnCode),
                 (override));
+    MOCK_METHOD(void, configure, (const SharingConfig& config), (override));
 };
 
 class MockGuiWindows : public IGuiWindows

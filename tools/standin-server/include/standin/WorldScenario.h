@@ -20,6 +20,16 @@ namespace Standin
 //                              (18 21 24 77 79 131 132 133) with the payload HEX
 //   at MS 0/10 HANDLE          MS milliseconds after the entry, the entity leaves
 //   region ID                  right after the entry, the main player enters region ID
+//   logicobj HANDLE KIND [FIELDS]   right after the entry, in file order, logic-object
+//                              message KIND (module 8 sub 42) to HANDLE:
+//                              0 ON | 3 | 4 | 5 | 6 | 7 X Y TABLEID ON | 8 TABLEID X Y [TABLEID X Y ...] | 9
+//   operate HANDLE RANGE KIND [KIND ...]   how the stand-in answers the main player's
+//                              operate request (module 8 sub 41) of the logic object
+//                              HANDLE (a logic line above): checked for the session's
+//                              player, that object and the main player's cell within
+//                              RANGE cells of the object on each axis, then answered
+//                              with the messages of the KINDs in order (0 deactivates;
+//                              3 4 5 6 9 carry no fields)
 // Handles are decimal or 0x hex, above generation 0 (0x00010000 and up). Blank
 // lines and lines starting with '#' are skipped. Without a file the world holds
 // the main player only, on map 1001.
@@ -49,13 +59,26 @@ public:
     // False (with the line number in *errorLine) on an unknown setting or a bad value.
     bool parse(const std::string& text, int* errorLine = nullptr);
 
-    // The main player's creation record (585 bytes and a movement section).
+    struct Operable
+    {
+        std::int32_t handle = 0;
+        std::int32_t range = 0;
+        std::vector<std::uint8_t> kinds;
+    };
+
+    // The main player's creation record (585 bytes, a movement and a logic-object section).
     Bytes mainPlayerRecord(const std::string& name) const;
+    // The answers to an operate request (the whole message, head included); false with
+    // the reason when the request is refused. The server decides, not the client.
+    bool answerOperate(const Bytes& request, std::vector<Bytes>& replies, std::string& problem) const;
 
     MainPlayer mainPlayer;
     // Creation records of the other entities, in file order.
     std::vector<Bytes> entities;
     // In file order; sent in order of their time.
     std::vector<Timed> timed;
+    // Cells of the logic objects, by handle, and the objects that answer an operate request.
+    std::vector<std::pair<std::int32_t, std::pair<std::int32_t, std::int32_t>>> logicCells;
+    std::vector<Operable> operables;
 };
 } // namespace Standin

@@ -37,7 +37,7 @@ TEST(WorldScenarioTest, EntityLinesBecomeCreationRecordsOfTheirKind)
         std::int32_t handle;
         const char* name;
     } cases[] = {{1, 112, 0x00100101, "archer"}, {2, 132, 0x00100201, "elder"}, {2, 132, 0x00100202, "wolf"},
-                 {3, 151, 0x00100301, "pup"},    {4, 76, 0x00100401, "chest"}};
+                 {3, 151, 0x00100301, "pup"},    {4, 80, 0x00100401, "chest"}};
     ASSERT_EQ(w.entities.size(), 5u);
     for (std::size_t i = 0; i < 5; ++i)
     {
@@ -52,9 +52,10 @@ TEST(WorldScenarioTest, EntityLinesBecomeCreationRecordsOfTheirKind)
     EXPECT_EQ(at<std::int32_t>(w.entities[1], 83), 90);
     EXPECT_EQ(at<std::int32_t>(w.entities[3], 81), 0x00100101);
     EXPECT_EQ(at<std::int32_t>(w.entities[4], 68), 45);
+    EXPECT_EQ(at<std::uint16_t>(w.entities[4], 76), 21) << "the logic-object system's section";
 
     const Bytes main = w.mainPlayerRecord("a-name-longer-than-twenty");
-    ASSERT_EQ(main.size(), 589u);
+    ASSERT_EQ(main.size(), 593u);
     EXPECT_EQ(at<std::int32_t>(main, 1), WorldScenario::MainPlayerHandle);
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(&main[5])), "a-name-longer-than-t");
     EXPECT_EQ(at<std::uint16_t>(main, 30), 1001);
@@ -63,6 +64,7 @@ TEST(WorldScenarioTest, EntityLinesBecomeCreationRecordsOfTheirKind)
     EXPECT_EQ(at<std::int32_t>(main, 114), 3);
     EXPECT_EQ(main[241], 0);
     EXPECT_EQ(at<std::uint16_t>(main, 585), 1);
+    EXPECT_EQ(at<std::uint16_t>(main, 589), 21);
 }
 
 TEST(WorldScenarioTest, TimedLinesCarryTheirWholeMessage)
@@ -107,6 +109,12 @@ TEST(WorldScenarioTest, BadLinesAreRefusedWithTheirNumber)
         {"region 0\n", 1},                                           // no region 0
         {"region 70000\n", 1},                                       // beyond 16 bits
         {"teleport 1 2\n", 1},
+        {"logicobj 0x00100401 2\n", 1},                             // no such message kind
+        {"logicobj 0x00100401 7 1 2 3\n", 1},                       // kind 7 a field short
+        {"logicobj 0x00100401 8 1 2\n", 1},                         // an entry a field short
+        {"logicobj 0x00100401 0 2\n", 1},                           // on is 0 or 1
+        {"operate 0x00100401 3 3\n", 1},                            // no such logic object above
+        {"logic 0x00100401 c 1 1 1 1 1 0 0 0\noperate 0x00100401 3 7\n", 2}, // blocks are not answers
     };
     for (const auto& c : cases)
     {
@@ -115,5 +123,69 @@ TEST(WorldScenarioTest, BadLinesAreRefusedWithTheirNumber)
         EXPECT_FALSE(w.parse(c.text, &line)) << c.text;
         EXPECT_EQ(line, c.line) << c.text;
         EXPECT_TRUE(w.entities.empty());
+    }
+}
+
+TEST(WorldScenarioTest, LogicObjectLinesSendModuleEightMessagesRightAfterTheEntry)
+{
+    WorldScenario w;
+    ASSERT_TRUE(w.parse("logicobj 0x00100401 0 1\n"
+                        "logicobj 0x00100401 7 22 18 1 1\n"
+                        "logicobj 0x00100401 8 1 22 18 2 -1 5\n"
+                        "logicobj 0x00100401 9\n"));
+    ASSERT_EQ(w.timed.size(), 4u);
+    const Bytes head{8, 42, 0x01, 0x04, 0x10, 0x00};
+    for (const auto& t : w.timed)
+    {
+        EXPECT_EQ(t.afterMs, 0u);
+        EXPECT_EQ(Bytes(t.message.begin(), t.message.begin() + 6), head);
+    }
+    EXPECT_EQ(Bytes(w.timed[0].message.begin() + 6, w.timed[0].message.end()), (Bytes{0, 1}));
+    EXPECT_EQ(w.timed[1].message.size(), 6u + 14u);
+    EXPECT_EQ(at<std::int32_t>(w.timed[1].message, 15), 1);
+    EXPECT_EQ(w.timed[2].message.size(), 6u + 5u + 24u);
+    EXPECT_EQ(at<std::uint32_t>(w.timed[2].message, 7), 2u);
+    EXPECT_EQ(at<std::int32_t>(w.timed[2].message, 27), -1);
+    EXPECT_EQ(w.timed[3].message.size(), 7u);
+}
+
+TEST(WorldScenarioTest, OperateRequestsAreCheckedAndAnsweredWithTheScenarioKinds)
+{
+    WorldScenario w;
+    ASSERT_TRUE(w.parse("main 1001 20.5 20.5 1 1.0 4.0 10 100 0\n"
+                        "logic 0x00100401 chest 1001 22.5 18.5 1001 2 0 0 0\n"
+                        "logic 0x00100402 far 1001 40.5 18.5 1001 2 0 0 0\n"
+                        "operate 0x00100401 2 9 0\n"
+                        "operate 0x00100402 2 9\n"));
+    auto request = [](std::int32_t object, std::int32_t player) {
+        Bytes r{8, 41, 1, 0, 0, 0, 0, 0, 0, 0, 0};
+        std::memcpy(&r[3], &object, 4);
+        std::memcpy(&r[7], &player, 4);
+        return r;
+    };
+    std::vector<Bytes> replies;
+    std::string problem;
+    ASSERT_TRUE(w.answerOperate(request(0x00100401, WorldScenario::MainPlayerHandle), replies, problem));
+    ASSERT_EQ(replies.size(), 2u);
+    EXPECT_EQ(replies[0], (Bytes{8, 42, 0x01, 0x04, 0x10, 0x00, 9}));
+    EXPECT_EQ(replies[1], (Bytes{8, 42, 0x01, 0x04, 0x10, 0x00, 0, 0}));
+
+    Bytes shortRequest = request(0x00100401, WorldScenario::MainPlayerHandle);
+    shortRequest.pop_back();
+    const struct
+    {
+        Bytes request;
+        const char* problem;
+    } refused[] = {
+        {shortRequest, "operate request of a wrong shape"},
+        {request(0x00100401, 0x00100101), "operate request for another player"},
+        {request(0x00100409, WorldScenario::MainPlayerHandle), "operate request for an object that cannot be operated"},
+        {request(0x00100402, WorldScenario::MainPlayerHandle), "operate request from out of range"},
+    };
+    for (const auto& c : refused)
+    {
+        EXPECT_FALSE(w.answerOperate(c.request, replies, problem)) << c.problem;
+        EXPECT_EQ(problem, c.problem);
+        EXPECT_TRUE(replies.empty());
     }
 }

@@ -39,6 +39,8 @@ public:
     // Automatic effect groups of the model, by group name.
     virtual bool playAutoGroup(const char* group) = 0;
     virtual bool hasAutoGroup(const char* group) = 0;
+    // Stops an automatic group that playAutoGroup started; false when none plays.
+    virtual bool stopAutoGroup(const char* group) = 0;
 
 protected:
     ~IGameLiving() = default;

@@ -2,10 +2,15 @@
 #include "client/core/entity/EntitySystemCreatorBase.h"
 #include "client/core/entity/EntitySystemMakers.h"
 #include "client/entities/EntityRecords.h"
+#include "client/entities/SharingSettings.h"
+#include "client/ui/SharingConfig.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
 
 using ::testing::_;
 using ::testing::NiceMock;
@@ -188,6 +193,43 @@ TEST_F(EntityCreationTest, PetsOfTheMainPlayerAndOfOthers)
     player->release();
 }
 
+TEST_F(EntityCreationTest, ThePetManagerKeepsEveryPetAndShowsAnOwnPetArrivingInABattle)
+{
+    NiceMock<MockPetEntity> inBattle, outside, theirs;
+    const struct
+    {
+        std::int32_t handle;
+        bool own;
+        std::int32_t battle;
+        NiceMock<MockPetEntity>* record;
+        int shows;
+    } cases[] = {
+        {0x00100023, true, 7, &inBattle, 1},
+        {0x00100024, true, 0, &outside, 0},
+        {0x00100025, false, 7, &theirs, 0},
+    };
+    for (const auto& c : cases)
+    {
+        EXPECT_CALL(registry.pets, findOrCreatePetEntity(static_cast<std::uint32_t>(c.handle)))
+            .WillOnce(Return(c.record));
+        EXPECT_CALL(*c.record, show()).Times(c.shows);
+        RecordBuilder r = record(c.own ? Entity::OwnPetRecordSize : Entity::OtherPetRecordSize, 3, c.handle, "p");
+        r.at<std::uint8_t>(26, c.own ? 1 : 0).at(56, c.battle).at(81, std::int32_t(0x00100030));
+        Entity* pet = announce(r);
+        ASSERT_NE(pet, nullptr) << c.handle;
+        pet->release();
+    }
+    // Without a pet manager the pet is made all the same, with a line.
+    registry.provider.services().petMgrSystem = nullptr;
+    LineRecorder lines;
+    RecordBuilder alone = record(Entity::OtherPetRecordSize, 3, 0x00100026, "alone");
+    alone.at(81, std::int32_t(0x00100030));
+    Entity* pet = announce(alone);
+    ASSERT_NE(pet, nullptr);
+    EXPECT_TRUE(lines.saw("no pet manager for pet 1048614"));
+    pet->release();
+}
+
 TEST_F(EntityCreationTest, AnUnavailableSystemIsSkippedAndTheEntityMade)
 {
     EntitySystemMakers::clear();
@@ -210,4 +252,43 @@ TEST_F(EntityCreationTest, SectionRunningPastTheRecordEndsTheLoop)
     Entity* gate = announce(r);
     ASSERT_NE(gate, nullptr);
     gate->release();
+}
+
+TEST_F(EntityCreationTest, TheMainPlayerConfiguresSharingFromSettingsAndItsRecordWithoutLoggingSecrets)
+{
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / ("korv-sharing-" + std::to_string(::getpid()) + ".ini");
+    const std::string secret = "0123456789abcdef0123456789ABCDEF";
+    std::ofstream(file) << "[Sharing]\nFirstAppKey = 123456789\nFirstAppSecret = " << secret
+                        << "\nSecondAppKey = 12345\nSecondAppSecret = not-a-secret-value\n";
+    SharingSettings::setFile(file.string());
+    LineRecorder lines;
+    SharingConfig seen;
+    EXPECT_CALL(registry.microBlog, configure(_)).WillOnce([&seen](const SharingConfig& c) { seen = c; });
+
+    RecordBuilder main = record(Entity::MainPlayerRecordSize, 1, kMain, "hero");
+    main.text(377, "weibo-a").text(410, "weibo-b").text(443, "weibo-c").text(476, std::string(33, 'x'));
+    Entity* player = announce(main, true);
+    ASSERT_NE(player, nullptr);
+    SharingSettings::setFile("");
+    std::filesystem::remove(file);
+
+    EXPECT_EQ(seen.texts[SharingConfig::FirstAppKey], "123456789");
+    EXPECT_EQ(seen.texts[SharingConfig::FirstAppSecret], secret);
+    EXPECT_EQ(seen.texts[SharingConfig::RecordText377], "weibo-a");
+    EXPECT_EQ(seen.texts[SharingConfig::RecordText443], "weibo-c");
+    EXPECT_EQ(seen.texts[SharingConfig::RecordText410], "weibo-b");
+    EXPECT_EQ(seen.texts[SharingConfig::RecordText476], std::string(32, 'x')) << "a full field ends within it";
+    // Values of the wrong form stay empty; the line names the setting, never a value.
+    EXPECT_EQ(seen.texts[SharingConfig::SecondAppKey], "");
+    EXPECT_EQ(seen.texts[SharingConfig::SecondAppSecret], "");
+    EXPECT_TRUE(lines.saw("Sharing.SecondAppKey"));
+    EXPECT_TRUE(lines.saw("Sharing.SecondAppSecret"));
+    for (const std::string& line : lines.lines)
+    {
+        EXPECT_EQ(line.find(secret), std::string::npos) << line;
+        EXPECT_EQ(line.find("not-a-secret-value"), std::string::npos) << line;
+        EXPECT_EQ(line.find("123456789"), std::string::npos) << line;
+    }
+    player->release();
 }

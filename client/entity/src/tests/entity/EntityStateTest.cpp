@@ -134,6 +134,90 @@ TEST_F(EntityStateTest, PlayersInAnotherBattleAreHiddenOnlyWhenBattlesAreChecked
     player->release();
 }
 
+TEST_F(EntityStateTest, NpcsShowWhileOneOfTheirMissionConditionsHolds)
+{
+    RecordBuilder main = record(Entity::MainPlayerRecordSize, 1, kMain, "hero");
+    Entity* player = announce(main, true);
+    ASSERT_NE(player, nullptr);
+    NiceMock<MockEntityMissionSystem> missions;
+    ON_CALL(missions, checkCondition(_, _, _)).WillByDefault(Return(false));
+    ON_CALL(missions, checkCondition(6, 1, 2)).WillByDefault(Return(true));
+    registry.biology.monsters[1001];
+    registry.biology.monsters[1002].triples65 = {{5, 1, 2}};
+    registry.biology.monsters[1003].triples65 = {{5, 1, 2}, {6, 1, 2}};
+    const struct
+    {
+        std::int32_t config;
+        bool missionSystem;
+        bool visible;
+    } cases[] = {
+        {1003, false, false}, // nothing confirms a condition
+        {9999, true, true},   // no creature row
+        {1001, true, true},   // a row without conditions
+        {1002, true, false},  // none holds
+        {1003, true, true},   // one holds
+    };
+    std::int32_t handle = 0x00100070;
+    for (const auto& c : cases)
+    {
+        if (c.missionSystem && !player->getSystem(20))
+            player->attachSystem(&missions);
+        Entity* npc = announce(record(Entity::NpcRecordSize, 2, handle++, "npc").at(51, c.config));
+        ASSERT_NE(npc, nullptr);
+        auto* view = static_cast<NiceMock<MockGameLiving>*>(npc->getView());
+        // Creation and the visibility timer decide alike; without a row the timer leaves it.
+        EXPECT_CALL(*view, setVisible(c.visible)).Times(c.config == 9999 ? 1 : 2);
+        npc->refreshVisibility(true, true);
+        npc->onTimer(Entity::TimerNpcVisibility);
+        ::testing::Mock::VerifyAndClearExpectations(view);
+        npc->release();
+    }
+    player->release();
+}
+
+TEST_F(EntityStateTest, AMiniGameOrAWatchedBattleHidesWhatIsNotInIt)
+{
+    RecordBuilder main = record(Entity::MainPlayerRecordSize, 1, kMain, "hero");
+    Entity* player = announce(main, true);
+    ASSERT_NE(player, nullptr);
+    NiceMock<MockSmallGameSys> games;
+    NiceMock<MockEntityBattleSceneSystem> battle;
+    player->attachSystem(&games);
+    player->attachSystem(&battle);
+    Entity* fighter = announce(record(Entity::PlayerRecordSize, 1, 0x00100080, "fighter"));
+    Entity* bystander = announce(record(Entity::PlayerRecordSize, 1, 0x00100081, "bystander"));
+    ASSERT_TRUE(fighter && bystander);
+    ON_CALL(battle, isInGrid(0x00100080)).WillByDefault(Return(true));
+    const struct
+    {
+        const char* what;
+        std::uint8_t game;
+        bool watching;
+        bool fighterVisible;
+        bool bystanderVisible;
+    } cases[] = {
+        {"nothing running", 0, false, true, true},
+        {"a mini game", 1, false, false, false},
+        {"watching a battle", 0, true, true, false},
+    };
+    for (const auto& c : cases)
+    {
+        ON_CALL(games, getGameStateFlag()).WillByDefault(Return(c.game));
+        ON_CALL(battle, isInSecondIdSet(kMain)).WillByDefault(Return(c.watching));
+        for (auto [entity, visible] : {std::make_pair(fighter, c.fighterVisible), std::make_pair(bystander, c.bystanderVisible)})
+        {
+            auto* view = static_cast<NiceMock<MockGameLiving>*>(entity->getView());
+            bool shown = true;
+            ON_CALL(*view, setVisible(_)).WillByDefault([&shown](bool v) { shown = v; });
+            entity->refreshVisibility(true, true);
+            EXPECT_EQ(visible, shown) << c.what;
+        }
+    }
+    fighter->release();
+    bystander->release();
+    player->release();
+}
+
 TEST_F(EntityStateTest, AliveEffectStartsOnlyWhenTheViewLacksIt)
 {
     Entity* npc = announce(record(Entity::NpcRecordSize, 2, 0x00100070, "npc"));

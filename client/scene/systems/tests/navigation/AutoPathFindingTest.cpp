@@ -45,7 +45,7 @@ public:
     MockLogicObjSystem() : MockSystemOf(21) {}
     MOCK_METHOD(bool, canOperate, (), (override));
     MOCK_METHOD(std::uint16_t, getOperatingRange, (), (override));
-    MOCK_METHOD(void, operate, (), (override));
+    MOCK_METHOD(bool, operate, (), (override));
 };
 
 using MockWorldMap = MockMainPlayerWorldMap;

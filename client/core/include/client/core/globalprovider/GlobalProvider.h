@@ -40,6 +40,7 @@ class IGuiInput;
 class GlobalCfg;
 class CMapManager;
 class ModelCfg;
+class LogicObjCfgManager;
 class MapCfg;
 class MapUnitMgr;
 class SystemGuiWindows;
@@ -104,6 +105,11 @@ public:
 
     // The map units, weather and map tables, in the order the map table needs them.
     void loadMapTables();
+    // Where the logic-object module's system creators come from (set before init).
+    void setLogicObjCreatorSource(SystemCreatorSource source) { m_logicObjCreatorSource = std::move(source); }
+    // The logic-object step: the object manager, then a system creator for logic
+    // objects and one for the main player. Without a source the systems are left out (logged).
+    void loadLogicObjModule();
 
     // Starts the 3D game world in the window; false when it does not start.
     // Starts the 3D world in the window of that X11 id.
@@ -309,4 +315,6 @@ private:
     Tessel::String m_mainWindowTitle;
     std::function<void(const char*)> m_titleSink;
     TickSource m_tickSource;
+    SystemCreatorSource m_logicObjCreatorSource;
+    std::unique_ptr<LogicObjCfgManager> m_logicObjCfgManager;
 };

@@ -15,6 +15,7 @@
 class IEntityLifeStates;
 class IGlobalProvider;
 struct EntityPropChangeArgs;
+struct MonsterTriple;
 namespace Tessel
 {
 class iStreambuffer;
@@ -187,6 +188,9 @@ private:
     void setVisibleFor(bool visible);
     bool finalVisibilityHides();
     bool isVisibleByMission();
+    // The NPC's visibility conditions from its creature row; null without a row.
+    const std::vector<MonsterTriple>* visibilityConditions();
+    bool anyConditionHolds(IEntity& player, const std::vector<MonsterTriple>& conditions);
     void onNpcVisibilityTimer();
     IEntity* mainPlayer();
 
