@@ -20,6 +20,20 @@ namespace Standin
 //                              (18 21 24 77 79 131 132 133) with the payload HEX
 //   at MS 0/10 HANDLE          MS milliseconds after the entry, the entity leaves
 //   region ID                  right after the entry, the main player enters region ID
+// Movement (module 2 sub id 1 to the entity, X and Y in cells, sent times 100):
+//   at MS walk HANDLE SPEED X,Y [X,Y ...]   a server path, code 1 (walk8: code 8), 1..255 points
+//   at MS stand HANDLE DIR X Y TURN         code 2 (TURN 0 or 1)
+//   at MS limit HANDLE MASK                 code 3
+//   at MS turn HANDLE DIR                   code 10
+//   at MS speed HANDLE SPEED                code 11
+//   at MS walkeffect HANDLE MODE            code 25
+//   at MS statemask HANDLE MASK             sub id 79, code 1
+//   at MS timequery                         code 15 to the main player
+//   at MS encounterend                      code 29 to the main player
+//   at MS encountercount N                  code 30 to the main player
+//   grid MAP FILE      the navigation archive of the map (a path relative to the world file's
+//                      folder): the main player's paths on that map must keep to its free cells
+//   refuse-paths       every path of the main player is answered with a stand where it was
 // Handles are decimal or 0x hex, above generation 0 (0x00010000 and up). Blank
 // lines and lines starting with '#' are skipped. Without a file the world holds
 // the main player only, on map 1001.
@@ -49,13 +63,17 @@ public:
     // False (with the line number in *errorLine) on an unknown setting or a bad value.
     bool parse(const std::string& text, int* errorLine = nullptr);
 
-    // The main player's creation record (585 bytes and a movement section).
-    Bytes mainPlayerRecord(const std::string& name) const;
+    // The main player's creation record (585 bytes and a movement section carrying the
+    // server clock in milliseconds).
+    Bytes mainPlayerRecord(const std::string& name, std::uint32_t serverMs = 0) const;
 
     MainPlayer mainPlayer;
     // Creation records of the other entities, in file order.
     std::vector<Bytes> entities;
     // In file order; sent in order of their time.
     std::vector<Timed> timed;
+    // Navigation archives by map id, as written in the file.
+    std::vector<std::pair<std::int32_t, std::string>> grids;
+    bool refusePaths = false;
 };
 } // namespace Standin

@@ -36,7 +36,7 @@ TEST(WorldScenarioTest, EntityLinesBecomeCreationRecordsOfTheirKind)
         std::size_t size;
         std::int32_t handle;
         const char* name;
-    } cases[] = {{1, 112, 0x00100101, "archer"}, {2, 132, 0x00100201, "elder"}, {2, 132, 0x00100202, "wolf"},
+    } cases[] = {{1, 120, 0x00100101, "archer"}, {2, 140, 0x00100201, "elder"}, {2, 140, 0x00100202, "wolf"},
                  {3, 151, 0x00100301, "pup"},    {4, 76, 0x00100401, "chest"}};
     ASSERT_EQ(w.entities.size(), 5u);
     for (std::size_t i = 0; i < 5; ++i)
@@ -54,7 +54,7 @@ TEST(WorldScenarioTest, EntityLinesBecomeCreationRecordsOfTheirKind)
     EXPECT_EQ(at<std::int32_t>(w.entities[4], 68), 45);
 
     const Bytes main = w.mainPlayerRecord("a-name-longer-than-twenty");
-    ASSERT_EQ(main.size(), 589u);
+    ASSERT_EQ(main.size(), 601u);
     EXPECT_EQ(at<std::int32_t>(main, 1), WorldScenario::MainPlayerHandle);
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(&main[5])), "a-name-longer-than-t");
     EXPECT_EQ(at<std::uint16_t>(main, 30), 1001);
@@ -63,6 +63,11 @@ TEST(WorldScenarioTest, EntityLinesBecomeCreationRecordsOfTheirKind)
     EXPECT_EQ(at<std::int32_t>(main, 114), 3);
     EXPECT_EQ(main[241], 0);
     EXPECT_EQ(at<std::uint16_t>(main, 585), 1);
+    // The movement sections: the main player's clock, limit and speed; the others' speed.
+    EXPECT_EQ(at<std::uint16_t>(main, 587), 12);
+    EXPECT_EQ(at<float>(main, 597), 4.0f);
+    EXPECT_EQ(at<std::uint16_t>(w.entities[2], 132), 1);
+    EXPECT_EQ(at<float>(w.entities[2], 136), 2.0f);
 }
 
 TEST(WorldScenarioTest, TimedLinesCarryTheirWholeMessage)
