@@ -11,7 +11,7 @@
 #include "client/entity/IGameLiving.h"
 #include "client/scene/CMap.h"
 #include "client/scene/CRoutePlanerT.h"
-#include "client/scene/IGameScene.h"
+#include "../client/entity/src/fuzz/MoveFakes.h"
 #include "client/scene/PathPointLineHelper.h"
 #include "client/scene/SceneGird.h"
 #include "tessel/msgserver/ClientMsgServer.h"
@@ -74,44 +74,6 @@ public:
     float py = 0.0f;
 };
 
-class Scene : public IGameScene
-{
-public:
-    explicit Scene(SceneGird& grid) : m_grid(grid) { m_planner.attach(&grid); }
-    bool addEntity(std::int32_t) override { return true; }
-    bool removeEntity(std::int32_t) override { return true; }
-    std::vector<std::int32_t>& getEntityList() override { return m_list; }
-    void clearEntities() override {}
-    bool loadScene(const char*) override { return false; }
-    bool findTilePath(std::int32_t sx, std::int32_t sy, std::int32_t gx, std::int32_t gy, std::vector<RoutePoint>& route,
-                      std::int32_t limit, std::int32_t mode, std::uint8_t nearest, std::uint8_t* cut) override
-    {
-        return m_planner.findPath(sx, sy, gx, gy, route, static_cast<std::uint32_t>(limit), mode, nearest, cut);
-    }
-    bool findHpaPath(std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::vector<RoutePoint>&, std::int32_t,
-                     std::int32_t, std::uint8_t, std::uint8_t*) override
-    {
-        return false;
-    }
-    ISceneGird* getGrid() override { return &m_grid; }
-    std::int32_t* currentMapId() override { return &m_map; }
-    void updateSceneBlockMask() override {}
-    std::int32_t setEntitiesVisible(std::uint8_t, std::uint8_t) override { return 0; }
-    std::int32_t refreshEntityVisibility(std::uint8_t, std::uint8_t) override { return 0; }
-    void addLoadListener(ISceneLoadListener*) override {}
-    bool removeLoadListener(ISceneLoadListener*) override { return false; }
-    void notifyLoadListeners() override {}
-    void addDyingView(IGameLiving*) override {}
-    void removeDyingView(IGameLiving*) override {}
-    void releaseDyingViews() override {}
-
-private:
-    SceneGird& m_grid;
-    CRoutePlanerT m_planner;
-    std::vector<std::int32_t> m_list;
-    std::int32_t m_map = 1;
-};
-
 class Socket : public IClientSocketClient
 {
 public:
@@ -141,7 +103,12 @@ struct World
             }
         grid.loadFromMap(map);
         map->release();
-        scene.reset(new Scene(grid));
+        planner.attach(&grid);
+        scene.reset(new FakeScene(grid, [this](std::int32_t sx, std::int32_t sy, std::int32_t gx, std::int32_t gy,
+                                               std::vector<RoutePoint>& route, std::int32_t limit) {
+            std::uint8_t cut = 0;
+            return planner.findPath(sx, sy, gx, gy, route, static_cast<std::uint32_t>(limit), 1, 1, &cut);
+        }));
         provider.services().gameScene = scene.get();
         provider.services().clientSocket = &socket;
         PathPointLineHelper::instance().init(16);
@@ -179,7 +146,8 @@ struct World
 
     GlobalProvider provider;
     SceneGird grid;
-    std::unique_ptr<Scene> scene;
+    CRoutePlanerT planner;
+    std::unique_ptr<FakeScene> scene;
     Socket socket;
     View views[2];
     int viewCount = 0;

@@ -845,18 +845,26 @@ std::int32_t EntityMoveSystem::onTimer(std::uint32_t id)
     return 0;
 }
 
-bool EntityMoveSystem::moveToPosition(std::int32_t x, std::int32_t y)
+IEntity* EntityMoveSystem::prepareMove()
 {
     if (!checkActorIsInBlockTile())
-        return false;
+        return nullptr;
     IMainPlayerProvider* windows = m_provider.getMainPlayerProvider();
     if (IMainPlayerWorldMap* map = windows ? windows->getMainPlayerWorldMap() : nullptr)
         map->hidePath();
     IEntity* e = entity();
     if (!e || !isMainPlayer(*e) || !moveAllowed(*e))
-        return false;
+        return nullptr;
     if (IAutoPathFinding* automatic = m_provider.getAutoPathFinding())
         automatic->stop();
+    return e;
+}
+
+bool EntityMoveSystem::moveToPosition(std::int32_t x, std::int32_t y)
+{
+    IEntity* e = prepareMove();
+    if (!e)
+        return false;
     m_provider.publishPathPlayer(m_entityHandle, static_cast<std::uint32_t>(e->getPropInt(EntityPropSceneId, 0)));
     // True only when a request went to the path worker (nothing for the own cell).
     return e->requestMoveTo({static_cast<float>(x), static_cast<float>(y)}, 0, 0);
@@ -866,16 +874,9 @@ bool EntityMoveSystem::moveToPosition(std::int32_t x, std::int32_t y, std::int32
 {
     if (stopCount < 0)
         return false;
-    if (!checkActorIsInBlockTile())
+    IEntity* e = prepareMove();
+    if (!e)
         return false;
-    IMainPlayerProvider* windows = m_provider.getMainPlayerProvider();
-    if (IMainPlayerWorldMap* map = windows ? windows->getMainPlayerWorldMap() : nullptr)
-        map->hidePath();
-    IEntity* e = entity();
-    if (!e || !isMainPlayer(*e) || !moveAllowed(*e))
-        return false;
-    if (IAutoPathFinding* automatic = m_provider.getAutoPathFinding())
-        automatic->stop();
     PathRequest request;
     request.sceneId = static_cast<std::uint32_t>(e->getPropInt(EntityPropSceneId, 0));
     request.fromX = e->getPropInt(EntityPropMapX, 0);

@@ -11,8 +11,7 @@
 #include "client/core/globalprovider/GlobalProvider.h"
 #include "client/entities/Entity.h"
 #include "client/entities/EntityMoveSystem.h"
-#include "client/scene/IGameScene.h"
-#include "client/scene/ISceneGird.h"
+#include "MoveFakes.h"
 #include "client/scene/PathPointLineHelper.h"
 #include "tessel/event/EventServer.h"
 #include "tessel/msgserver/ClientMsgServer.h"
@@ -39,70 +38,27 @@ const std::int32_t kSide = 48;
 const std::int32_t kMain = 0x00100001;
 const std::int32_t kNpc = 0x00100002;
 
-// Walkable but for column 20 (rows 0..39).
-class Grid : public ISceneGird
+// Walkable but for column 20 (rows 0..39); the tile planner answers a route around the
+// wall's end, goal first, and fails now and then.
+FakeGrid& grid()
 {
-public:
-    std::int32_t getWidth() const override { return kSide; }
-    std::int32_t getHeight() const override { return kSide; }
-    bool getCell(std::int32_t x, std::int32_t y, std::int32_t* v) const override
+    static FakeGrid g(kSide, kSide);
+    static bool walled = false;
+    if (!walled)
     {
-        if (!contains({x, y}))
-            return false;
-        *v = isBlocked(x, y) ? 0 : 1;
-        return true;
+        walled = true;
+        for (std::int32_t y = 0; y < 40; ++y)
+            g.block(20, y);
     }
-    const std::vector<std::int32_t>& getCells() const override { return m_none; }
-    bool contains(const RoutePoint& p) const override { return p.x >= 0 && p.y >= 0 && p.x < kSide && p.y < kSide; }
-    void addDynamicBlock(std::int32_t, std::int32_t, std::int32_t) override {}
-    void addOccupant(std::int32_t, std::int32_t, std::int32_t) override {}
-    bool setTempBlock(std::int32_t, std::int32_t, std::uint8_t) override { return false; }
-    bool isBlocked(std::int32_t x, std::int32_t y) const override { return !contains({x, y}) || (x == 20 && y < 40); }
-    bool setLogicObjectCell(std::int32_t, std::int32_t, std::uint8_t) override { return false; }
-    bool isBlockedWithObjects(std::int32_t x, std::int32_t y) const override { return isBlocked(x, y); }
-    bool setExtraBlock(std::int32_t, std::int32_t, std::uint8_t) override { return false; }
+    return g;
+}
 
-private:
-    std::vector<std::int32_t> m_none;
-};
-
-// The tile planner answers a route around the wall's end, goal first.
-class Scene : public IGameScene
+bool planAround(std::int32_t sx, std::int32_t sy, std::int32_t gx, std::int32_t gy, std::vector<RoutePoint>& route,
+                std::int32_t)
 {
-public:
-    bool addEntity(std::int32_t) override { return true; }
-    bool removeEntity(std::int32_t) override { return true; }
-    std::vector<std::int32_t>& getEntityList() override { return m_list; }
-    void clearEntities() override {}
-    bool loadScene(const char*) override { return false; }
-    bool findTilePath(std::int32_t sx, std::int32_t sy, std::int32_t gx, std::int32_t gy, std::vector<RoutePoint>& route,
-                      std::int32_t, std::int32_t, std::uint8_t, std::uint8_t*) override
-    {
-        route = {{gx, gy}, {20, 41}, {sx, sy}};
-        return (sx + gy) % 3 != 0;
-    }
-    bool findHpaPath(std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::vector<RoutePoint>&, std::int32_t,
-                     std::int32_t, std::uint8_t, std::uint8_t*) override
-    {
-        return false;
-    }
-    ISceneGird* getGrid() override { return &m_grid; }
-    std::int32_t* currentMapId() override { return &m_map; }
-    void updateSceneBlockMask() override {}
-    std::int32_t setEntitiesVisible(std::uint8_t, std::uint8_t) override { return 0; }
-    std::int32_t refreshEntityVisibility(std::uint8_t, std::uint8_t) override { return 0; }
-    void addLoadListener(ISceneLoadListener*) override {}
-    bool removeLoadListener(ISceneLoadListener*) override { return false; }
-    void notifyLoadListeners() override {}
-    void addDyingView(IGameLiving*) override {}
-    void removeDyingView(IGameLiving*) override {}
-    void releaseDyingViews() override {}
-
-private:
-    Grid m_grid;
-    std::vector<std::int32_t> m_list;
-    std::int32_t m_map = 1001;
-};
+    route = {{gx, gy}, {20, 41}, {sx, sy}};
+    return (sx + gy) % 3 != 0;
+}
 
 // Checks the shape of every movement request.
 class Socket : public IClientSocketClient
@@ -134,7 +90,7 @@ public:
 GlobalProvider& registry()
 {
     static GlobalProvider provider;
-    static Scene scene;
+    static FakeScene scene(grid(), &planAround);
     static Socket socket;
     static bool ready = false;
     if (!ready)

@@ -1,46 +1,12 @@
 #pragma once
 #include "EntitySupport.h"
+#include "../../fuzz/MoveFakes.h"
 #include "client/core/entity/EntitySystemCreatorBase.h"
 #include "client/core/entity/EntitySystemMakers.h"
 #include "client/entities/EntityMoveSystem.h"
-#include "client/scene/ISceneGird.h"
 #include "client/scene/PathPointLineHelper.h"
 
 #include <string>
-
-// A grid drawn as text rows: '#' blocked, anything else free.
-class FakeGrid : public ISceneGird
-{
-public:
-    FakeGrid(std::int32_t width, std::int32_t height) : m_width(width), m_height(height), m_cells(width * height, 1) {}
-    void block(std::int32_t x, std::int32_t y) { m_cells[y * m_width + x] = 0; }
-    std::int32_t getWidth() const override { return m_width; }
-    std::int32_t getHeight() const override { return m_height; }
-    bool getCell(std::int32_t x, std::int32_t y, std::int32_t* value) const override
-    {
-        if (!contains({x, y}))
-            return false;
-        *value = m_cells[y * m_width + x];
-        return true;
-    }
-    const std::vector<std::int32_t>& getCells() const override { return m_cells; }
-    bool contains(const RoutePoint& p) const override { return p.x >= 0 && p.y >= 0 && p.x < m_width && p.y < m_height; }
-    void addDynamicBlock(std::int32_t, std::int32_t, std::int32_t) override {}
-    void addOccupant(std::int32_t, std::int32_t, std::int32_t) override {}
-    bool setTempBlock(std::int32_t, std::int32_t, std::uint8_t) override { return false; }
-    bool isBlocked(std::int32_t x, std::int32_t y) const override
-    {
-        return !contains({x, y}) || (m_cells[y * m_width + x] & 1) == 0;
-    }
-    bool setLogicObjectCell(std::int32_t, std::int32_t, std::uint8_t) override { return false; }
-    bool isBlockedWithObjects(std::int32_t x, std::int32_t y) const override { return isBlocked(x, y); }
-    bool setExtraBlock(std::int32_t, std::int32_t, std::uint8_t) override { return false; }
-
-private:
-    std::int32_t m_width;
-    std::int32_t m_height;
-    std::vector<std::int32_t> m_cells;
-};
 
 // Real entities with real movement systems on a fake grid; clocks and draws fixed by the test.
 struct MoveFixture : EntityFixture

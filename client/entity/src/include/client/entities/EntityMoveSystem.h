@@ -105,6 +105,8 @@ private:
     bool mainPlayerBattleHolds(std::int32_t handle) const;
     // Steps 4 and 5 of a move request: the move limit and a teammate in battle.
     bool moveAllowed(IEntity& entity) const;
+    // Steps every move request takes first; the entity when the request may go on.
+    IEntity* prepareMove();
     void subscribe(IEntity& entity, bool withMoveStart);
     void unsubscribe(IEntity& entity);
     void parseCreationPath(const std::uint8_t* data, std::int32_t length);
