@@ -132,15 +132,7 @@ struct World
     }
     Entity* announce(std::uint8_t kind, std::int32_t handle, std::size_t size, bool main)
     {
-        std::vector<std::uint8_t> r(size, 0);
-        r[0] = kind;
-        std::memcpy(&r[1], &handle, sizeof handle);
-        const std::uint8_t head[] = {1, 0, static_cast<std::uint8_t>(main ? 12 : 4), 0};
-        r.insert(r.end(), head, head + 4);
-        if (main)
-            r.insert(r.end(), 8, 0);
-        const float speed = 3.0f;
-        r.insert(r.end(), reinterpret_cast<const std::uint8_t*>(&speed), reinterpret_cast<const std::uint8_t*>(&speed) + 4);
+        const std::vector<std::uint8_t> r = movingRecord(kind, handle, size, main);
         return static_cast<Entity*>(provider.entityFactory().createEntity(r.data(), static_cast<std::int32_t>(r.size()), main));
     }
 

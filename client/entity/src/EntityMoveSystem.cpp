@@ -638,21 +638,25 @@ void EntityMoveSystem::onServerMsgMoveLimit(const std::uint8_t* data, std::int32
                  e->getPropString(EntityPropName, "").c_str(), static_cast<int>(m_moveLimit));
 }
 
+IGameLiving* EntityMoveSystem::viewFor(std::int32_t required, std::int32_t length, IEntity*& e) const
+{
+    if (!checkMsgLength(required, length))
+        return nullptr;
+    e = entity();
+    return e ? e->getView() : nullptr;
+}
+
 void EntityMoveSystem::onServerMsgTurn(const std::uint8_t* data, std::int32_t length)
 {
-    if (!checkMsgLength(2, length))
-        return;
-    IEntity* e = entity();
-    if (IGameLiving* view = e ? e->getView() : nullptr)
+    IEntity* e = nullptr;
+    if (IGameLiving* view = viewFor(2, length, e))
         view->setDirection(angleOf(readAt<std::int8_t>(data, 1)));
 }
 
 void EntityMoveSystem::onServerMsgSpeed(const std::uint8_t* data, std::int32_t length)
 {
-    if (!checkMsgLength(5, length))
-        return;
-    IEntity* e = entity();
-    IGameLiving* view = e ? e->getView() : nullptr;
+    IEntity* e = nullptr;
+    IGameLiving* view = viewFor(5, length, e);
     if (!view)
         return;
     m_moveSpeed = readAt<float>(data, 1);
@@ -663,10 +667,8 @@ void EntityMoveSystem::onServerMsgSpeed(const std::uint8_t* data, std::int32_t l
 
 void EntityMoveSystem::onServerMsgWalkEffect(const std::uint8_t* data, std::int32_t length)
 {
-    if (!checkMsgLength(5, length))
-        return;
-    IEntity* e = entity();
-    IGameLiving* view = e ? e->getView() : nullptr;
+    IEntity* e = nullptr;
+    IGameLiving* view = viewFor(5, length, e);
     if (!view)
         return;
     const std::uint32_t mode = readAt<std::uint32_t>(data, 1);

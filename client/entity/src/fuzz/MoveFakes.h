@@ -5,6 +5,7 @@
 #include "client/scene/IGameScene.h"
 #include "client/scene/ISceneGird.h"
 
+#include <cstring>
 #include <functional>
 #include <vector>
 
@@ -84,3 +85,24 @@ private:
     std::vector<std::int32_t> m_list;
     std::int32_t m_map = 1001;
 };
+
+// A creation record of the kind and handle, size bytes, standing at cell (10, 10), with the
+// movement section: the main player's 12 bytes (clock 0, no limit, speed 3), another's speed.
+inline std::vector<std::uint8_t> movingRecord(std::uint8_t kind, std::int32_t handle, std::size_t size, bool main)
+{
+    std::vector<std::uint8_t> r(size, 0);
+    r[0] = kind;
+    std::memcpy(&r[1], &handle, sizeof handle);
+    std::memcpy(&r[5], "mover", 5);
+    const float at = 10.5f;
+    std::memcpy(&r[32], &at, 4);
+    std::memcpy(&r[36], &at, 4);
+    const std::uint8_t head[] = {1, 0, static_cast<std::uint8_t>(main ? 12 : 4), 0};
+    r.insert(r.end(), head, head + 4);
+    if (main)
+        r.insert(r.end(), 8, 0);
+    const float speed = 3.0f;
+    const auto* p = reinterpret_cast<const std::uint8_t*>(&speed);
+    r.insert(r.end(), p, p + sizeof speed);
+    return r;
+}

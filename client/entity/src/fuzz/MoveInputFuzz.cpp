@@ -16,6 +16,7 @@
 #include "tessel/event/EventServer.h"
 #include "tessel/msgserver/ClientMsgServer.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -109,20 +110,7 @@ GlobalProvider& registry()
 
 Entity* announce(std::uint8_t kind, std::int32_t handle, std::size_t size, bool main)
 {
-    std::vector<std::uint8_t> r(size, 0);
-    r[0] = kind;
-    std::memcpy(&r[1], &handle, sizeof handle);
-    std::memcpy(&r[5], "fuzz", 4);
-    const float at = 10.5f;
-    std::memcpy(&r[32], &at, 4);
-    std::memcpy(&r[36], &at, 4);
-    // The movement section: 12 bytes for the main player (clock, limit 0, speed), 4 for others.
-    const std::uint8_t head[] = {1, 0, static_cast<std::uint8_t>(main ? 12 : 4), 0};
-    r.insert(r.end(), head, head + 4);
-    if (main)
-        r.insert(r.end(), 8, 0);
-    const float speed = 3.0f;
-    r.insert(r.end(), reinterpret_cast<const std::uint8_t*>(&speed), reinterpret_cast<const std::uint8_t*>(&speed) + 4);
+    const std::vector<std::uint8_t> r = movingRecord(kind, handle, size, main);
     return static_cast<Entity*>(
         registry().entityFactory().createEntity(r.data(), static_cast<std::int32_t>(r.size()), main));
 }

@@ -107,6 +107,8 @@ private:
     bool moveAllowed(IEntity& entity) const;
     // Steps every move request takes first; the entity when the request may go on.
     IEntity* prepareMove();
+    // After the exact length check of a message: the entity's view (and the entity), or null.
+    IGameLiving* viewFor(std::int32_t required, std::int32_t length, IEntity*& entity) const;
     void subscribe(IEntity& entity, bool withMoveStart);
     void unsubscribe(IEntity& entity);
     void parseCreationPath(const std::uint8_t* data, std::int32_t length);
