@@ -108,7 +108,8 @@ int main(int argc, char** argv)
                 std::fprintf(stderr, "world %s: error at line %d\n", worldFile.c_str(), worldLine);
                 return 1;
             }
-            road.setWorld(std::move(world));
+            const std::size_t slash = worldFile.find_last_of('/');
+            road.setWorld(std::move(world), slash == std::string::npos ? std::string(".") : worldFile.substr(0, slash));
         }
         std::ofstream record;
         std::mutex recordMutex;

@@ -37,7 +37,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     for (const Standin::Bytes& record : a.entities)
     {
-        const std::size_t fixed = record.empty() ? 0 : record[0] == 1 ? 112 : record[0] == 2 ? 132
+        // Players and NPCs carry an 8-byte movement section after their fixed part; logic
+        // objects an empty logic-object section.
+        const std::size_t fixed = record.empty() ? 0 : record[0] == 1 ? 120 : record[0] == 2 ? 140
                                                      : record[0] == 3 ? 151 : record[0] == 4 ? 80 : 0;
         check(fixed != 0 && record.size() == fixed, "record of a wrong size");
     }
@@ -47,8 +49,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // The region change: module 12, the head field and the 47-byte record.
         const bool region = t.message.size() == 2 + 4 + 47 && t.message[0] == 12 && t.message[6] == 6;
         check(entity || region, "timed message without its head");
+        // A server path holds exactly the points it announces.
+        if (entity && t.message[0] == 2 && t.message[1] == 1 && t.message.size() >= 12 &&
+            (t.message[6] == 1 || t.message[6] == 8))
+            check(t.message.size() == 12u + 4u * t.message[11], "server path of a wrong size");
     }
-    check(a.mainPlayerRecord(std::string(30, 'n')).size() == 593, "main player record of a wrong size");
+    for (const auto& grid : a.grids)
+        check(!grid.second.empty(), "grid line without a file");
+    check(a.mainPlayerRecord(std::string(30, 'n')).size() == 605, "main player record of a wrong size");
     // The operate check on the input's own bytes as a request, and on a well-formed one.
     std::vector<Standin::Bytes> replies;
     std::string problem;

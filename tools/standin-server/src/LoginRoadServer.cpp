@@ -58,6 +58,12 @@ LoginRoadServer::~LoginRoadServer()
     stop();
 }
 
+void LoginRoadServer::setWorld(WorldScenario world, const std::string& folder)
+{
+    m_world = std::move(world);
+    m_moves.setWorld(m_world, folder, [this](const std::string& text) { problem(text); });
+}
+
 void LoginRoadServer::problem(const std::string& text)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -246,6 +252,9 @@ void LoginRoadServer::installLineHandlers(StandinServer& server, std::size_t ind
               [this](StandinServer& s, const Bytes& p) { onChangeLineRequest(s, p); });
     server.on(LoginMsg::EntityModule, LoginMsg::InGameLineSwitch,
               [this](StandinServer& s, const Bytes& p) { onLineSwitch(s, p); });
+    server.on(LoginMsg::EntityModule, 0, [this](StandinServer& s, const Bytes& p) {
+        m_moves.onRequest(p, [&s](const Bytes& m) { s.sendMessage(m); });
+    });
     for (std::uint8_t sub : {std::uint8_t(78), std::uint8_t(134)})
         server.on(LoginMsg::EntityModule, sub, [this, sub](StandinServer&, const Bytes& p) { onEntityRequest(sub, p); });
     // Operating a logic object: the scenario decides whether and how it answers.
@@ -299,7 +308,8 @@ void LoginRoadServer::pushWorld(StandinServer& server, std::size_t index)
     // The main player's creation record, then the other entities, one message each.
     const std::vector<LoginRoadScenario::Character> characters = getCharacters();
     const std::string name = m_chosen < characters.size() ? characters[m_chosen].name : std::string("hero");
-    const Bytes entry = m_world.mainPlayerRecord(name);
+    const Bytes entry = m_world.mainPlayerRecord(name, m_moves.nowMs());
+    m_moves.reset(m_world.mainPlayer.x, m_world.mainPlayer.y);
     std::uint8_t position[24] = {};
     const std::uint32_t line = index < m_scenario.lines.size() ? m_scenario.lines[index].id : 1;
     std::memcpy(position, &line, 4);

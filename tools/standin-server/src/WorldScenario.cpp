@@ -79,6 +79,16 @@ private:
     Bytes m_bytes;
 };
 
+// The movement section other entities carry: their speed, no path.
+Bytes withMoveSection(Bytes record, float speed)
+{
+    const std::uint8_t head[] = {1, 0, 4, 0};
+    record.insert(record.end(), head, head + sizeof head);
+    const auto* p = reinterpret_cast<const std::uint8_t*>(&speed);
+    record.insert(record.end(), p, p + sizeof speed);
+    return record;
+}
+
 // The words every entity line starts with: HANDLE NAME MAP X Y MODEL.
 struct Placed
 {
@@ -139,7 +149,7 @@ bool readPlayer(const Words& w, WorldScenario& s)
     Record r = placedRecord(112, 1, p);
     r.at<std::uint16_t>(45, 10).at(47, static_cast<std::uint8_t>(dir)).at(50, p.model).at(54, 1.0f);
     r.at(62, std::int32_t(100)).at(66, std::int32_t(100)).at(86, 4.0f);
-    s.entities.push_back(r.take());
+    s.entities.push_back(withMoveSection(r.take(), 4.0f));
     return true;
 }
 
@@ -154,7 +164,7 @@ bool readNpc(const Words& w, WorldScenario& s)
     r.at<std::uint16_t>(45, 1).at(47, p.model).at(51, static_cast<std::int32_t>(config));
     r.at(55, std::int32_t(100)).at(59, std::int32_t(100)).at(71, 1.0f).at(75, 2.0f);
     r.at(79, static_cast<std::int32_t>(rx)).at(83, static_cast<std::int32_t>(ry)).at(87, static_cast<std::int32_t>(rz));
-    s.entities.push_back(r.take());
+    s.entities.push_back(withMoveSection(r.take(), 2.0f));
     return true;
 }
 
@@ -314,14 +324,146 @@ bool readHex(const std::string& text, Bytes& out)
 // Timed entity messages the stand-in may send.
 bool timedEntitySub(long long sub)
 {
-    for (long long allowed : {18, 21, 24, 77, 79, 131, 132, 133})
+    for (long long allowed : {1, 18, 21, 24, 77, 79, 131, 132, 133})
         if (sub == allowed)
+            return true;
+    return false;
+}
+
+template <class T> void append(Bytes& m, T value)
+{
+    const auto* p = reinterpret_cast<const std::uint8_t*>(&value);
+    m.insert(m.end(), p, p + sizeof value);
+}
+
+bool toWire(const std::string& text, std::uint16_t& out)
+{
+    float v = 0.0f;
+    if (!toFloat(text, 0.0f, 655.35f, v))
+        return false;
+    out = static_cast<std::uint16_t>(std::lround(v * 100.0f));
+    return true;
+}
+
+// at MS WORD ...: the movement messages by name (list in WorldScenario.h).
+bool readTimedMove(const Words& w, WorldScenario::Timed& t)
+{
+    const std::string& word = w[2];
+    Bytes& m = t.message;
+    const auto head = [&m](std::uint8_t sub, std::int32_t handle, std::uint8_t code) {
+        m = {2, sub};
+        append(m, handle);
+        m.push_back(code);
+    };
+    std::int32_t handle = WorldScenario::MainPlayerHandle;
+    if (word == "timequery" || word == "encounterend")
+    {
+        if (w.size() != 3)
+            return false;
+        head(1, handle, word == "timequery" ? 15 : 29);
+        return true;
+    }
+    long long v = 0;
+    if (word == "encountercount")
+    {
+        if (w.size() != 4 || !toInt(w[3], -0x7FFFFFFF, 0x7FFFFFFF, v))
+            return false;
+        head(1, handle, 30);
+        append(m, static_cast<std::int32_t>(v));
+        return true;
+    }
+    if (w.size() < 5 || !toHandle(w[3], handle))
+        return false;
+    float f = 0.0f;
+    if (word == "walk" || word == "walk8")
+    {
+        if (w.size() > 5 + 255 || !toFloat(w[4], 0.0f, 1000.0f, f))
+            return false;
+        head(1, handle, word == "walk" ? 1 : 8);
+        append(m, f);
+        m.push_back(static_cast<std::uint8_t>(w.size() - 5));
+        for (std::size_t i = 5; i < w.size(); ++i)
+        {
+            const std::size_t comma = w[i].find(',');
+            std::uint16_t x = 0, y = 0;
+            if (comma == std::string::npos || !toWire(w[i].substr(0, comma), x) || !toWire(w[i].substr(comma + 1), y))
+                return false;
+            append(m, x);
+            append(m, y);
+        }
+        return w.size() > 5;
+    }
+    if (word == "stand")
+    {
+        std::uint16_t x = 0, y = 0;
+        long long turn = 0;
+        if (w.size() != 8 || !toInt(w[4], 0, 7, v) || !toWire(w[5], x) || !toWire(w[6], y) || !toInt(w[7], 0, 1, turn))
+            return false;
+        head(1, handle, 2);
+        m.push_back(static_cast<std::uint8_t>(v));
+        append(m, x);
+        append(m, y);
+        m.push_back(static_cast<std::uint8_t>(turn));
+        return true;
+    }
+    if (w.size() != 5)
+        return false;
+    if (word == "limit" || word == "statemask")
+    {
+        if (!toInt(w[4], 0, 0xFFFFFFFFll, v))
+            return false;
+        head(word == "limit" ? 1 : 79, handle, word == "limit" ? 3 : 1);
+        append(m, static_cast<std::uint32_t>(v));
+        return true;
+    }
+    if (word == "turn")
+    {
+        if (!toInt(w[4], 0, 7, v))
+            return false;
+        head(1, handle, 10);
+        m.push_back(static_cast<std::uint8_t>(v));
+        return true;
+    }
+    if (word == "speed")
+    {
+        if (!toFloat(w[4], 0.0f, 1000.0f, f))
+            return false;
+        head(1, handle, 11);
+        append(m, f);
+        return true;
+    }
+    if (word == "walkeffect")
+    {
+        if (!toInt(w[4], 1, 2, v))
+            return false;
+        head(1, handle, 25);
+        append(m, static_cast<std::uint32_t>(v));
+        return true;
+    }
+    return false;
+}
+
+bool isMoveWord(const std::string& word)
+{
+    for (const char* k : {"walk", "walk8", "stand", "limit", "turn", "speed", "walkeffect", "statemask", "timequery",
+                          "encounterend", "encountercount"})
+        if (word == k)
             return true;
     return false;
 }
 
 bool readAt(const Words& w, WorldScenario& s)
 {
+    if (w.size() >= 3 && isMoveWord(w[2]))
+    {
+        long long ms = 0;
+        WorldScenario::Timed t;
+        if (!toInt(w[1], 0, 3600000, ms) || !readTimedMove(w, t))
+            return false;
+        t.afterMs = static_cast<std::uint32_t>(ms);
+        s.timed.push_back(std::move(t));
+        return true;
+    }
     if (w.size() < 4 || w.size() > 5)
         return false;
     long long ms = 0;
@@ -373,6 +515,21 @@ bool readRegion(const Words& w, WorldScenario& s)
     return true;
 }
 
+bool readGrid(const Words& w, WorldScenario& s)
+{
+    long long map = 0;
+    if (!toInt(w[1], 0, 65535, map) || w[2].empty() || w[2].size() > 260 || s.grids.size() >= 64)
+        return false;
+    s.grids.emplace_back(static_cast<std::int32_t>(map), w[2]);
+    return true;
+}
+
+bool readRefusePaths(const Words&, WorldScenario& s)
+{
+    s.refusePaths = true;
+    return true;
+}
+
 struct LineKind
 {
     const char* keyword;
@@ -385,6 +542,7 @@ const LineKind kLineKinds[] = {
     {"main", 10, &readMain},    {"player", 8, &readPlayer}, {"npc", 11, &readNpc},  {"monster", 11, &readNpc},
     {"pet", 8, &readPet},       {"logic", 11, &readLogic},  {"at", 0, &readAt},
     {"region", 2, &readRegion}, {"logicobj", 0, &readLogicMessage}, {"operate", 0, &readOperate},
+    {"grid", 3, &readGrid},     {"refuse-paths", 1, &readRefusePaths},
 };
 
 // A world bigger than this is a mistake in the file.
@@ -427,7 +585,7 @@ bool WorldScenario::parse(const std::string& text, int* errorLine)
     return true;
 }
 
-Bytes WorldScenario::mainPlayerRecord(const std::string& name) const
+Bytes WorldScenario::mainPlayerRecord(const std::string& name, std::uint32_t serverMs) const
 {
     const MainPlayer& m = mainPlayer;
     Record r(585);
@@ -436,9 +594,12 @@ Bytes WorldScenario::mainPlayerRecord(const std::string& name) const
     r.at(45, static_cast<std::uint16_t>(m.level)).at<std::uint8_t>(47, 3).at(50, m.hp).at(54, m.hp);
     r.at(114, m.model).at(118, m.scale).at<std::int32_t>(122, 1).at(126, m.speed);
     Bytes record = r.take();
-    // The movement system's section, empty: the client moves the player itself.
-    const std::uint8_t section[] = {1, 0, 0, 0};
+    // The movement system's section: the server clock, no move limit, the speed, no path.
+    const std::uint8_t section[] = {1, 0, 12, 0};
     record.insert(record.end(), section, section + sizeof section);
+    append(record, serverMs);
+    append(record, std::uint32_t(0));
+    append(record, m.speed);
     // The logic-object system's, empty: the main player's takes the block messages.
     record.insert(record.end(), std::begin(kLogicSection), std::end(kLogicSection));
     return record;

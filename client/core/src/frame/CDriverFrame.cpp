@@ -240,6 +240,7 @@ bool CDriverFrame::mainLoopTurn()
         queue.dispatch(msg);
     }
     drainReceivedPackets();
+    m_provider.deliverRouteResults();
     // The GUI's time pulse, then the frame that draws it.
     if (CGameVc* gui = m_provider.getGameVc())
         gui->update();

@@ -117,6 +117,8 @@ void GlobalProvider::setMainPlayer(IEntity* entity)
 {
     m_mainPlayer = entity;
     m_loginTime = m_tickSource();
+    publishPathPlayer(getMainPlayerId(),
+                      entity ? static_cast<std::uint32_t>(entity->getPropInt(EntityPropSceneId, 0)) : 0u);
 }
 
 IClientSocketClient* GlobalProvider::getClientSocket()

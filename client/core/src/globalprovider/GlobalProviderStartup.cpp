@@ -11,7 +11,10 @@
 #include "client/core/log/Client.h"
 #include "client/core/script/CLuaScriptEngine_Client.h"
 #include "client/core/script/ScriptApis.h"
+#include "client/core/entity/EntitySystemOf.h"
 #include "client/entity/IEntity.h"
+#include "client/entity/IEntityMoveSystem.h"
+#include "client/entity/EntitySystemKind.h"
 #include "client/scene/CMapManager.h"
 #include "client/scene/IGameScene.h"
 #include "client/scene/SceneLog.h"
@@ -32,6 +35,7 @@
 #include "tessel/stream/oStreambuffer.h"
 #include "tessel/timer/CTimeAxisProxy.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <vector>
@@ -47,10 +51,9 @@ void logAt(Tessel::LogSource& source, int level, int line, const char* text)
         source.log(level, kFile, line, text);
 }
 
-// The scene id is the main player's property 3.
+// The main player's handle (property 0) and scene id (property 3).
 const std::int32_t kPropSceneId = 3;
 const std::uint32_t kPathPollMs = 20;
-const std::uint32_t kPathBufferSize = 4096;
 } // namespace
 
 bool GlobalProvider::loadLaunchConfig()
@@ -296,8 +299,9 @@ void GlobalProvider::servePathRequest()
     PathRequest request;
     if (!popPathRequest(request))
         return;
-    IEntity* player = getMainPlayer();
-    if (!player || static_cast<std::uint32_t>(player->getPropInt(kPropSceneId, 0)) != request.sceneId)
+    // The main thread publishes the player: the worker reads no entity.
+    const std::int32_t handle = m_pathPlayerHandle.load();
+    if (handle == 0 || m_pathPlayerScene.load() != request.sceneId)
         return;
     IGameScene* scene = getGameScene();
     if (!scene)
@@ -311,24 +315,58 @@ void GlobalProvider::servePathRequest()
         return;
     const bool partial = cut != 0;
 
+    // Stop short of the target by the stop count, but leave at least two points.
     const std::int32_t n = static_cast<std::int32_t>(route.size());
-    std::int32_t first = partial ? 0 : request.firstPoint;
+    std::int32_t first = partial ? 0 : std::max(0, request.firstPoint);
     if (n - first < 2)
         first = n > 2 ? n - 2 : 0;
-    if (first < 0)
-        first = 0;
+    const std::int32_t count = std::min(n - first, 0xFFFF);
 
-    std::uint8_t buffer[kPathBufferSize];
-    Tessel::oStreambuffer out(buffer, sizeof buffer);
-    out << std::uint8_t(2) << std::uint8_t(1) << static_cast<std::int32_t>(getMainPlayerId()) << std::uint8_t(13)
-        << request.sceneId << request.flag << static_cast<std::uint16_t>(n - first);
-    for (std::int32_t i = first; i < n; ++i)
+    std::vector<std::uint8_t> message(static_cast<std::size_t>(14 + 4 * count));
+    Tessel::oStreambuffer out(message.data(), static_cast<std::uint32_t>(message.size()));
+    out << std::uint8_t(2) << std::uint8_t(1) << handle << std::uint8_t(13) << request.sceneId << request.flag
+        << static_cast<std::uint16_t>(count);
+    for (std::int32_t i = first; i < first + count; ++i)
         out << static_cast<std::int16_t>(route[i].x) << static_cast<std::int16_t>(route[i].y);
     if (!out.good())
         return;
-    ReceivedPacket packet;
-    packet.length = out.pos();
-    packet.data = new std::uint8_t[packet.length];
-    std::memcpy(packet.data, buffer, packet.length);
-    pushReceivedPacket(packet);
+    pushRouteResult(std::move(message));
+}
+
+void GlobalProvider::pushRouteResult(std::vector<std::uint8_t> message)
+{
+    std::lock_guard<std::mutex> lock(m_routeLock);
+    m_routeResults.push_back(std::move(message));
+}
+
+bool GlobalProvider::popRouteResult(std::vector<std::uint8_t>& out)
+{
+    std::lock_guard<std::mutex> lock(m_routeLock);
+    if (m_routeResults.empty())
+        return false;
+    out = std::move(m_routeResults.front());
+    m_routeResults.pop_front();
+    return true;
+}
+
+void GlobalProvider::deliverRouteResults()
+{
+    IEntity* player = m_mainPlayer;
+    const std::int32_t handle = player ? player->getPropInt(0, 0) : 0;
+    publishPathPlayer(handle, player ? static_cast<std::uint32_t>(player->getPropInt(kPropSceneId, 0)) : 0u);
+    std::vector<std::uint8_t> message;
+    while (popRouteResult(message))
+    {
+        std::int32_t addressed = 0;
+        if (message.size() < 7)
+            continue;
+        std::memcpy(&addressed, message.data() + 2, sizeof addressed);
+        // A route planned for a player that has gone since.
+        if (!player || addressed != handle)
+            continue;
+        if (IEntityMoveSystem* move = entitySystemOf<IEntityMoveSystem>(player, SystemKindMove))
+            move->onRouteResult(message.data() + 6, static_cast<std::int32_t>(message.size() - 6));
+        else
+            CLIENT_LOG_E("[GlobalProvider::deliverRouteResults]the main player has no movement system");
+    }
 }

@@ -35,13 +35,13 @@ struct CwdIn
     std::filesystem::path old;
 };
 
+// The worker's route results wait apart from the network's packets.
 std::vector<std::uint8_t> popPacket(GlobalProvider& gp)
 {
+    std::vector<std::uint8_t> bytes;
+    gp.popRouteResult(bytes);
     ReceivedPacket p;
-    if (!gp.popReceivedPacket(p))
-        return {};
-    std::vector<std::uint8_t> bytes(p.data, p.data + p.length);
-    delete[] p.data;
+    EXPECT_FALSE(gp.popReceivedPacket(p));
     return bytes;
 }
 
@@ -203,6 +203,9 @@ TEST(PathWorker, RouteBecomesAMovementMessage)
         {5, false, 4, {3, 4}},    // fewer than two left: the last two
         {5, false, 1, {1, 2, 3, 4}},
         {5, true, 3, {0, 1, 2, 3, 4}}, // partial routes start at 0
+        {4, false, 3, {2, 3}},         // stop count 3 on 4 points keeps 2
+        {2, false, 3, {0, 1}},         // on 2 points drops none
+        {5, false, -4, {0, 1, 2, 3, 4}},
     };
     for (const auto& c : cases)
     {
@@ -255,6 +258,7 @@ TEST(PathWorker, StaleOrOrphanRequestsAreDropped)
     EXPECT_TRUE(popPacket(gp).empty());
 
     NiceMock<MockEntity> player;
+    player.props[0] = 0x00100007;
     player.props[3] = 43; // the scene changed since the request
     gp.setMainPlayer(&player);
     gp.pushPathRequest(req);
@@ -262,6 +266,42 @@ TEST(PathWorker, StaleOrOrphanRequestsAreDropped)
     EXPECT_TRUE(popPacket(gp).empty());
     PathRequest none;
     EXPECT_FALSE(gp.popPathRequest(none));
+    gp.setMainPlayer(nullptr);
+}
+
+// The worker reads the player the main loop published, never the entity; the main loop hands
+// the results to the main player's movement system only.
+TEST(PathWorker, ReadsThePublishedPlayerAndResultsReachItsMovementSystem)
+{
+    GlobalProvider gp;
+    NiceMock<MockGameScene> scene;
+    gp.services().gameScene = &scene;
+    NiceMock<MockEntity> player;
+    player.props[0] = 0x00100007;
+    player.props[3] = 42;
+    gp.setMainPlayer(&player);
+    NiceMock<MockEntityMoveSystem> move;
+    ON_CALL(player, getSystem(1)).WillByDefault(Return(&move));
+    ON_CALL(scene, findHpaPath).WillByDefault(DoAll(SetArgReferee<4>(routeOf(3)), Return(true)));
+
+    PathRequest req;
+    req.sceneId = 42;
+    player.props[3] = 43; // not yet published: the worker still plans for 42
+    gp.pushPathRequest(req);
+    gp.servePathRequest();
+    std::vector<std::uint8_t> planned;
+    ASSERT_TRUE(gp.popRouteResult(planned));
+    gp.pushRouteResult(planned);
+
+    EXPECT_CALL(move, onRouteResult(_, 8 + 3 * 4))
+        .WillOnce([](const void* payload, std::int32_t) { EXPECT_EQ(*static_cast<const std::uint8_t*>(payload), 13); });
+    std::vector<std::uint8_t> stranger = planned;
+    stranger[2] = 0x08; // another handle
+    gp.pushRouteResult(stranger);
+    gp.deliverRouteResults(); // publishes scene 43 too
+    gp.pushPathRequest(req);
+    gp.servePathRequest();
+    EXPECT_FALSE(gp.popRouteResult(planned));
     gp.setMainPlayer(nullptr);
 }
 

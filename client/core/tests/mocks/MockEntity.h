@@ -180,6 +180,14 @@ public:
     MockEntityMoveSystem() : MockSystemOf(1) {}
     MOCK_METHOD(void, stopMoving, (bool asMainPlayer, std::int32_t direction, bool turnView), (override));
     MOCK_METHOD(bool, checkActorIsInBlockTile, (), (override));
+    MOCK_METHOD(bool, moveToPosition, (std::int32_t x, std::int32_t y), (override));
+    MOCK_METHOD(bool, moveToPosition, (std::int32_t x, std::int32_t y, std::int32_t stopCount), (override));
+    MOCK_METHOD(int, sendMoveOption, (std::uint8_t value), (override));
+    MOCK_METHOD(std::int32_t, getLastStopTime, (), (override));
+    MOCK_METHOD(bool, isWalking, (), (override));
+    MOCK_METHOD(void, resumeWalk, (), (override));
+    MOCK_METHOD(void, toggleAutoEncounter, (), (override));
+    MOCK_METHOD(void, onRouteResult, (const void* payload, std::int32_t length), (override));
 };
 
 class MockGameLiving : public IGameLiving
@@ -214,6 +222,9 @@ public:
     MOCK_METHOD(bool, playAutoGroup, (const char* group), (override));
     MOCK_METHOD(bool, hasAutoGroup, (const char* group), (override));
     MOCK_METHOD(bool, stopAutoGroup, (const char* group), (override));
+    MOCK_METHOD(void, stopMove, (), (override));
+    MOCK_METHOD(bool, snapToCell, (std::int32_t cellX, std::int32_t cellY), (override));
+    MOCK_METHOD(void, setMoveSpeed, (float speed), (override));
 };
 
 class MockMainPlayerProvider : public IMainPlayerProvider

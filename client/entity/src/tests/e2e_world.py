@@ -36,18 +36,20 @@ CREATED = [
 ]
 
 
-def main():
+def run_world(world_text, prefix, after_entry):
+    """Starts the stand-in with the world and the client through the launcher, enters the game
+    and hands (client folder, record file) to after_entry for its checks; the exit code."""
     a = e2e_args()
     ui = os.path.join(a.data, "UI")
     select = Layout(os.path.join(ui, "TmpSelectActor.layout"))
     line = Layout(os.path.join(ui, "TmpSelectLine.layout"))
-    top, folder, fbdir = new_client_folder(a.data, "korv-e2e-world-")
+    top, folder, fbdir = new_client_folder(a.data, prefix)
     road = os.path.join(top, "road.txt")
     with open(road, "w") as f:
         f.write(ROAD)
     world = os.path.join(top, "world.txt")
     with open(world, "w") as f:
-        f.write(WORLD)
+        f.write(world_text)
     record = os.path.join(top, "record.txt")
     port = free_ports(3)
     xvfb, display = start_xvfb(fbdir)
@@ -76,10 +78,7 @@ def main():
         time.sleep(2.0)
         x.click(*select.centre("TmpSelectActor/EnterGame", ww, wh, (wx, wy)))
         check(wait_until(lambda: b"\x00\x03\x00" in received(record, "line0")), "Enter sends the character in")
-        for text in CREATED:
-            check(wait_for(folder, text, 20), "the trace log shows " + text)
-        check(wait_for(folder, "Entity::release 销毁玩家:archer,entityID:1048833", 20),
-              "the player the world takes away is released")
+        after_entry(folder, record)
         check(launcher.poll() is None, "the client keeps running")
     finally:
         finish(launcher, server, xvfb, folder, (top, fbdir))
@@ -87,6 +86,17 @@ def main():
         print("%d failed" % len(FAILURES))
         return 1
     return 0
+
+
+def world_checks(folder, record):
+    for text in CREATED:
+        check(wait_for(folder, text, 20), "the trace log shows " + text)
+    check(wait_for(folder, "Entity::release 销毁玩家:archer,entityID:1048833", 20),
+          "the player the world takes away is released")
+
+
+def main():
+    return run_world(WORLD, "korv-e2e-world-", world_checks)
 
 
 if __name__ == "__main__":

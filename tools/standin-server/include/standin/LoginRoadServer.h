@@ -1,5 +1,6 @@
 #pragma once
 #include "standin/LoginRoadScenario.h"
+#include "standin/MoveChecker.h"
 #include "standin/StandinServer.h"
 #include "standin/WorldScenario.h"
 
@@ -43,8 +44,10 @@ public:
     // Most characters an account holds.
     static const std::size_t MostCharacters = 4;
     int getWorldEntries() const { return m_worldEntries; }
-    // The world sent after "enter game"; before start.
-    void setWorld(WorldScenario world) { m_world = std::move(world); }
+    // The world sent after "enter game"; before start. Its grid files are read from folder.
+    void setWorld(WorldScenario world, const std::string& folder = std::string());
+    // The main player's movement requests as this server holds them.
+    const MoveChecker& moves() const { return m_moves; }
 
 private:
     void onTicket(StandinServer& server, const Bytes& payload);
@@ -78,6 +81,7 @@ private:
     std::vector<LoginRoadScenario::Character> m_characters; // under m_mutex
     std::vector<std::thread> m_droppers;
     WorldScenario m_world;
+    MoveChecker m_moves;
     // The character entering the game, by its place in the list.
     std::atomic<std::size_t> m_chosen{0};
 };

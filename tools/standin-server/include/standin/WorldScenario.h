@@ -30,6 +30,20 @@ namespace Standin
 //                              RANGE cells of the object on each axis, then answered
 //                              with the messages of the KINDs in order (0 deactivates;
 //                              3 4 5 6 9 carry no fields)
+// Movement (module 2 sub id 1 to the entity, X and Y in cells, sent times 100):
+//   at MS walk HANDLE SPEED X,Y [X,Y ...]   a server path, code 1 (walk8: code 8), 1..255 points
+//   at MS stand HANDLE DIR X Y TURN         code 2 (TURN 0 or 1)
+//   at MS limit HANDLE MASK                 code 3
+//   at MS turn HANDLE DIR                   code 10
+//   at MS speed HANDLE SPEED                code 11
+//   at MS walkeffect HANDLE MODE            code 25
+//   at MS statemask HANDLE MASK             sub id 79, code 1
+//   at MS timequery                         code 15 to the main player
+//   at MS encounterend                      code 29 to the main player
+//   at MS encountercount N                  code 30 to the main player
+//   grid MAP FILE      the navigation archive of the map (a path relative to the world file's
+//                      folder): the main player's paths on that map must keep to its free cells
+//   refuse-paths       every path of the main player is answered with a stand where it was
 // Handles are decimal or 0x hex, above generation 0 (0x00010000 and up). Blank
 // lines and lines starting with '#' are skipped. Without a file the world holds
 // the main player only, on map 1001.
@@ -66,8 +80,9 @@ public:
         std::vector<std::uint8_t> kinds;
     };
 
-    // The main player's creation record (585 bytes, a movement and a logic-object section).
-    Bytes mainPlayerRecord(const std::string& name) const;
+    // The main player's creation record (585 bytes, a movement section carrying the server
+    // clock in milliseconds, and a logic-object section).
+    Bytes mainPlayerRecord(const std::string& name, std::uint32_t serverMs = 0) const;
     // The answers to an operate request (the whole message, head included); false with
     // the reason when the request is refused. The server decides, not the client.
     bool answerOperate(const Bytes& request, std::vector<Bytes>& replies, std::string& problem) const;
@@ -80,5 +95,8 @@ public:
     // Cells of the logic objects, by handle, and the objects that answer an operate request.
     std::vector<std::pair<std::int32_t, std::pair<std::int32_t, std::int32_t>>> logicCells;
     std::vector<Operable> operables;
+    // Navigation archives by map id, as written in the file.
+    std::vector<std::pair<std::int32_t, std::string>> grids;
+    bool refusePaths = false;
 };
 } // namespace Standin

@@ -36,7 +36,7 @@ TEST(WorldScenarioTest, EntityLinesBecomeCreationRecordsOfTheirKind)
         std::size_t size;
         std::int32_t handle;
         const char* name;
-    } cases[] = {{1, 112, 0x00100101, "archer"}, {2, 132, 0x00100201, "elder"}, {2, 132, 0x00100202, "wolf"},
+    } cases[] = {{1, 120, 0x00100101, "archer"}, {2, 140, 0x00100201, "elder"}, {2, 140, 0x00100202, "wolf"},
                  {3, 151, 0x00100301, "pup"},    {4, 80, 0x00100401, "chest"}};
     ASSERT_EQ(w.entities.size(), 5u);
     for (std::size_t i = 0; i < 5; ++i)
@@ -55,7 +55,7 @@ TEST(WorldScenarioTest, EntityLinesBecomeCreationRecordsOfTheirKind)
     EXPECT_EQ(at<std::uint16_t>(w.entities[4], 76), 21) << "the logic-object system's section";
 
     const Bytes main = w.mainPlayerRecord("a-name-longer-than-twenty");
-    ASSERT_EQ(main.size(), 593u);
+    ASSERT_EQ(main.size(), 605u);
     EXPECT_EQ(at<std::int32_t>(main, 1), WorldScenario::MainPlayerHandle);
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(&main[5])), "a-name-longer-than-t");
     EXPECT_EQ(at<std::uint16_t>(main, 30), 1001);
@@ -64,7 +64,12 @@ TEST(WorldScenarioTest, EntityLinesBecomeCreationRecordsOfTheirKind)
     EXPECT_EQ(at<std::int32_t>(main, 114), 3);
     EXPECT_EQ(main[241], 0);
     EXPECT_EQ(at<std::uint16_t>(main, 585), 1);
-    EXPECT_EQ(at<std::uint16_t>(main, 589), 21);
+    // The movement sections: the main player's clock, limit and speed; the others' speed.
+    EXPECT_EQ(at<std::uint16_t>(main, 587), 12);
+    EXPECT_EQ(at<float>(main, 597), 4.0f);
+    EXPECT_EQ(at<std::uint16_t>(w.entities[2], 132), 1);
+    EXPECT_EQ(at<float>(w.entities[2], 136), 2.0f);
+    EXPECT_EQ(at<std::uint16_t>(main, 601), 21);
 }
 
 TEST(WorldScenarioTest, TimedLinesCarryTheirWholeMessage)

@@ -41,6 +41,12 @@ public:
     virtual bool hasAutoGroup(const char* group) = 0;
     // Stops an automatic group that playAutoGroup started; false when none plays.
     virtual bool stopAutoGroup(const char* group) = 0;
+    // Stops the movement track of the model on screen (the mount's while riding).
+    virtual void stopMove() = 0;
+    // Stops and jumps to the cell's centre when the model is more than 2 cells away.
+    virtual bool snapToCell(std::int32_t cellX, std::int32_t cellY) = 0;
+    // The model view's move speed, applied at once.
+    virtual void setMoveSpeed(float speed) = 0;
 
 protected:
     ~IGameLiving() = default;

@@ -22,6 +22,7 @@
 #include "tessel/msgserver/MsgServer.h"
 
 #include <atomic>
+#include <deque>
 #include <condition_variable>
 #include <functional>
 #include <memory>
@@ -85,6 +86,9 @@ public:
     void setLaunchFolder(const std::string& folder, const std::string& mappingName);
     // One turn of the path worker: serves the newest route request, if any.
     void servePathRequest();
+    // Main loop: publishes the main player for the path worker, then hands the worker's
+    // route results to the main player's movement system.
+    void deliverRouteResults();
 
     // Start-up pieces, in the order start-up calls them.
     void setMainWindow(Platform::WindowHandle window) { m_mainWindow = window; }
@@ -240,6 +244,14 @@ public:
     // Where a new main window title (GBK) goes: the frame's native window.
     void setTitleSink(std::function<void(const char*)> sink) { m_titleSink = std::move(sink); }
     Tessel::String getMainWindowTitle() override { return m_mainWindowTitle; }
+    TimeSyncRecord* getTimeSyncRecord() override { return &m_timeSync; }
+    void publishPathPlayer(std::int32_t handle, std::uint32_t sceneId) override
+    {
+        m_pathPlayerHandle.store(handle);
+        m_pathPlayerScene.store(sceneId);
+    }
+    void pushRouteResult(std::vector<std::uint8_t> message) override;
+    bool popRouteResult(std::vector<std::uint8_t>& out) override;
 
 private:
     static const std::size_t ClientAddressSize = 16;
@@ -277,6 +289,11 @@ private:
     std::mutex m_pathLock;
     std::condition_variable m_pathWake;
     bool m_pathStop = false;
+    std::atomic<std::int32_t> m_pathPlayerHandle{0};
+    std::atomic<std::uint32_t> m_pathPlayerScene{0};
+    std::mutex m_routeLock;
+    std::deque<std::vector<std::uint8_t>> m_routeResults;
+    TimeSyncRecord m_timeSync;
     static const std::size_t MacTextSize = 20;
 
     GlobalServices m_services;

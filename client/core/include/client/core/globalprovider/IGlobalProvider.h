@@ -1,10 +1,12 @@
 #pragma once
 #include "client/core/globalprovider/PathRequest.h"
+#include "client/core/globalprovider/TimeSyncRecord.h"
 #include "client/core/globalprovider/ReceivedPacket.h"
 #include "platform/window/WindowMessage.h"
 #include "tessel/string/String.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace Tessel
 {
@@ -223,6 +225,15 @@ public:
     // The main window's title; the frame shows it on the window.
     virtual void setMainWindowTitle(const char* title) = 0;
     virtual Tessel::String getMainWindowTitle() = 0;
+
+    // Filled by the server time query.
+    virtual TimeSyncRecord* getTimeSyncRecord() = 0;
+    // The main player's handle and scene id as the path worker reads them; the main thread
+    // publishes them (0, 0 without a main player).
+    virtual void publishPathPlayer(std::int32_t handle, std::uint32_t sceneId) = 0;
+    // Route results of the path worker: whole module-2 messages, kept apart from the network's.
+    virtual void pushRouteResult(std::vector<std::uint8_t> message) = 0;
+    virtual bool popRouteResult(std::vector<std::uint8_t>& out) = 0;
 };
 
 // The one registry of the process.
