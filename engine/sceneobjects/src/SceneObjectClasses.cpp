@@ -1,14 +1,25 @@
 // The class records of the scene-object system, registered from one table.
+#include "engine/sceneobjects/EEntityObject.h"
 #include "engine/sceneobjects/EObject.h"
+#include "engine/sceneobjects/EObjectResource.h"
+#include "engine/sceneobjects/OffsetInfo.h"
 
 namespace Ogre
 {
 OGRE_DEFINE_CLASS_RECORD(EObject);
+OGRE_DEFINE_CLASS_RECORD(IEEntityObject);
+OGRE_DEFINE_CLASS_RECORD(EEntityObject);
+OGRE_DEFINE_CLASS_RECORD(OffsetInfo);
+OGRE_DEFINE_CLASS_RECORD(EObjectResource);
 
 namespace
 {
 const ClassRegistration s_sceneObjectClasses[] = {
     {&EObject::msClassInfo, "EObject", &OgreObject::msClassInfo},
+    {&IEEntityObject::msClassInfo, "IEEntityObject", &EObject::msClassInfo},
+    {&EEntityObject::msClassInfo, "EEntityObject", &IEEntityObject::msClassInfo},
+    {&OffsetInfo::msClassInfo, "OffsetInfo", &OgreObject::msClassInfo},
+    {&EObjectResource::msClassInfo, "EObjectResource", &Ext::Resource::msClassInfo},
 };
 
 const bool s_registered = (ClassInfo::registerClasses(s_sceneObjectClasses), true);
