@@ -8,6 +8,7 @@
 #include "engine/core/object/ChunkId.h"
 #include "engine/core/stream/StreamSerialiser.h"
 #include "engine/render/batch/BatchEntity.h"
+#include "engine/sceneobjects/EBodyComposerObject.h"
 #include "engine/render/mesh/MeshCodec.h"
 #include "engine/render/mesh/MeshLoading.h"
 #include "engine/render/resource/ResourceManagerHelper.h"
@@ -86,8 +87,13 @@ bool EEntityObject::ResponseData::sameAs(const ResponseData& other) const
            animTreeName == other.animTreeName && offset == other.offset;
 }
 
-EEntityObject::EEntityObject(const TOgreName& name) : IEEntityObject(name), mValueSet(std::make_shared<AnyValueSet>())
+EEntityObject::EEntityObject(const TOgreName& name) : IEEntityObject(name)
 {
+    // Filed under the reserved key: never saved nor streamed; deleted with the tree.
+    mBodyComposer = new EBodyComposerObject(TOgreName("BodyComposer"));
+    mBodyComposer->setExclusiveKey(groupKey());
+    addChild(mBodyComposer);
+    mValueSet = std::make_shared<AnyValueSet>();
 }
 
 EEntityObject::~EEntityObject()

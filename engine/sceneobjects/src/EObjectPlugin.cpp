@@ -5,6 +5,8 @@
 
 #include <OgreRoot.h>
 #include "engine/render/workqueue/DefaultWorkQueueBase.h"
+#include "engine/sceneobjects/EBodyComposerObject.h"
+#include "engine/sceneobjects/EBodyLayer.h"
 #include "engine/sceneobjects/EEntityObject.h"
 #include "engine/sceneobjects/EObjectSystem.h"
 #include "engine/sceneobjects/EThreadingObjectManager.h"
@@ -39,6 +41,9 @@ void EObjectPlugin::initialise()
         ObjectFactory* entity = new EEntityObjectFactory();
         OgreObject::registerOgreFactory(EEntityObject::getStaticClassInfo(), entity);
         mFactories[EEntityObject::getStaticClassInfo()] = entity;
+        ObjectFactory* layer = new EBodyLayerFactory();
+        OgreObject::registerOgreFactory(EBodyLayer::getStaticClassInfo(), layer);
+        mFactories[EBodyLayer::getStaticClassInfo()] = layer;
     }
     EObject::definePropertySet();
 }
@@ -47,6 +52,7 @@ void EObjectPlugin::shutdown()
 {
     mThreads.reset();
     mSystem.reset();
+    EBodyComposerObject::clearCache();
     EObject::undefinePropertySet();
     for (auto& entry : mFactories)
     {

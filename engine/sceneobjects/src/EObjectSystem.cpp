@@ -4,6 +4,7 @@
 #include "engine/core/stream/ObjectBag.h"
 #include "engine/core/stream/Stream.h"
 #include "engine/core/stream/StreamSerialiser.h"
+#include "engine/sceneobjects/EBodyComposerObject.h"
 #include "engine/sceneobjects/EEntityObject.h"
 #include "engine/sceneobjects/EObject.h"
 #include "engine/sceneobjects/EObjectResource.h"
@@ -259,6 +260,21 @@ const std::set<std::string>& EObjectSystem::getSwitchableTypeNames() const
     static const std::set<std::string> names{"EEntityObject", "EBodyObject", "EContainerObject", "EEffectObject",
                                              "ESelectorObject"};
     return names;
+}
+
+std::uint32_t EObjectSystem::getBatchCacheCount() const
+{
+    return EBodyComposerObject::getCacheCount();
+}
+
+std::uint32_t EObjectSystem::getBatchCacheHits() const
+{
+    return EBodyComposerObject::getCacheHits();
+}
+
+std::uint32_t EObjectSystem::getBatchCacheMisses() const
+{
+    return EBodyComposerObject::getCacheMisses();
 }
 
 void EObjectSystem::trackRoot(EObject* root)

@@ -11,6 +11,7 @@
 #include "engine/display/wrapper/IModelViewManagerWrapper.h"
 #include "engine/display/wrapper/IModelViewWrapper.h"
 #include "engine/render/batch/BatchEntity.h"
+#include "engine/sceneobjects/EBodyComposerObject.h"
 #include "engine/sceneobjects/EEntityObject.h"
 #include "engine/sceneobjects/EObjectSystem.h"
 
@@ -22,15 +23,18 @@
 #include <OgreResourceGroupManager.h>
 #include <OgreSceneNode.h>
 #include <OgreTagPoint.h>
+#include <OgreVertexIndexData.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <mutex>
 #include <thread>
 
 using namespace DisplayTest;
+using Ogre::TOgreName;
 
 namespace
 {
@@ -142,6 +146,10 @@ TEST_F(SampleModelsGlTest, NpcStandsWithItsSwordInItsHandInItsOwnColours)
     EXPECT_EQ(body->getMesh()->getName(), "SampleNpc.mesh");
     ASSERT_TRUE(body->hasSkeleton());
 
+    // The three parts and the sword's three are each drawn as one merged geometry.
+    ASSERT_NE(Ogre::Ext::BatchEntity::of(body), nullptr);
+    EXPECT_EQ(Ogre::Ext::BatchEntity::of(body)->getNumBatchRenderables(), 1u);
+
     // "Stand" plays through the model's animation tree.
     EXPECT_EQ(m_log.count("找不到节点树资源"), 0);
     ASSERT_NE(Ogre::EEntityObject::getAnimTree(body), nullptr);
@@ -151,6 +159,8 @@ TEST_F(SampleModelsGlTest, NpcStandsWithItsSwordInItsHandInItsOwnColours)
     ASSERT_EQ(body->getAttachedObjects().size(), 1u);
     auto* sword = dynamic_cast<Ogre::Entity*>(body->getAttachedObjects().front());
     ASSERT_NE(sword, nullptr);
+    ASSERT_NE(Ogre::Ext::BatchEntity::of(sword), nullptr);
+    EXPECT_EQ(Ogre::Ext::BatchEntity::of(sword)->getNumBatchRenderables(), 1u);
     EXPECT_EQ(sword->getMesh()->getName(), "SampleSword.mesh");
     ASSERT_TRUE(sword->isParentTagPoint());
     EXPECT_EQ(static_cast<Ogre::TagPoint*>(sword->getParentNode())->getParent()->getName(), "Hand_R");
@@ -192,4 +202,90 @@ TEST_F(SampleModelsGlTest, UnknownModelStandsInAsTheGreyBox)
     Ogre::Entity* box = entityOf(ghost);
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->getMesh()->getName(), "default.mesh");
+}
+
+TEST_F(SampleModelsGlTest, EqualCompositionsAreBuiltOnceWhileSomeoneHoldsThem)
+{
+    // The counters are the process's: ctest runs each test in a fresh one.
+    const std::uint32_t hits = Ogre::EBodyComposerObject::getCacheHits();
+    const std::uint32_t misses = Ogre::EBodyComposerObject::getCacheMisses();
+    Ogre::IModelViewWrapper* first = loaded("first", "SampleHero.eqs");
+    Ogre::IModelViewWrapper* second = loaded("second", "SampleHero.eqs");
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    Ogre::Entity* a = entityOf(first);
+    Ogre::Entity* b = entityOf(second);
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(Ogre::Ext::BatchEntity::of(a)->getBatchOptimiseResult(), Ogre::Ext::BatchEntity::of(b)->getBatchOptimiseResult());
+    EXPECT_EQ(Ogre::EBodyComposerObject::getCacheHits() - hits, 1u);
+    EXPECT_EQ(Ogre::EBodyComposerObject::getCacheMisses() - misses, 1u);
+    if (hits == 0 && misses == 0)
+        EXPECT_EQ(Ogre::EBodyComposerObject::getCacheStatistics(),
+                  "BatchOptimiseCache Cached[1] Hit[1] Miss[1] HitRate[50%]");
+
+    Ogre::IModelViewManagerWrapper* characters = m_layer->getModelViewManagerWrapper();
+    characters->destroyModelView(first);
+    characters->destroyModelView(second);
+    for (int frame = 0; frame < 50 && Ogre::EBodyComposerObject::getCacheCount() != 0; ++frame)
+    {
+        m_layer->getRenderer()->renderOneFrame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_EQ(Ogre::EBodyComposerObject::getCacheCount(), 0u) << "the last holder took the entry";
+    loaded("third", "SampleHero.eqs");
+    EXPECT_EQ(Ogre::EBodyComposerObject::getCacheMisses() - misses, 2u);
+}
+
+TEST_F(SampleModelsGlTest, LayersDecideWhichPartsAreComposed)
+{
+    Ogre::IModelViewWrapper* hero = loaded("hero", "SampleHero.eqs");
+    ASSERT_NE(hero, nullptr);
+    const Ogre::MeshPtr mesh = entityOf(hero)->getMesh();
+    auto layer = [](std::int32_t operation, std::int32_t number, const char* sub = "") {
+        Ogre::EBodyLayer l;
+        l.operation = operation;
+        l.layer = number;
+        l.subEntityName = *sub ? TOgreName(sub) : TOgreName();
+        return l;
+    };
+    using L = Ogre::EBodyLayer;
+    struct Case
+    {
+        const char* what;
+        std::vector<Ogre::EBodyLayer> layers;
+        std::size_t vertices; // 24 a part
+    };
+    // One part alone is no batch (the entity draws it itself): pairs show what is composed.
+    const Case cases[] = {
+        {"no layers", {}, 72},
+        {"hide all, then show two",
+         {layer(L::EBO_HideAllSubEntities, 0), layer(L::EBO_ShowSubEntity, 0, "head"),
+          layer(L::EBO_ShowSubEntity, 0, "body")},
+         48},
+        {"hide all above the shows",
+         {layer(L::EBO_HideAllSubEntities, 1), layer(L::EBO_ShowSubEntity, 0, "head"),
+          layer(L::EBO_ShowSubEntity, 0, "body")},
+         0},
+        {"unnamed operations", {layer(7, 0, "head"), layer(8, 0, "legs")}, 72},
+        {"hide one", {layer(L::EBO_HideSubEntity, 0, "legs")}, 48},
+    };
+    for (const Case& c : cases)
+    {
+        Ogre::EBodyComposerObject::RequestData request;
+        request.meshName = TOgreName("SampleHero.mesh");
+        request.layers = c.layers;
+        std::stable_sort(request.layers.begin(), request.layers.end(),
+                         [](const L& a, const L& b) { return a.layer < b.layer; });
+        // Held as a composer holds it, so the last holder takes the cache entry.
+        Ogre::EBodyComposerObject::ResponseData holder;
+        holder.result = Ogre::EBodyComposerObject::compose(request, mesh);
+        holder.request = request;
+        ASSERT_NE(holder.result, nullptr);
+        std::size_t vertices = 0;
+        for (const auto& geometry : holder.result->batch->geometries)
+            vertices += geometry.vertexData->vertexCount;
+        EXPECT_EQ(vertices, c.vertices) << c.what;
+        holder.reset();
+    }
 }

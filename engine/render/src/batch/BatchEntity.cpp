@@ -4,6 +4,7 @@
 #include "engine/render/mesh/VertexBoneAssignments.h"
 
 #include <OgreCamera.h>
+#include <OgreHardwareBufferManager.h>
 #include <OgreMesh.h>
 #include <OgreNode.h>
 #include <OgreRenderQueue.h>
@@ -26,8 +27,9 @@ public:
         if (bones && !bones->mBlendIndexToBoneIndexMap.empty() && geometry.vertexData &&
             geometry.vertexData->vertexDeclaration->findElementBySemantic(VES_BLEND_INDICES))
         {
-            // Positions (and normals) are written every frame into a copy of the buffers.
-            mBlended.reset(geometry.vertexData->clone(true));
+            // Positions (and normals) are written every frame into a copy of the buffers,
+            // made by the render system (the result may have been built in system memory).
+            mBlended.reset(geometry.vertexData->clone(true, HardwareBufferManager::getSingletonPtr()));
         }
     }
 

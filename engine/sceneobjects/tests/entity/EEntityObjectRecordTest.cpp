@@ -4,7 +4,12 @@
 
 #include "engine/core/object/ChunkId.h"
 #include "engine/core/stream/StreamSerialiser.h"
+#include "engine/core/stream/DynamicMemoryDataStream.h"
+#include "engine/core/stream/Stream.h"
+#include "engine/sceneobjects/EBodyLayer.h"
 #include "engine/sceneobjects/EEntityObject.h"
+
+#include <OgreException.h>
 
 #include <gtest/gtest.h>
 
@@ -206,5 +211,32 @@ TEST_F(EEntityObjectRecordTest, ExclusivityFollowsOnlyTheAttachBoneCondition)
             object.getExclusiveConditions()[TOgreName(condition.first)] = TOgreName(condition.second);
         object.setAttachBoneName(TOgreName(c.bone));
         EXPECT_EQ(object.isExclusiveEnabled(), c.enabled) << c.bone << " " << c.conditions.size();
+    }
+}
+
+TEST(EBodyLayerTest, OwnersCountForTheObjectButNotForTheCache)
+{
+    Ogre::EBodyLayer a, b;
+    a.operation = b.operation = Ogre::EBodyLayer::EBO_ShowSubEntity;
+    a.subEntityName = b.subEntityName = TOgreName("head");
+    EEntityObject owner{TOgreName("owner")};
+    b.owner = &owner;
+    EXPECT_TRUE(a.cacheEquals(b));
+    EXPECT_FALSE(a == b);
+    EXPECT_EQ(a.hash(), b.hash());
+    b.layer = 3;
+    EXPECT_FALSE(a.cacheEquals(b));
+
+    Ogre::EBodyLayerFactory factory;
+    Ogre::Ext::DataStreamPtr data(new Ogre::DynamicMemoryDataStream(16));
+    Ogre::Stream stream(data);
+    try
+    {
+        factory.createAndLoad(stream);
+        ADD_FAILURE() << "a layer has no record of its own";
+    }
+    catch (const Ogre::Exception& e)
+    {
+        EXPECT_EQ(e.getDescription(), "can't create EBodylayer from stream");
     }
 }

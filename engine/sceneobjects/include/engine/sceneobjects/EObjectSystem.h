@@ -45,9 +45,9 @@ public:
     std::set<std::string> getDisabledClassNames() const override;
     const std::set<std::string>& getSwitchableTypeNames() const override;
     void refreshDisabledObjects() override;
-    std::uint32_t getBatchCacheCount() const override { return 0; }
-    std::uint32_t getBatchCacheHits() const override { return 0; }
-    std::uint32_t getBatchCacheMisses() const override { return 0; }
+    std::uint32_t getBatchCacheCount() const override;
+    std::uint32_t getBatchCacheHits() const override;
+    std::uint32_t getBatchCacheMisses() const override;
 
     // Roots the display layer holds (for refreshDisabledObjects).
     void trackRoot(EObject* root);
