@@ -52,6 +52,10 @@ namespace
 {
 using Ogre::Vector3;
 
+// Scene units a metre: the world's and the character pages' cameras stand hundreds of
+// units away, so a figure is about 180 units tall.
+const float UNIT = 90.0f;
+
 const char* const SKELETON = "SampleHumanoid.skeleton";
 const char* const ANIM_TREE = "SampleHumanoid";
 
@@ -104,7 +108,7 @@ std::string stripePicture(const std::vector<std::uint32_t>& colours, std::uint32
 void addKey(Ogre::NodeAnimationTrack* track, float time, const Vector3& move, float degreesZ, float degreesX = 0)
 {
     Ogre::TransformKeyFrame* key = track->createNodeKeyFrame(time);
-    key->setTranslate(move);
+    key->setTranslate(move * UNIT);
     key->setRotation(Ogre::Quaternion(Ogre::Degree(degreesZ), Vector3::UNIT_Z) *
                      Ogre::Quaternion(Ogre::Degree(degreesX), Vector3::UNIT_X));
 }
@@ -119,15 +123,15 @@ Ogre::SkeletonPtr buildSkeleton()
     Ogre::Bone* face = skeleton->createBone("Face_camera", B_FACE_CAMERA);
     Ogre::Bone* body = skeleton->createBone("Body_camera", B_BODY_CAMERA);
     root->addChild(spine);
-    spine->setPosition(0, 0.9f, 0);
+    spine->setPosition(Vector3(0, 0.9f, 0) * UNIT);
     spine->addChild(head);
-    head->setPosition(0, 0.75f, 0);
+    head->setPosition(Vector3(0, 0.75f, 0) * UNIT);
     spine->addChild(hand);
-    hand->setPosition(-0.45f, 0.35f, 0.1f);
+    hand->setPosition(Vector3(-0.45f, 0.35f, 0.1f) * UNIT);
     head->addChild(face);
-    face->setPosition(0, 0.15f, 1.2f);
+    face->setPosition(Vector3(0, 0.15f, 1.2f) * UNIT);
     spine->addChild(body);
-    body->setPosition(0, 0.3f, 3.0f);
+    body->setPosition(Vector3(0, 0.3f, 3.0f) * UNIT);
     skeleton->setBindingPose();
 
     // "Stand": the spine sways side to side and the head nods a little.
@@ -172,7 +176,7 @@ void addBox(Ogre::ManualObject& builder, const Vector3& lo, const Vector3& hi, f
         const float vs[4] = {0.9f, 0.9f, 0.1f, 0.1f};
         for (int k = 0; k < 4; ++k)
         {
-            builder.position(c[corners[k]]);
+            builder.position(c[corners[k]] * UNIT);
             builder.normal(f.normal);
             builder.textureCoord(us[k], vs[k]);
         }
@@ -188,7 +192,7 @@ struct Part
     unsigned short bone;
 };
 
-// One sub-mesh a part, each on its own vertex data, all on the skeleton when skinned.
+// One sub-mesh a part (sizes in metres), each on its own vertex data, all on the skeleton when skinned.
 Ogre::MeshPtr buildMesh(const std::string& name, const std::string& material, const std::vector<Part>& parts,
                         bool skinned)
 {

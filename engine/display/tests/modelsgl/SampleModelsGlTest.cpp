@@ -125,7 +125,8 @@ protected:
         Ogre::Camera* camera = m_layer->getCamera();
         camera->getParentSceneNode()->setPosition(from);
         camera->getParentSceneNode()->lookAt(to, Ogre::Node::TS_WORLD);
-        camera->setNearClipDistance(0.1f);
+        camera->setNearClipDistance(1.0f);
+        camera->setFarClipDistance(5000.0f);
     }
 
     CreationThreads m_threads;
@@ -165,7 +166,7 @@ TEST_F(SampleModelsGlTest, NpcStandsWithItsSwordInItsHandInItsOwnColours)
     ASSERT_TRUE(sword->isParentTagPoint());
     EXPECT_EQ(static_cast<Ogre::TagPoint*>(sword->getParentNode())->getParent()->getName(), "Hand_R");
 
-    lookAt(Ogre::Vector3(0, 1, 5), Ogre::Vector3(0, 1, 0));
+    lookAt(Ogre::Vector3(0, 90, 450), Ogre::Vector3(0, 90, 0));
     m_layer->getRenderer()->renderOneFrame();
     m_layer->getRenderer()->renderOneFrame();
     const Ogre::Image image = capture();
