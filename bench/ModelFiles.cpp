@@ -4,6 +4,7 @@
 // template trees.
 #include "engine/core/object/TObjectFactory.h"
 #include "engine/sceneobjects/EEntityObject.h"
+#include "engine/sceneobjects/EObjectResource.h"
 #include "engine/sceneobjects/EObjectSystem.h"
 
 #include <OgreDataStream.h>
@@ -56,21 +57,6 @@ EEntityObject* part(int i)
     return object;
 }
 
-void destroyTree(EObject* root)
-{
-    std::vector<EObject*> children;
-    for (auto& group : root->getChildren())
-        for (auto& entry : group.second)
-            for (EObject* child : entry.second)
-                children.push_back(child);
-    for (EObject* child : children)
-    {
-        root->removeChild(child);
-        destroyTree(child);
-    }
-    delete root;
-}
-
 void BM_CopyTemplateBySerialisation(benchmark::State& state)
 {
     engine();
@@ -81,18 +67,9 @@ void BM_CopyTemplateBySerialisation(benchmark::State& state)
     {
         EObject* copy = EObject::castFrom(root->clone());
         benchmark::DoNotOptimize(copy);
-        destroyTree(copy);
+        Ogre::EObjectResource::destroyTree(copy);
     }
-    std::vector<EObject*> children;
-    for (auto& group : root->getChildren())
-        for (auto& entry : group.second)
-            for (EObject* child : entry.second)
-                children.push_back(child);
-    for (EObject* child : children)
-    {
-        root->removeChild(child);
-        delete child;
-    }
+    Ogre::EObjectResource::destroyTree(root.release());
 }
 BENCHMARK(BM_CopyTemplateBySerialisation);
 
@@ -105,7 +82,7 @@ void BM_BuildTreeByFactory(benchmark::State& state)
         for (int i = 1; i < kObjects; ++i)
             root->addChild(part(i));
         benchmark::DoNotOptimize(root);
-        destroyTree(root);
+        Ogre::EObjectResource::destroyTree(root);
     }
 }
 BENCHMARK(BM_BuildTreeByFactory);

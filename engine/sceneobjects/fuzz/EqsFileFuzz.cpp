@@ -7,6 +7,7 @@
 #include "engine/core/stream/DynamicMemoryDataStream.h"
 #include "engine/core/stream/Stream.h"
 #include "engine/sceneobjects/EEntityObject.h"
+#include "engine/sceneobjects/EObjectResource.h"
 #include "engine/sceneobjects/EObjectSystem.h"
 
 #include <OgreDataStream.h>
@@ -52,26 +53,6 @@ std::vector<std::uint8_t> saveTree(Ogre::EObject* root)
     return bytes;
 }
 
-void destroyTree(Ogre::EObject* root)
-{
-    struct Gather : Ogre::EObject::Visitor
-    {
-        std::vector<Ogre::EObject*> all;
-        bool visit(Ogre::EObject* object, int) override
-        {
-            all.push_back(object);
-            return true;
-        }
-    } gather;
-    root->accept(&gather);
-    for (auto it = gather.all.rbegin(); it != gather.all.rend(); ++it)
-    {
-        if (Ogre::EObject* parent = (*it)->getParent())
-            parent->removeChild(*it);
-        Ogre::OgreObject::destroyObject(*it);
-    }
-}
-
 Ogre::EObject* loadTree(const std::vector<std::uint8_t>& bytes)
 {
     Ogre::DataStreamPtr in(new Ogre::MemoryDataStream(const_cast<std::uint8_t*>(bytes.data()), bytes.size(), false, true));
@@ -108,8 +89,8 @@ void readFile(Setup& setup, const std::uint8_t* data, std::size_t size)
         Ogre::EObject* again = loadTree(first);
         if (!again || saveTree(again) != first)
             std::abort();
-        destroyTree(again);
-        destroyTree(copy);
+        Ogre::EObjectResource::destroyTree(again);
+        Ogre::EObjectResource::destroyTree(copy);
     }
     setup.system->removeAll();
 }

@@ -34,7 +34,10 @@ void EObjectPlugin::initialise()
             engineLog(ENGINE_LOG_ERROR, "EObjectSystem: the work queue is not the engine's: models load in the foreground");
     }
     if (!mSystem)
+    {
         mSystem.reset(new EObjectSystem());
+        mSystem->addSwitchableType("EEntityObject");
+    }
     // The classes that exist so far, in the system's order.
     if (mFactories.empty())
     {

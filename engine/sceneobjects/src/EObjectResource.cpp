@@ -30,16 +30,22 @@ EObjectResource::EObjectResource(Ext::ResourceManager* creator, const TOgreName&
 
 EObjectResource::~EObjectResource()
 {
-    if (!mRoot)
+    destroyTree(mRoot);
+    mRoot = nullptr;
+}
+
+void EObjectResource::destroyTree(EObject* root)
+{
+    if (!root)
         return;
     std::vector<EObject*> objects;
-    collectPostOrder(mRoot, objects);
+    collectPostOrder(root, objects);
     for (EObject* object : objects)
         if (EObject* parent = object->getParent())
             parent->removeChild(object);
     for (EObject* object : objects)
-        OgreObject::destroyObject(object);
-    mRoot = nullptr;
+        if (!OgreObject::destroyObject(object))
+            delete object;
 }
 
 void EObjectResource::setRoot(EObject* root)

@@ -174,24 +174,7 @@ EObject* EObjectSystem::createEntityObjectTree(const std::string& name)
         return nullptr;
     if (EEntityObject::castFrom(copy))
         return copy;
-    std::vector<EObject*> objects;
-    struct Gather : EObject::Visitor
-    {
-        std::vector<EObject*>* out;
-        bool visit(EObject* object, int) override
-        {
-            out->push_back(object);
-            return true;
-        }
-    } gather;
-    gather.out = &objects;
-    copy->accept(&gather);
-    for (auto it = objects.rbegin(); it != objects.rend(); ++it)
-    {
-        if (EObject* parent = (*it)->getParent())
-            parent->removeChild(*it);
-        OgreObject::destroyObject(*it);
-    }
+    EObjectResource::destroyTree(copy);
     if (name == DEFAULT_MODEL)
         return nullptr;
     engineLog(ENGINE_LOG_ERROR, "模型不是EEntityObject[" + name + "]，现使用default.eqs代替。");
@@ -252,13 +235,6 @@ std::set<std::string> EObjectSystem::getDisabledClassNames() const
     std::set<std::string> names;
     for (const ClassInfo* info : mDisabled)
         names.insert(info->getName().toString());
-    return names;
-}
-
-const std::set<std::string>& EObjectSystem::getSwitchableTypeNames() const
-{
-    static const std::set<std::string> names{"EEntityObject", "EBodyObject", "EContainerObject", "EEffectObject",
-                                             "ESelectorObject"};
     return names;
 }
 

@@ -84,16 +84,7 @@ protected:
         root->accept(&gather);
         return gather.all;
     }
-    void destroy(EObject* root)
-    {
-        std::vector<EObject*> all = tree(root);
-        for (auto it = all.rbegin(); it != all.rend(); ++it)
-        {
-            if (EObject* parent = (*it)->getParent())
-                parent->removeChild(*it);
-            Ogre::OgreObject::destroyObject(*it);
-        }
-    }
+    static void destroy(EObject* root) { Ogre::EObjectResource::destroyTree(root); }
 
     EngineTest::CapturedEngineLog mLog;
     TestFactories mTestClasses;

@@ -16,6 +16,10 @@ public:
     // Destroys the template tree, children before their parents.
     ~EObjectResource() override;
 
+    // Takes a tree apart and destroys its objects through their factories, descendants
+    // before their parents.
+    static void destroyTree(EObject* root);
+
     EObject* getRoot() const { return mRoot; }
     // Takes the tree and marks every object of it as template.
     void setRoot(EObject* root);

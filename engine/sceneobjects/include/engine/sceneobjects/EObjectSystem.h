@@ -43,7 +43,9 @@ public:
     void disableClass(const ClassInfo* info, bool disabled) override;
     bool isClassDisabled(const ClassInfo* info) const override;
     std::set<std::string> getDisabledClassNames() const override;
-    const std::set<std::string>& getSwitchableTypeNames() const override;
+    // The registered E-object classes, which the "DisableEObject" option may switch off.
+    const std::set<std::string>& getSwitchableTypeNames() const override { return mSwitchable; }
+    void addSwitchableType(const std::string& className) { mSwitchable.insert(className); }
     void refreshDisabledObjects() override;
     std::uint32_t getBatchCacheCount() const override;
     std::uint32_t getBatchCacheHits() const override;
