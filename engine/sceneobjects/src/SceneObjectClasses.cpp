@@ -1,14 +1,31 @@
 // The class records of the scene-object system, registered from one table.
+#include "engine/sceneobjects/EBodyComposerObject.h"
+#include "engine/sceneobjects/EBodyLayer.h"
+#include "engine/sceneobjects/EEntityObject.h"
 #include "engine/sceneobjects/EObject.h"
+#include "engine/sceneobjects/EObjectResource.h"
+#include "engine/sceneobjects/OffsetInfo.h"
 
 namespace Ogre
 {
 OGRE_DEFINE_CLASS_RECORD(EObject);
+OGRE_DEFINE_CLASS_RECORD(IEEntityObject);
+OGRE_DEFINE_CLASS_RECORD(EEntityObject);
+OGRE_DEFINE_CLASS_RECORD(OffsetInfo);
+OGRE_DEFINE_CLASS_RECORD(EObjectResource);
+OGRE_DEFINE_CLASS_RECORD(EBodyLayer);
+OGRE_DEFINE_CLASS_RECORD(EBodyComposerObject);
 
 namespace
 {
 const ClassRegistration s_sceneObjectClasses[] = {
     {&EObject::msClassInfo, "EObject", &OgreObject::msClassInfo},
+    {&IEEntityObject::msClassInfo, "IEEntityObject", &EObject::msClassInfo},
+    {&EEntityObject::msClassInfo, "EEntityObject", &IEEntityObject::msClassInfo},
+    {&OffsetInfo::msClassInfo, "OffsetInfo", &OgreObject::msClassInfo},
+    {&EObjectResource::msClassInfo, "EObjectResource", &Ext::Resource::msClassInfo},
+    {&EBodyLayer::msClassInfo, "EBodyLayer", &OgreObject::msClassInfo},
+    {&EBodyComposerObject::msClassInfo, "EBodyComposerObject", &EObject::msClassInfo},
 };
 
 const bool s_registered = (ClassInfo::registerClasses(s_sceneObjectClasses), true);

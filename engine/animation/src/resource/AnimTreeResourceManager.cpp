@@ -24,14 +24,20 @@ AnimTreeResourceManager::AnimTreeResourceManager() : mFactory(new TObjectFactory
     mLoadOrder = 400.0f;
     setCreateOnLoad(false);
     setResourceType(TOgreName("AnimTree"));
-    if (ResourceGroupManager::getSingletonPtr())
+    if (ResourceGroupManager* groups = ResourceGroupManager::getSingletonPtr())
+    {
+        // The tree files of the resource locations are read when the groups initialise.
+        groups->_registerScriptLoader(this);
         registerWithGroupManager();
+    }
     OgreObject::registerOgreFactory(AnimTreeResource::getStaticClassInfo(), mFactory.get());
 }
 
 AnimTreeResourceManager::~AnimTreeResourceManager()
 {
     OgreObject::unregisterOgreFactory(AnimTreeResource::getStaticClassInfo());
+    if (ResourceGroupManager* groups = ResourceGroupManager::getSingletonPtr())
+        groups->_unregisterScriptLoader(this);
     removeAll();
     if (msSingleton == this)
         msSingleton = nullptr;

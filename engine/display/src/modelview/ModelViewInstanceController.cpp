@@ -1,6 +1,7 @@
 #include "engine/display/modelview/ModelViewInstanceController.h"
 
 #include "engine/animation/helper/EntityHelper.h"
+#include "engine/sceneobjects/EEntityObject.h"
 #include "engine/core/exception/EngineException.h"
 #include "engine/core/log/EngineLog.h"
 #include "engine/display/attach/GroundAlignment.h"
@@ -411,6 +412,18 @@ EquipInfo* ModelViewInstanceController::loadEquip(const EquipInfo& info)
         return nullptr;
     }
     mInstance->addChild(object);
+    if (auto* entity = EEntityObject::castFrom(dynamic_cast<EObject*>(object)); entity && !info.boneName.empty())
+    {
+        OffsetInfo offset;
+        offset.pivotBoneName = info.offsetText.empty() ? TOgreName() : TOgreName(info.offsetText);
+        offset.position = info.offsetPosition;
+        offset.scale = info.offsetScale;
+        offset.rotation = info.offsetRotation;
+        std::vector<EEntityObject*> parts;
+        entity->collectEntityObjects(parts);
+        for (EEntityObject* part : parts)
+            EEntityObject::rebindToBone(TOgreName(info.boneName), part, offset);
+    }
     EquipInfo& stored = mEquips[info.name];
     stored = info;
     stored.object = object;

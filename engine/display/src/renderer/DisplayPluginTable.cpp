@@ -15,6 +15,7 @@
 #include "engine/render/root/Root.h"
 #include "engine/render/root/RootTable.h"
 #include "engine/scene2d/system/Scene2DSystemPlugin.h"
+#include "engine/sceneobjects/EObjectPlugin.h"
 
 #include <memory>
 #include <vector>
@@ -50,6 +51,11 @@ void installParticleFX(Ext::Root& root)
     {
         engineLog(ENGINE_LOG_ERROR, "[3D] cannot load Plugin_ParticleFX: " + e.getDescription());
     }
+}
+
+void installEObjectSystem(Ext::Root& root)
+{
+    installOwned(root, new EObjectPlugin);
 }
 
 void installAnimNodeSystem(Ext::Root& root)
@@ -108,6 +114,7 @@ struct PluginRow
 const PluginRow s_rows[] = {
     {"GL RenderSystem Additions", installRenderSystem},
     {"ParticleFX", installParticleFX},
+    {"EObjectSystem", installEObjectSystem},
     {"AnimNodeSystem", installAnimNodeSystem},
     {"CanvasSystem", installCanvas},
     {"Scene2DSystem", installScene2D},

@@ -1,0 +1,292 @@
+// The sample models through the display layer: model files read into template trees,
+// copies loaded on the work queue, entities and meshes made on the main thread.
+#include "../glstart/ClientWindowFixture.h"
+#include "KorvTestPath.h"
+
+#include "engine/animation/entity/AnimEntity.h"
+#include "engine/display/facade/DisplayLayer.h"
+#include "engine/display/modelview/IModelView.h"
+#include "engine/display/modelview/ModelViewInstanceController.h"
+#include "engine/display/renderer/Renderer.h"
+#include "engine/display/wrapper/IModelViewManagerWrapper.h"
+#include "engine/display/wrapper/IModelViewWrapper.h"
+#include "engine/render/batch/BatchEntity.h"
+#include "engine/sceneobjects/EBodyComposerObject.h"
+#include "engine/sceneobjects/EEntityObject.h"
+#include "engine/sceneobjects/EObjectSystem.h"
+
+#include <OgreCamera.h>
+#include <OgreDataStream.h>
+#include <OgreEntity.h>
+#include <OgreImage.h>
+#include <OgreMesh.h>
+#include <OgreResourceGroupManager.h>
+#include <OgreSceneNode.h>
+#include <OgreTagPoint.h>
+#include <OgreVertexIndexData.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <mutex>
+#include <thread>
+
+using namespace DisplayTest;
+using Ogre::TOgreName;
+
+namespace
+{
+// Records the thread every mesh and material is made on.
+class CreationThreads : public Ogre::ResourceGroupListener
+{
+public:
+    void resourceCreated(const Ogre::ResourcePtr&) override
+    {
+        std::lock_guard<std::mutex> hold(lock);
+        threads.push_back(std::this_thread::get_id());
+    }
+    std::mutex lock;
+    std::vector<std::thread::id> threads;
+};
+
+class SampleModelsGlTest : public ClientWindowFixture
+{
+protected:
+    void SetUp() override
+    {
+        ClientWindowFixture::SetUp();
+        const std::string data = KORV_DATA_DIR;
+        writeFile("config/resources.cfg",
+                  "[General]\nFileSystem=" + data + "/media/core\nFileSystem=" + data + "/media/models\n");
+        ASSERT_TRUE(start());
+        Ogre::ResourceGroupManager::getSingleton().addResourceGroupListener(&m_threads);
+    }
+    void TearDown() override
+    {
+        if (Ogre::ResourceGroupManager* groups = Ogre::ResourceGroupManager::getSingletonPtr())
+            groups->removeResourceGroupListener(&m_threads);
+        ClientWindowFixture::TearDown();
+    }
+
+    Ogre::IModelViewWrapper* loaded(const char* name, const char* model)
+    {
+        Ogre::IModelViewWrapper* view =
+            m_layer->getModelViewManagerWrapper()->createCharacter(Ogre::TOgreName(name), Ogre::TOgreName(model), 1);
+        EXPECT_NE(view, nullptr);
+        if (!view)
+            return nullptr;
+        view->setMoveMode(2, 0.0f);
+        for (int frame = 0; frame < 200 && !view->isModelLoaded(); ++frame)
+        {
+            m_layer->getRenderer()->renderOneFrame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        EXPECT_TRUE(view->isModelLoaded()) << model;
+        return view;
+    }
+
+    static Ogre::Entity* entityOf(Ogre::IModelViewWrapper* view)
+    {
+        auto* instance = dynamic_cast<Ogre::ModelViewInstanceController*>(
+            view->getView()->getController(Ogre::MVC_INSTANCE));
+        return instance ? instance->getEntity() : nullptr;
+    }
+
+    Ogre::Image capture()
+    {
+        Ogre::IRenderer* renderer = m_layer->getRenderer();
+        renderer->beginScreenCapture();
+        const Ogre::ScreenCapture shot = renderer->captureScreen(0, 0, 320, 240, "png");
+        Ogre::DataStreamPtr stream(
+            new Ogre::MemoryDataStream(const_cast<char*>(shot.bytes.data()), shot.bytes.size()));
+        Ogre::Image image;
+        image.load(stream, "png");
+        return image;
+    }
+
+    static int pixelsNear(const Ogre::Image& image, std::uint32_t rgb)
+    {
+        const Ogre::ColourValue colour(((rgb >> 16) & 0xff) / 255.0f, ((rgb >> 8) & 0xff) / 255.0f,
+                                       (rgb & 0xff) / 255.0f);
+        int count = 0;
+        for (std::uint32_t y = 0; y < image.getHeight(); ++y)
+            for (std::uint32_t x = 0; x < image.getWidth(); ++x)
+            {
+                const Ogre::ColourValue c = image.getColourAt(x, y, 0);
+                count += std::fabs(c.r - colour.r) + std::fabs(c.g - colour.g) + std::fabs(c.b - colour.b) < 0.06f;
+            }
+        return count;
+    }
+
+    void lookAt(const Ogre::Vector3& from, const Ogre::Vector3& to)
+    {
+        Ogre::Camera* camera = m_layer->getCamera();
+        camera->getParentSceneNode()->setPosition(from);
+        camera->getParentSceneNode()->lookAt(to, Ogre::Node::TS_WORLD);
+        camera->setNearClipDistance(1.0f);
+        camera->setFarClipDistance(5000.0f);
+    }
+
+    CreationThreads m_threads;
+};
+} // namespace
+
+TEST_F(SampleModelsGlTest, NpcStandsWithItsSwordInItsHandInItsOwnColours)
+{
+    ASSERT_NE(Ogre::EObjectSystem::getSingletonPtr(), nullptr);
+    Ogre::IModelViewWrapper* npc = loaded("npc", "SampleNpc.eqs");
+    ASSERT_NE(npc, nullptr);
+    npc->setPosition(Ogre::Vector3::ZERO);
+    Ogre::Entity* body = entityOf(npc);
+    ASSERT_NE(body, nullptr);
+    EXPECT_NE(Ogre::Ext::BatchEntity::of(body), nullptr);
+    EXPECT_EQ(body->getName().rfind("_mesh_model_", 0), 0u) << body->getName();
+    EXPECT_EQ(body->getQueryFlags(), 0x800014u);
+    EXPECT_EQ(body->getMesh()->getName(), "SampleNpc.mesh");
+    ASSERT_TRUE(body->hasSkeleton());
+
+    // The three parts and the sword's three are each drawn as one merged geometry.
+    ASSERT_NE(Ogre::Ext::BatchEntity::of(body), nullptr);
+    EXPECT_EQ(Ogre::Ext::BatchEntity::of(body)->getNumBatchRenderables(), 1u);
+
+    // "Stand" plays through the model's animation tree.
+    EXPECT_EQ(m_log.count("找不到节点树资源"), 0);
+    ASSERT_NE(Ogre::EEntityObject::getAnimTree(body), nullptr);
+    EXPECT_TRUE(Ogre::EEntityObject::getAnimTree(body)->isAutoUpdateAnimation());
+
+    // The sword hangs on the hand bone.
+    ASSERT_EQ(body->getAttachedObjects().size(), 1u);
+    auto* sword = dynamic_cast<Ogre::Entity*>(body->getAttachedObjects().front());
+    ASSERT_NE(sword, nullptr);
+    ASSERT_NE(Ogre::Ext::BatchEntity::of(sword), nullptr);
+    EXPECT_EQ(Ogre::Ext::BatchEntity::of(sword)->getNumBatchRenderables(), 1u);
+    EXPECT_EQ(sword->getMesh()->getName(), "SampleSword.mesh");
+    ASSERT_TRUE(sword->isParentTagPoint());
+    EXPECT_EQ(static_cast<Ogre::TagPoint*>(sword->getParentNode())->getParent()->getName(), "Hand_R");
+
+    lookAt(Ogre::Vector3(0, 90, 450), Ogre::Vector3(0, 90, 0));
+    m_layer->getRenderer()->renderOneFrame();
+    m_layer->getRenderer()->renderOneFrame();
+    const Ogre::Image image = capture();
+    if (const char* dump = std::getenv("KORV_DUMP_CAPTURE"))
+        const_cast<Ogre::Image&>(image).save(dump);
+    // The texture's stripes: head, body, legs; and the blade.
+    for (std::uint32_t colour : {0xe8b896u, 0x2e9e4au, 0x7a4a24u, 0xd8e4f0u})
+        EXPECT_GT(pixelsNear(image, colour), 20) << std::hex << colour;
+
+    // "Stand" sways the body: a picture half a second later differs.
+    const auto start = std::chrono::steady_clock::now();
+    while (std::chrono::steady_clock::now() - start < std::chrono::milliseconds(500))
+    {
+        m_layer->getRenderer()->renderOneFrame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    const Ogre::Image later = capture();
+    int changed = 0;
+    for (std::uint32_t y = 0; y < image.getHeight(); ++y)
+        for (std::uint32_t x = 0; x < image.getWidth(); ++x)
+            changed += image.getColourAt(x, y, 0) != later.getColourAt(x, y, 0);
+    EXPECT_GT(changed, 10);
+
+    for (std::thread::id thread : m_threads.threads)
+        EXPECT_EQ(thread, std::this_thread::get_id()) << "resources are made on the main thread only";
+    EXPECT_FALSE(m_threads.threads.empty());
+}
+
+TEST_F(SampleModelsGlTest, UnknownModelStandsInAsTheGreyBox)
+{
+    Ogre::IModelViewWrapper* ghost = loaded("ghost", "nope.eqs");
+    ASSERT_NE(ghost, nullptr);
+    EXPECT_EQ(m_log.count("找不到模型EQS[nope.eqs]，现使用default.eqs代替。"), 1);
+    Ogre::Entity* box = entityOf(ghost);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->getMesh()->getName(), "default.mesh");
+}
+
+TEST_F(SampleModelsGlTest, EqualCompositionsAreBuiltOnceWhileSomeoneHoldsThem)
+{
+    // The counters are the process's: ctest runs each test in a fresh one.
+    const std::uint32_t hits = Ogre::EBodyComposerObject::getCacheHits();
+    const std::uint32_t misses = Ogre::EBodyComposerObject::getCacheMisses();
+    Ogre::IModelViewWrapper* first = loaded("first", "SampleHero.eqs");
+    Ogre::IModelViewWrapper* second = loaded("second", "SampleHero.eqs");
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    Ogre::Entity* a = entityOf(first);
+    Ogre::Entity* b = entityOf(second);
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(Ogre::Ext::BatchEntity::of(a)->getBatchOptimiseResult(), Ogre::Ext::BatchEntity::of(b)->getBatchOptimiseResult());
+    EXPECT_EQ(Ogre::EBodyComposerObject::getCacheHits() - hits, 1u);
+    EXPECT_EQ(Ogre::EBodyComposerObject::getCacheMisses() - misses, 1u);
+    if (hits == 0 && misses == 0)
+        EXPECT_EQ(Ogre::EBodyComposerObject::getCacheStatistics(),
+                  "BatchOptimiseCache Cached[1] Hit[1] Miss[1] HitRate[50%]");
+
+    Ogre::IModelViewManagerWrapper* characters = m_layer->getModelViewManagerWrapper();
+    characters->destroyModelView(first);
+    characters->destroyModelView(second);
+    for (int frame = 0; frame < 50 && Ogre::EBodyComposerObject::getCacheCount() != 0; ++frame)
+    {
+        m_layer->getRenderer()->renderOneFrame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_EQ(Ogre::EBodyComposerObject::getCacheCount(), 0u) << "the last holder took the entry";
+    loaded("third", "SampleHero.eqs");
+    EXPECT_EQ(Ogre::EBodyComposerObject::getCacheMisses() - misses, 2u);
+}
+
+TEST_F(SampleModelsGlTest, LayersDecideWhichPartsAreComposed)
+{
+    Ogre::IModelViewWrapper* hero = loaded("hero", "SampleHero.eqs");
+    ASSERT_NE(hero, nullptr);
+    const Ogre::MeshPtr mesh = entityOf(hero)->getMesh();
+    auto layer = [](std::int32_t operation, std::int32_t number, const char* sub = "") {
+        Ogre::EBodyLayer l;
+        l.operation = operation;
+        l.layer = number;
+        l.subEntityName = *sub ? TOgreName(sub) : TOgreName();
+        return l;
+    };
+    using L = Ogre::EBodyLayer;
+    struct Case
+    {
+        const char* what;
+        std::vector<Ogre::EBodyLayer> layers;
+        std::size_t vertices; // 24 a part
+    };
+    // One part alone is no batch (the entity draws it itself): pairs show what is composed.
+    const Case cases[] = {
+        {"no layers", {}, 72},
+        {"hide all, then show two",
+         {layer(L::EBO_HideAllSubEntities, 0), layer(L::EBO_ShowSubEntity, 0, "head"),
+          layer(L::EBO_ShowSubEntity, 0, "body")},
+         48},
+        {"hide all above the shows",
+         {layer(L::EBO_HideAllSubEntities, 1), layer(L::EBO_ShowSubEntity, 0, "head"),
+          layer(L::EBO_ShowSubEntity, 0, "body")},
+         0},
+        {"unnamed operations", {layer(7, 0, "head"), layer(8, 0, "legs")}, 72},
+        {"hide one", {layer(L::EBO_HideSubEntity, 0, "legs")}, 48},
+    };
+    for (const Case& c : cases)
+    {
+        Ogre::EBodyComposerObject::RequestData request;
+        request.meshName = TOgreName("SampleHero.mesh");
+        request.layers = c.layers;
+        std::stable_sort(request.layers.begin(), request.layers.end(),
+                         [](const L& a, const L& b) { return a.layer < b.layer; });
+        // Held as a composer holds it, so the last holder takes the cache entry.
+        Ogre::EBodyComposerObject::ResponseData holder;
+        holder.result = Ogre::EBodyComposerObject::compose(request, mesh);
+        holder.request = request;
+        ASSERT_NE(holder.result, nullptr);
+        std::size_t vertices = 0;
+        for (const auto& geometry : holder.result->batch->geometries)
+            vertices += geometry.vertexData->vertexCount;
+        EXPECT_EQ(vertices, c.vertices) << c.what;
+        holder.reset();
+    }
+}

@@ -1,0 +1,67 @@
+#include "engine/sceneobjects/EObjectPlugin.h"
+
+#include "engine/core/log/EngineLog.h"
+#include "engine/render/root/Root.h"
+
+#include <OgreRoot.h>
+#include "engine/render/workqueue/DefaultWorkQueueBase.h"
+#include "engine/sceneobjects/EBodyComposerObject.h"
+#include "engine/sceneobjects/EBodyLayer.h"
+#include "engine/sceneobjects/EEntityObject.h"
+#include "engine/sceneobjects/EObjectSystem.h"
+#include "engine/sceneobjects/EThreadingObjectManager.h"
+
+namespace Ogre
+{
+const String EObjectPlugin::PLUGIN_NAME = "EObjectSystem";
+
+EObjectPlugin::EObjectPlugin() = default;
+
+EObjectPlugin::~EObjectPlugin()
+{
+    shutdown();
+}
+
+void EObjectPlugin::initialise()
+{
+    if (!mThreads)
+    {
+        Root* root = Root::getSingletonPtr();
+        auto* queue = root ? dynamic_cast<Ext::DefaultWorkQueueBase*>(root->getWorkQueue()) : nullptr;
+        if (queue)
+            mThreads.reset(new EThreadingObjectManager(*queue, Ext::Root::getEngineSingletonPtr()));
+        else
+            engineLog(ENGINE_LOG_ERROR, "EObjectSystem: the work queue is not the engine's: models load in the foreground");
+    }
+    if (!mSystem)
+    {
+        mSystem.reset(new EObjectSystem());
+        mSystem->addSwitchableType("EEntityObject");
+    }
+    // The classes that exist so far, in the system's order.
+    if (mFactories.empty())
+    {
+        ObjectFactory* entity = new EEntityObjectFactory();
+        OgreObject::registerOgreFactory(EEntityObject::getStaticClassInfo(), entity);
+        mFactories[EEntityObject::getStaticClassInfo()] = entity;
+        ObjectFactory* layer = new EBodyLayerFactory();
+        OgreObject::registerOgreFactory(EBodyLayer::getStaticClassInfo(), layer);
+        mFactories[EBodyLayer::getStaticClassInfo()] = layer;
+    }
+    EObject::definePropertySet();
+}
+
+void EObjectPlugin::shutdown()
+{
+    mThreads.reset();
+    mSystem.reset();
+    EBodyComposerObject::clearCache();
+    EObject::undefinePropertySet();
+    for (auto& entry : mFactories)
+    {
+        OgreObject::unregisterOgreFactory(entry.first);
+        delete entry.second;
+    }
+    mFactories.clear();
+}
+} // namespace Ogre
