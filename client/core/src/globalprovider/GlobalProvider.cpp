@@ -3,6 +3,7 @@
 #include "client/core/gui/CGameVc.h"
 #include "client/core/gui/CUiMainProc.h"
 #include "client/core/gui/Duzo3V.h"
+#include "client/core/gui/MainPlayerControl.h"
 #include "client/core/gui/SystemGuiWindows.h"
 #include "client/core/gui/IGuiInput.h"
 
@@ -10,6 +11,7 @@
 #include "client/core/navigation/AutoPathFinding.h"
 #include "client/core/region/RegionManager.h"
 #include "client/core/scene/SceneSound.h"
+#include "client/core/world3d/GameScene.h"
 #include "client/tables/MapCfg.h"
 #include "client/tables/MapUnitMgr.h"
 #include "client/core/script/CLuaScriptEngine_Client.h"
@@ -57,6 +59,8 @@ GlobalProvider::GlobalProvider()
     m_services.mapUnitMgr = m_mapUnitMgr.get();
     m_autoPathFinding = std::make_unique<AutoPathFinding>(*this);
     m_services.autoPathFinding = m_autoPathFinding.get();
+    m_gameScene = std::make_unique<GameScene>(*this);
+    m_services.gameScene = m_gameScene.get();
 }
 
 GlobalProvider::~GlobalProvider()

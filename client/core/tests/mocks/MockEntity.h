@@ -180,6 +180,7 @@ public:
     MockEntityMoveSystem() : MockSystemOf(1) {}
     MOCK_METHOD(void, stopMoving, (bool asMainPlayer, std::int32_t direction, bool turnView), (override));
     MOCK_METHOD(bool, checkActorIsInBlockTile, (), (override));
+    MOCK_METHOD(bool, moveToPosition, (std::int32_t x, std::int32_t y), (override));
 };
 
 class MockGameLiving : public IGameLiving
