@@ -45,6 +45,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // The region change: module 12, the head field and the 47-byte record.
         const bool region = t.message.size() == 2 + 4 + 47 && t.message[0] == 12 && t.message[6] == 6;
         check(entity || region, "timed message without its head");
+        // A map change: module 0, sub 11 and five 32-bit fields, the direction 0..7.
+        if (t.message.size() >= 2 && t.message[0] == 0 && t.message[1] == 11)
+            check(t.message.size() == 22 && t.message[18] <= 7 && t.message[19] == 0, "map change of a wrong form");
     }
     check(a.mainPlayerRecord(std::string(30, 'n')).size() == 589, "main player record of a wrong size");
     return 0;

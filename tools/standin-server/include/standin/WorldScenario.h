@@ -20,6 +20,8 @@ namespace Standin
 //                              (18 21 24 77 79 131 132 133) with the payload HEX
 //   at MS 0/10 HANDLE          MS milliseconds after the entry, the entity leaves
 //   region ID                  right after the entry, the main player enters region ID
+//   mapchange MAP SCENE X Y DIR MS   MS milliseconds after the entry, the main player moves
+//                              to cell (X, Y) of map MAP, scene SCENE, facing DIR (0..7)
 // Handles are decimal or 0x hex, above generation 0 (0x00010000 and up). Blank
 // lines and lines starting with '#' are skipped. Without a file the world holds
 // the main player only, on map 1001.
