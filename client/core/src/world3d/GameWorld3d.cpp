@@ -71,6 +71,16 @@ void copyName(char* buffer, std::int32_t size, const std::string& name)
 
 GameWorld3d::GameWorld3d() = default;
 
+Ogre::ISceneOperator* GameWorld3d::scene2D() const
+{
+    return m_displayLayer ? m_displayLayer->getScene2DOperator() : nullptr;
+}
+
+Ogre::IRenderer* GameWorld3d::renderer() const
+{
+    return m_displayLayer ? m_displayLayer->getRenderer() : nullptr;
+}
+
 GameWorld3d::~GameWorld3d()
 {
     shutdown();
@@ -114,7 +124,7 @@ std::int32_t GameWorld3d::update()
 
 std::int32_t GameWorld3d::loadScene2D(const char* name, std::int32_t x, std::int32_t y, std::int32_t z)
 {
-    Ogre::ISceneOperator* op = m_displayLayer ? m_displayLayer->getScene2DOperator() : nullptr;
+    Ogre::ISceneOperator* op = scene2D();
     if (!op || !name)
     {
         CLIENT_LOG_E("[GameWorld3d::loadScene2D]no 2D scene operator for %s", name ? name : "(null)");
@@ -160,7 +170,7 @@ void GameWorld3d::showGuideLayers(const char* sceneName)
 
 std::int32_t GameWorld3d::focusSceneCamera(float x, float y, float z, std::uint8_t moveFlagB, std::uint8_t moveFlagA)
 {
-    Ogre::ISceneOperator* op = m_displayLayer ? m_displayLayer->getScene2DOperator() : nullptr;
+    Ogre::ISceneOperator* op = scene2D();
     if (!op)
         return E_FAIL_RESULT;
     const Ogre::Vector3 point(x - m_worldOffset[0], y - m_worldOffset[1], z - m_worldOffset[2]);
@@ -228,7 +238,7 @@ Ogre::RenderTarget* GameWorld3d::getRenderTarget()
 
 std::int32_t GameWorld3d::screenToMapF(std::int32_t screenX, std::int32_t screenY, float* x, float* y)
 {
-    Ogre::ISceneOperator* op = m_displayLayer ? m_displayLayer->getScene2DOperator() : nullptr;
+    Ogre::ISceneOperator* op = scene2D();
     if (!op || !x || !y)
         return E_FAIL_RESULT;
     const Ogre::Vector3 ground = op->screenToWorld(screenX, screenY);
@@ -249,7 +259,7 @@ std::int32_t GameWorld3d::screenToMap(std::int32_t screenX, std::int32_t screenY
 
 std::int32_t GameWorld3d::mapToScreenF(float x, float y, float* screenX, float* screenY)
 {
-    Ogre::ISceneOperator* op = m_displayLayer ? m_displayLayer->getScene2DOperator() : nullptr;
+    Ogre::ISceneOperator* op = scene2D();
     if (!op || !screenX || !screenY)
         return E_FAIL_RESULT;
     const Ogre::Vector2 screen = op->worldToScreen(Ogre::Vector3(x, 0.0f, y));
@@ -271,14 +281,14 @@ std::int32_t GameWorld3d::mapToScreen(std::int32_t x, std::int32_t y, std::int32
 
 std::int32_t GameWorld3d::unloadScene2D()
 {
-    if (Ogre::ISceneOperator* op = m_displayLayer ? m_displayLayer->getScene2DOperator() : nullptr)
+    if (Ogre::ISceneOperator* op = scene2D())
         op->unloadScene();
     return 0;
 }
 
 std::int32_t GameWorld3d::setSceneDebugViewA(std::uint8_t flag)
 {
-    Ogre::ISceneOperator* op = m_displayLayer ? m_displayLayer->getScene2DOperator() : nullptr;
+    Ogre::ISceneOperator* op = scene2D();
     if (!op)
         return E_FAIL_RESULT;
     op->setShowLogicalGrids(flag != 0);
@@ -287,7 +297,7 @@ std::int32_t GameWorld3d::setSceneDebugViewA(std::uint8_t flag)
 
 std::int32_t GameWorld3d::setSceneDebugViewB(std::uint8_t flag)
 {
-    Ogre::ISceneOperator* op = m_displayLayer ? m_displayLayer->getScene2DOperator() : nullptr;
+    Ogre::ISceneOperator* op = scene2D();
     if (!op)
         return E_FAIL_RESULT;
     op->setShowStaticBlock(flag != 0);
@@ -296,7 +306,7 @@ std::int32_t GameWorld3d::setSceneDebugViewB(std::uint8_t flag)
 
 std::int32_t GameWorld3d::showDebugOverlay(std::uint8_t show)
 {
-    Ogre::IRenderer* renderer = m_displayLayer ? m_displayLayer->getRenderer() : nullptr;
+    Ogre::IRenderer* renderer = this->renderer();
     if (!renderer)
         return E_FAIL_RESULT;
     renderer->showFPS(show != 0);
@@ -313,7 +323,7 @@ std::int32_t GameWorld3d::refreshRenderTargets()
 
 std::int32_t GameWorld3d::setRendererSwitch(std::uint8_t on)
 {
-    Ogre::IRenderer* renderer = m_displayLayer ? m_displayLayer->getRenderer() : nullptr;
+    Ogre::IRenderer* renderer = this->renderer();
     if (!renderer)
         return E_FAIL_RESULT;
     renderer->showCursor(on != 0);
@@ -323,7 +333,7 @@ std::int32_t GameWorld3d::setRendererSwitch(std::uint8_t on)
 
 std::int32_t GameWorld3d::setRendererOption(std::uint8_t flag)
 {
-    Ogre::IRenderer* renderer = m_displayLayer ? m_displayLayer->getRenderer() : nullptr;
+    Ogre::IRenderer* renderer = this->renderer();
     if (!renderer)
         return E_FAIL_RESULT;
     renderer->setProfilerEnabled(flag != 0);
@@ -339,7 +349,7 @@ std::int32_t GameWorld3d::addCursorImage(std::int32_t id, const char* texture, s
 
 std::int32_t GameWorld3d::setCursorImage(const char* texture)
 {
-    Ogre::IRenderer* renderer = m_displayLayer ? m_displayLayer->getRenderer() : nullptr;
+    Ogre::IRenderer* renderer = this->renderer();
     if (!texture || !renderer)
         return E_FAIL_RESULT;
     Ogre::CursorImage image;
@@ -352,7 +362,7 @@ std::int32_t GameWorld3d::setCursorImage(const char* texture)
 std::int32_t GameWorld3d::useCursorImage(std::int32_t id)
 {
     auto it = m_cursorImages.find(id);
-    Ogre::IRenderer* renderer = m_displayLayer ? m_displayLayer->getRenderer() : nullptr;
+    Ogre::IRenderer* renderer = this->renderer();
     if (it == m_cursorImages.end() || !renderer)
         return E_FAIL_RESULT;
     Ogre::CursorImage image;
@@ -367,7 +377,7 @@ std::int32_t GameWorld3d::useCursorImage(std::int32_t id)
 
 std::int32_t GameWorld3d::setBlockMask(std::int32_t width, std::int32_t height, const std::uint32_t* values)
 {
-    Ogre::ISceneOperator* op = m_displayLayer ? m_displayLayer->getScene2DOperator() : nullptr;
+    Ogre::ISceneOperator* op = scene2D();
     if (!op)
         return E_FAIL_RESULT;
     if (width < 0 || height < 0 || (!values && width * std::int64_t(height) > 0))
@@ -381,7 +391,7 @@ std::int32_t GameWorld3d::setBlockMask(std::int32_t width, std::int32_t height, 
 
 void GameWorld3d::setBlockMaskBytes(const std::vector<std::uint8_t>& bytes, std::int32_t width, std::int32_t height)
 {
-    if (Ogre::ISceneOperator* op = m_displayLayer ? m_displayLayer->getScene2DOperator() : nullptr)
+    if (Ogre::ISceneOperator* op = scene2D())
         op->setStaticBlockData(bytes, width, height);
 }
 

@@ -7,6 +7,11 @@
 #include <vector>
 
 class IGlobalProvider;
+namespace Ogre
+{
+class IRenderer;
+class ISceneOperator;
+} // namespace Ogre
 
 // The client's one facade over the engine's display layer: starts it in the main window,
 // runs one engine frame a loop turn, loads the maps' 2D scenes, moves their camera, converts
@@ -90,6 +95,9 @@ private:
         std::int32_t x = 0, y = 0, width = 0, height = 0;
     };
 
+    // Null without a display layer or the part.
+    Ogre::ISceneOperator* scene2D() const;
+    Ogre::IRenderer* renderer() const;
     // The guide scenes' fire layers follow the main player's guide flag.
     void showGuideLayers(const char* sceneName);
 

@@ -56,7 +56,7 @@ def main():
     a = e2e_args()
     line = Layout(os.path.join(a.data, "UI", "TmpSelectLine.layout"))
     select = Layout(os.path.join(a.data, "UI", "TmpSelectActor.layout"))
-    top, folder, fbdir = new_client_folder(a.data, "korv-e2e-world-")
+    top, folder, fbdir = new_client_folder(a.data, "korv-e2e-game-page-")
     road, world = os.path.join(top, "road.txt"), os.path.join(top, "world.txt")
     with open(road, "w") as f:
         f.write(ROAD)
