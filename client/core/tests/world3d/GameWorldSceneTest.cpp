@@ -154,7 +154,9 @@ TEST(GameWorld3dPick, HandlesAreTheDecimalLastPieceOfTheName)
         std::uint32_t handle = 0;
         EXPECT_EQ(GameWorld3d::handleOfPickedName(c.name, handle), c.valid) << c.name;
         if (c.valid)
+        {
             EXPECT_EQ(handle, c.handle) << c.name;
+        }
     }
 }
 
