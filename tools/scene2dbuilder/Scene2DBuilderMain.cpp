@@ -1,7 +1,8 @@
-// korv_scene2dbuilder <data folder> [<fuzz seed folder>]
+// korv_scene2dbuilder <data folder> [<fuzz seed folder> | -] [<map picture folder>]
 // Writes the sample scenes "Blank.s2d" and "Sample.s2d" (with its object resources
 // "Sample.orb" and placed instances) with their layer, block and camera-area files into
-// the data folder, and seed files for the scene fuzz target into the seed folder.
+// the data folder, seed files for the scene fuzz target into the seed folder, and with the
+// folder of the sample maps' pictures the maps' scenes ("SampleTown.s2d", "SampleField.s2d").
 #include "engine/core/stream/DynamicMemoryDataStream.h"
 #include "engine/core/stream/StreamSerialiser.h"
 #include "engine/core/property/PropertySystem.h"
@@ -12,6 +13,7 @@
 #include "engine/scene2d/resource/ObjectResourceManager.h"
 #include "engine/scene2d/resource/StaticImageObjectResource.h"
 #include "engine/scene2d/camera/CameraAreaManager.h"
+#include "engine/scene2d/coordinate/Coordinate2D.h"
 #include "engine/scene2d/layer/Layer.h"
 #include "engine/scene2d/layer/LayerManager.h"
 #include "engine/scene2d/scene/Scene2D.h"
@@ -108,6 +110,8 @@ struct SampleImage
 };
 const SampleImage SAMPLE_IMAGES[] = {
     {"SampleGround", 256, 256, 0, 0},
+    {"SampleTownGround", 256, 256, 0, 0},
+    {"SampleFieldGround", 256, 256, 0, 0},
     {"SampleTree", 64, 128, -32, 0.1f},
     {"SampleRock", 64, 32, -32, 0.5f},
 };
@@ -243,6 +247,77 @@ bool writeSample(Ogre::Scene2DSystem& system, const std::string& folder)
     return ok;
 }
 
+// The scene of a sample map: its ground in one colour, a rock on every blocked cell of the
+// map's picture (the one its grid is built from) and a tree as a landmark on one cell.
+struct MapScene
+{
+    const char* name;
+    const char* ground;
+    const char* picture; // file name in the picture folder
+    int landmarkX, landmarkY;
+};
+const MapScene MAP_SCENES[] = {
+    {"SampleTown", "SampleTownGround", "SampleTown.txt", 30, 20},
+    {"SampleField", "SampleFieldGround", "SampleField.txt", 14, 20},
+};
+
+bool writeMapScene(Ogre::Scene2DSystem& system, const std::string& folder, const std::string& pictures,
+                   const MapScene& map)
+{
+    std::ifstream in(pictures + "/" + map.picture);
+    std::vector<std::string> rows;
+    for (std::string row; std::getline(in, row);)
+        if (!row.empty())
+            rows.push_back(row);
+    if (rows.empty())
+    {
+        std::cerr << "cannot read " << pictures << "/" << map.picture << "\n";
+        return false;
+    }
+    // 4 x 4 tiles: the map's middle cells, its start among them, lie inside the picture.
+    Ogre::Scene2DHeader header = blankHeader();
+    header.width = header.height = 4;
+    const std::string name = map.name;
+    Ogre::Scene2D* scene = system.createScene(TOgreName(name), header);
+    auto* file = scene->getSceneResource();
+    file->setStaticBlockFileName(TOgreName(name + ".sbsf"));
+    file->setLayerManagerFileName(TOgreName(name + ".s2lm"));
+    file->setCameraAreaFileName(TOgreName(name + ".carm"));
+    Ogre::ILayerManager* layers = scene->getLayerManager();
+    // Rocks and the landmark on a layer of their own, drawn over the whole ground.
+    for (const char* layer : {"ground", "near"})
+        layers->CreateLayer(TOgreName(layer));
+    layers->setObjectLayer(layers->getLayer(TOgreName("ground")));
+
+    const float size = 4 * 512;
+    int number = 0;
+    for (float y = 0; y < size; y += 256)
+        for (float x = 0; x < size; x += 256)
+            place(*scene, "ground", map.ground, number++, Ogre::Vector2(x, y));
+    // A cell's centre on the ground, in the scene's pixels.
+    const Ogre::Coordinate2D& coordinate = *scene->getCoordinate();
+    auto centre = [&coordinate](int x, int y) { return coordinate.worldToPixel(Ogre::Vector2(x + 0.5f, y + 0.5f)); };
+    for (std::size_t y = 0; y < rows.size(); ++y)
+        for (std::size_t x = 0; x < rows[y].size(); ++x)
+            if (rows[y][x] == '#')
+                place(*scene, "near", "SampleRock", number++, centre(int(x), int(y)));
+    place(*scene, "near", "SampleTree", number++, centre(map.landmarkX, map.landmarkY));
+    std::cout << name << ": cells (0, 0) and (20, 20) at " << centre(0, 0) << " " << centre(20, 20)
+              << ", landmark at " << centre(map.landmarkX, map.landmarkY) << "\n";
+
+    Ogre::StaticBlock block;
+    Ogre::StaticBlock* extent = scene->getExtentBlock();
+    block.create(extent->getWidth(), extent->getHeight());
+    Ogre::CameraAreaManager areas;
+    areas.addArea(0, std::int32_t(size), std::int32_t(size), 0);
+    bool ok = writeFile(folder + "/" + name + ".s2d", [&](Serialiser& s) { file->write(s); });
+    ok = writeFile(folder + "/" + name + ".s2lm", [&](Serialiser& s) { layers->writeLayerManager(s); }) && ok;
+    ok = writeFile(folder + "/" + name + ".sbsf", [&](Serialiser& s) { block.save(s); }) && ok;
+    ok = writeFile(folder + "/" + name + ".carm", [&](Serialiser& s) { areas.write(s); }) && ok;
+    system.destroyScene(scene);
+    return ok;
+}
+
 bool writeSeeds(Ogre::Scene2DSystem& system, const std::string& folder)
 {
     Ogre::Scene2D* scene = system.createScene(TOgreName("Seeds"), blankHeader());
@@ -265,7 +340,7 @@ int main(int argc, char** argv)
 {
     if (argc < 2)
     {
-        std::cerr << "usage: korv_scene2dbuilder <data folder> [<fuzz seed folder>]\n";
+        std::cerr << "usage: korv_scene2dbuilder <data folder> [<fuzz seed folder> | -] [<map picture folder>]\n";
         return 2;
     }
     try
@@ -282,8 +357,11 @@ int main(int argc, char** argv)
         Ogre::ObjectResourceManager resources;
         bool ok = writeBlank(system, argv[1]);
         ok = writeSample(system, argv[1]) && ok;
-        if (argc > 2)
+        if (argc > 2 && std::string(argv[2]) != "-")
             ok = writeSeeds(system, argv[2]) && ok;
+        if (argc > 3)
+            for (const MapScene& map : MAP_SCENES)
+                ok = writeMapScene(system, argv[1], argv[3], map) && ok;
         return ok ? 0 : 1;
     }
     catch (const Ogre::Exception& error)

@@ -47,6 +47,7 @@ int main(int argc, char** argv)
     // The 3D world lives as long as the registry uses it; the registry's shutdown ends it.
     GameWorld3d world;
     provider.services().gameWorld3d = &world;
+    world.setProvider(&provider);
 
     // Entities of the game world, made by the registry's entity factory.
     installEntities(provider);

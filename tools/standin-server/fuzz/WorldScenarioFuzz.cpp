@@ -53,6 +53,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (entity && t.message[0] == 2 && t.message[1] == 1 && t.message.size() >= 12 &&
             (t.message[6] == 1 || t.message[6] == 8))
             check(t.message.size() == 12u + 4u * t.message[11], "server path of a wrong size");
+        // A map change: module 0, sub 11 and five 32-bit fields, the direction 0..7.
+        if (t.message.size() >= 2 && t.message[0] == 0 && t.message[1] == 11)
+            check(t.message.size() == 22 && t.message[18] <= 7 && t.message[19] == 0, "map change of a wrong form");
     }
     for (const auto& grid : a.grids)
         check(!grid.second.empty(), "grid line without a file");

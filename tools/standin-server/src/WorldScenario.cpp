@@ -530,6 +530,24 @@ bool readRefusePaths(const Words&, WorldScenario& s)
     return true;
 }
 
+// A map change MS milliseconds after the entry: module 0, sub 11, then the map, the
+// scene, the cell and the direction.
+bool readMapChange(const Words& w, WorldScenario& s)
+{
+    long long map = 0, scene = 0, x = 0, y = 0, dir = 0, ms = 0;
+    if (!toInt(w[1], 0, 65535, map) || !toInt(w[2], 0, 0xFFFFFFFF, scene) || !toInt(w[3], 0, 65535, x) ||
+        !toInt(w[4], 0, 65535, y) || !toInt(w[5], 0, 7, dir) || !toInt(w[6], 0, 3600000, ms))
+        return false;
+    WorldScenario::Timed t;
+    t.afterMs = static_cast<std::uint32_t>(ms);
+    t.message = {0, 11};
+    for (long long value : {map, scene, x, y, dir})
+        for (int i = 0; i < 4; ++i)
+            t.message.push_back(static_cast<std::uint8_t>(static_cast<std::uint64_t>(value) >> (8 * i)));
+    s.timed.push_back(std::move(t));
+    return true;
+}
+
 struct LineKind
 {
     const char* keyword;
@@ -543,6 +561,7 @@ const LineKind kLineKinds[] = {
     {"pet", 8, &readPet},       {"logic", 11, &readLogic},  {"at", 0, &readAt},
     {"region", 2, &readRegion}, {"logicobj", 0, &readLogicMessage}, {"operate", 0, &readOperate},
     {"grid", 3, &readGrid},     {"refuse-paths", 1, &readRefusePaths},
+    {"mapchange", 7, &readMapChange},
 };
 
 // A world bigger than this is a mistake in the file.

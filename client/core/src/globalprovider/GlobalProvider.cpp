@@ -3,10 +3,12 @@
 #include "client/core/gui/CGameVc.h"
 #include "client/core/gui/CUiMainProc.h"
 #include "client/core/gui/Duzo3V.h"
+#include "client/core/gui/MainPlayerControl.h"
 #include "client/core/gui/SystemGuiWindows.h"
 #include "client/core/gui/IGuiInput.h"
 
 #include "client/core/globalprovider/ScriptApiHost.h"
+#include "client/core/world3d/GameScene.h"
 #include "client/tables/MapCfg.h"
 #include "client/tables/MapUnitMgr.h"
 #include "client/core/script/CLuaScriptEngine_Client.h"
@@ -49,6 +51,8 @@ GlobalProvider::GlobalProvider()
     m_launch = std::make_unique<LaunchConfig>();
     m_mapUnitMgr = std::make_unique<MapUnitMgr>();
     m_services.mapUnitMgr = m_mapUnitMgr.get();
+    m_gameScene = std::make_unique<GameScene>(*this);
+    m_services.gameScene = m_gameScene.get();
 }
 
 GlobalProvider::~GlobalProvider()

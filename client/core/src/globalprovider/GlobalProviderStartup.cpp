@@ -5,6 +5,7 @@
 #include "client/core/gui/CGameVc.h"
 #include "client/core/gui/CUiMainProc.h"
 #include "client/core/gui/Duzo3V.h"
+#include "client/core/gui/MainPlayerControl.h"
 #include "client/core/gui/SystemGuiWindows.h"
 #include "client/core/gui/SystemRootInput.h"
 #include "client/core/launch/MachineIdentity.h"
@@ -131,6 +132,8 @@ bool GlobalProvider::init(Platform::WindowHandle window)
     m_duzo3V = std::make_unique<Duzo3V>(*this);
     m_services.duzo3V = m_duzo3V.get();
     m_duzo3V->init();
+    m_mainPlayerControl = std::make_unique<MainPlayerControl>(*this);
+    m_mainPlayerControl->init();
 
     // 12: the shared tables; a table that fails to load stops start-up.
     m_services.configFileMgr =
@@ -248,6 +251,7 @@ void GlobalProvider::shutdown()
     m_clientSocket.shutdown();
     m_services.duzo3V = nullptr;
     m_duzo3V.reset();
+    m_mainPlayerControl.reset();
     m_services.uiMainProc = nullptr;
     m_uiMainProc.reset();
     if (m_guiWindows)

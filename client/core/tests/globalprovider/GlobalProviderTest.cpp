@@ -188,7 +188,8 @@ TEST(GlobalProvider, SharedValuesStartAsTheClientExpects)
 TEST(GlobalProvider, ServicesNotStartedAnswerNullAndCallersLog)
 {
     GlobalProvider provider;
-    EXPECT_EQ(provider.getGameScene(), nullptr);
+    // The game scene is the registry's own member.
+    EXPECT_NE(provider.getGameScene(), nullptr);
     EXPECT_EQ(provider.getItemManager(), nullptr);
     LineRecorder log;
     provider.bindShopTipWindows();

@@ -63,6 +63,7 @@ class MockNewGuildEntitySys : public MockSystemOf<INewGuildEntitySys>
 public:
     MockNewGuildEntitySys() : MockSystemOf(61) {}
     MOCK_METHOD(void, guide, (std::int32_t operation, const void* payload, std::int32_t length), (override));
+    MOCK_METHOD(bool, isGuideMode, (), (override));
 };
 
 class MockActorBattlePanel : public IActorBattlePanel

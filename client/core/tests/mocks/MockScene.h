@@ -74,6 +74,36 @@ public:
     MOCK_METHOD(std::int32_t, mapToScreenF, (float x, float y, float* screenX, float* screenY), (override));
     MOCK_METHOD(Ogre::IDisplayLayer*, getDisplayLayer, (), (override));
     MOCK_METHOD(Ogre::RenderTarget*, getRenderTarget, (), (override));
+    MOCK_METHOD(std::int32_t, unloadScene2D, (), (override));
+    MOCK_METHOD(std::int32_t, setSceneDebugViewA, (std::uint8_t flag), (override));
+    MOCK_METHOD(std::int32_t, setSceneDebugViewB, (std::uint8_t flag), (override));
+    MOCK_METHOD(std::int32_t, showDebugOverlay, (std::uint8_t show), (override));
+    MOCK_METHOD(std::int32_t, refreshRenderTargets, (), (override));
+    MOCK_METHOD(std::int32_t, setRendererSwitch, (std::uint8_t on), (override));
+    MOCK_METHOD(std::int32_t, setRendererOption, (std::uint8_t flag), (override));
+    MOCK_METHOD(std::int32_t, addCursorImage,
+                (std::int32_t id, const char* texture, std::int32_t x, std::int32_t y, std::int32_t width,
+                 std::int32_t height),
+                (override));
+    MOCK_METHOD(std::int32_t, setCursorImage, (const char* texture), (override));
+    MOCK_METHOD(std::int32_t, useCursorImage, (std::int32_t id), (override));
+    MOCK_METHOD(std::int32_t, setBlockMask, (std::int32_t width, std::int32_t height, const std::uint32_t* values),
+                (override));
+    MOCK_METHOD(void, setBlockMaskBytes,
+                (const std::vector<std::uint8_t>& bytes, std::int32_t width, std::int32_t height), (override));
+    MOCK_METHOD(std::int32_t, mapToSmallMap, (float x, float y, float* outX, float* outY, const char* image),
+                (override));
+    MOCK_METHOD(std::int32_t, smallMapToMap, (float* outX, float* outY, float x, float y, const char* image),
+                (override));
+    MOCK_METHOD(bool, getObjectName, (char* buffer, std::int32_t size, const Ogre::MovableObject* object),
+                (override));
+    MOCK_METHOD(std::int32_t, pickEntityAtCell, (std::int32_t * out, std::uint16_t column, std::uint16_t row),
+                (override));
+    MOCK_METHOD(void, setWorldOffset, (std::int32_t x, std::int32_t y, std::int32_t z), (override));
+    MOCK_METHOD(std::int32_t, pickEntityName,
+                (std::int32_t screenX, std::int32_t screenY, std::int32_t maxLength, char* buffer,
+                 std::int32_t bufferSize),
+                (override));
 };
 
 // A map table over the maps a test puts in it.

@@ -44,6 +44,8 @@ namespace Standin
 //   grid MAP FILE      the navigation archive of the map (a path relative to the world file's
 //                      folder): the main player's paths on that map must keep to its free cells
 //   refuse-paths       every path of the main player is answered with a stand where it was
+//   mapchange MAP SCENE X Y DIR MS   MS milliseconds after the entry, the main player moves
+//                              to cell (X, Y) of map MAP, scene SCENE, facing DIR (0..7)
 // Handles are decimal or 0x hex, above generation 0 (0x00010000 and up). Blank
 // lines and lines starting with '#' are skipped. Without a file the world holds
 // the main player only, on map 1001.

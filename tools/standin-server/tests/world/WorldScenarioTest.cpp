@@ -95,6 +95,15 @@ TEST(WorldScenarioTest, ARegionLineSendsTheRegionChangeRightAfterTheEntry)
     EXPECT_EQ(std::count(m.begin() + 11, m.end(), 0), 42);
 }
 
+TEST(WorldScenarioTest, AMapChangeLineSendsTheMapChangeAtItsTime)
+{
+    WorldScenario w;
+    ASSERT_TRUE(w.parse("mapchange 1002 0x102 4 20 6 6000\n"));
+    ASSERT_EQ(w.timed.size(), 1u);
+    EXPECT_EQ(w.timed[0].afterMs, 6000u);
+    EXPECT_EQ(w.timed[0].message, (Bytes{0, 11, 0xEA, 0x03, 0, 0, 0x02, 0x01, 0, 0, 4, 0, 0, 0, 20, 0, 0, 0, 6, 0, 0, 0}));
+}
+
 TEST(WorldScenarioTest, BadLinesAreRefusedWithTheirNumber)
 {
     const struct
@@ -113,6 +122,9 @@ TEST(WorldScenarioTest, BadLinesAreRefusedWithTheirNumber)
         {"player 0x00100101 abcdefghijklmnopqrstu 1 1 1 1 0\n", 1},   // 21-byte name
         {"region 0\n", 1},                                           // no region 0
         {"region 70000\n", 1},                                       // beyond 16 bits
+        {"mapchange 1002 1 4 20 8 100\n", 1},                        // no such direction
+        {"mapchange 1002 1 4 20 4\n", 1},                            // no time
+        {"mapchange 70000 1 4 20 4 100\n", 1},                       // map beyond 16 bits
         {"teleport 1 2\n", 1},
         {"logicobj 0x00100401 2\n", 1},                             // no such message kind
         {"logicobj 0x00100401 7 1 2 3\n", 1},                       // kind 7 a field short

@@ -44,6 +44,8 @@ class ModelCfg;
 class LogicObjCfgManager;
 class MapCfg;
 class MapUnitMgr;
+class GameScene;
+class MainPlayerControl;
 class SystemGuiWindows;
 class ScriptApiHost;
 namespace Tessel
@@ -282,6 +284,10 @@ private:
     std::unique_ptr<LineupMgr> m_lineupMgr;
     std::unique_ptr<LineupSystemCfg> m_lineupSystemCfg;
     std::unique_ptr<FormationCfg> m_formationCfg;
+    // The navigation side of the current map, handed out by getGameScene.
+    std::unique_ptr<GameScene> m_gameScene;
+    // The main player's mouse over the scene, until the main-player windows' provider owns it.
+    std::unique_ptr<MainPlayerControl> m_mainPlayerControl;
     // The map reader of the map-loader step, released with the registry.
     CMapManager* m_mapManager = nullptr;
     std::string m_scriptModuleFolder;
