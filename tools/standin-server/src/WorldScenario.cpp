@@ -330,12 +330,6 @@ bool timedEntitySub(long long sub)
     return false;
 }
 
-template <class T> void append(Bytes& m, T value)
-{
-    const auto* p = reinterpret_cast<const std::uint8_t*>(&value);
-    m.insert(m.end(), p, p + sizeof value);
-}
-
 bool toWire(const std::string& text, std::uint16_t& out)
 {
     float v = 0.0f;
