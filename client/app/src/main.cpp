@@ -4,6 +4,7 @@
 #include "client/core/world3d/GameWorld3d.h"
 #include "client/core/launch/ClientCommandLine.h"
 #include "client/entities/EntityInstall.h"
+#include "client/living/LivingInstall.h"
 #include "client/pages/LoginRoadPages.h"
 #include "platform/process/QuitSignal.h"
 #include "platform/time/Clock.h"
@@ -49,6 +50,7 @@ int main(int argc, char** argv)
 
     // Entities of the game world, made by the registry's entity factory.
     installEntities(provider);
+    installLiving(provider);
 
     // The log-in, character and game pages; they outlive the frame.
     LoginRoadPages pages(provider);

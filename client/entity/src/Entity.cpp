@@ -435,7 +435,7 @@ bool Entity::requestMoveTo(const EntityGroundPoint& target, std::uint8_t flag, s
 IGameLiving* Entity::movingView()
 {
     auto* mount = dynamic_cast<IEntityMountSystem*>(getSystem(62));
-    IGameLiving* mountView = mount ? mount->getMountView() : nullptr;
+    IGameLiving* mountView = mount ? mount->getMountLiving() : nullptr;
     return mountView ? mountView : m_view;
 }
 

@@ -180,6 +180,7 @@ public:
     MockEntityMoveSystem() : MockSystemOf(1) {}
     MOCK_METHOD(void, stopMoving, (bool asMainPlayer, std::int32_t direction, bool turnView), (override));
     MOCK_METHOD(bool, checkActorIsInBlockTile, (), (override));
+    MOCK_METHOD(std::int32_t, getLastStopTime, (), (override));
 };
 
 class MockGameLiving : public IGameLiving
@@ -199,15 +200,67 @@ public:
                 (override));
     MOCK_METHOD(void, moveToInTime, (const EntityWorldPoint& target, float time, std::int32_t flags, bool run),
                 (override));
+    MOCK_METHOD(void, stopMove, (), (override));
+    MOCK_METHOD(bool, snapToCell, (std::int32_t cellX, std::int32_t cellY), (override));
     MOCK_METHOD(void, setDirection, (float yaw), (override));
+    MOCK_METHOD(void, faceTowards, (float x, float y, float z), (override));
+    MOCK_METHOD(float, getDirection, (), (override));
+    MOCK_METHOD(void, turnBy, (float yaw), (override));
+    MOCK_METHOD(void, turnTowards, (float x, float y, float z), (override));
     MOCK_METHOD(void, setScale, (float x, float y, float z), (override));
     MOCK_METHOD(void, getPosition, (float& x, float& y, float& z), (override));
+    MOCK_METHOD(void, getHeadUpTextScale, (float& scale), (override));
+    MOCK_METHOD(bool, reserved17, (std::int32_t value), (override));
+    MOCK_METHOD(bool, reserved18, (std::int32_t value), (override));
+    MOCK_METHOD(bool, reserved19, (std::int32_t first, std::int32_t second), (override));
     MOCK_METHOD(void, setPosition, (std::int32_t cellX, std::int32_t cellY), (override));
+    MOCK_METHOD(bool, setMotionMode, (std::int32_t mode), (override));
+    MOCK_METHOD(bool, reserved22, (std::int32_t value), (override));
     MOCK_METHOD(bool, showHeadUpText, (bool show), (override));
+    MOCK_METHOD(bool, setAppearanceEffect, (const char* name), (override));
+    MOCK_METHOD(bool, showAppearanceEffect, (bool show), (override));
     MOCK_METHOD(bool, playAction, (const char* group), (override));
+    MOCK_METHOD(bool, stopAction, (const char* group), (override));
+    MOCK_METHOD(bool, setSelectionEffectType, (std::int32_t type), (override));
+    MOCK_METHOD(bool, showSelectionEffect, (bool show), (override));
+    MOCK_METHOD(bool, tryPlayAction, (const char* group), (override));
+    MOCK_METHOD(bool, endAction, (const char* group), (override));
+    MOCK_METHOD(bool, playActionOnce, (const char* group), (override));
+    MOCK_METHOD(bool, showShadow, (), (override));
+    MOCK_METHOD(bool, showHeadAnimation, (const char* templateName, const char* text), (override));
+    MOCK_METHOD(void, setPendingDestroy, (bool pending), (override));
     MOCK_METHOD(void, setSelected, (bool selected), (override));
+    MOCK_METHOD(void, fadeByTime, (float startOpacity, float endOpacity, float duration), (override));
+    MOCK_METHOD(Ogre::IModelViewWrapper*, getModelView, (), (override));
+    MOCK_METHOD(std::int32_t, getEntityHandle, (), (override));
+    MOCK_METHOD(bool, unInit, (), (override));
     MOCK_METHOD(void, setVisible, (bool visible), (override));
     MOCK_METHOD(bool, isVisible, (), (override));
+    MOCK_METHOD(void, stopMoveAction, (), (override));
+    MOCK_METHOD(void, setHeadUpIcon, (std::int32_t kind), (override));
+    MOCK_METHOD(void, setTeamLeaderEffect, (bool on), (override));
+    MOCK_METHOD(void, setVipLevel, (std::int32_t level), (override));
+    MOCK_METHOD(void, showBattleName, (bool inBattle, bool enemy), (override));
+    MOCK_METHOD(void, addFloatingText,
+                (const char* text, std::int32_t kind, bool critical, bool attachFlag, const char* secondText,
+                 std::uint8_t restraintKind),
+                (override));
+    MOCK_METHOD(void, showChatBubble, (const char* text), (override));
+    MOCK_METHOD(void, showNpcSpeech, (const char* text), (override));
+    MOCK_METHOD(void, showChatEmote, (std::int32_t emoteId), (override));
+    MOCK_METHOD(void, showNpcEmote, (std::int32_t emoteId), (override));
+    MOCK_METHOD(void, showBloodBar, (), (override));
+    MOCK_METHOD(void, hideBloodBar, (), (override));
+    MOCK_METHOD(void, showStallName, (bool show, std::int32_t handle), (override));
+    MOCK_METHOD(void, refreshStallName, (), (override));
+    MOCK_METHOD(bool, hasOpenStall, (), (override));
+    MOCK_METHOD(void, setPanelsVisible, (bool visible), (override));
+    MOCK_METHOD(void, moveVipIcon, (float x, float y), (override));
+    MOCK_METHOD(void, updateCharmStarEffect, (), (override));
+    MOCK_METHOD(void, removeBattleEffect, (), (override));
+    MOCK_METHOD(void, showFloatingText, (const FloatingTextRecord& record), (override));
+    MOCK_METHOD(float, angleTo, (const EntityWorldPoint& from, const EntityWorldPoint& to), (override));
+    MOCK_METHOD(bool, reserved64, (std::int32_t value), (override));
     MOCK_METHOD(void, setModelLoadValue, (float value), (override));
     MOCK_METHOD(void, setModelReady, (bool ready), (override));
     MOCK_METHOD(bool, changeModel, (const char* modelName), (override));
@@ -239,4 +292,5 @@ public:
     MOCK_METHOD(IMainPlayerPetUI*, getPetUI, (), (override));
     MOCK_METHOD(IMainPlayerTeamUI*, getMainPlayerTeamUI, (), (override));
     MOCK_METHOD(IMainPlayerWorldMap*, getMainPlayerWorldMap, (), (override));
+    MOCK_METHOD(IMainPlayerReliveBoxUI*, getMainPlayerReliveBoxUI, (), (override));
 };
