@@ -1,6 +1,8 @@
 #include "EventTape.h"
 #include "LivingFakes.h"
+#include "client/entities/Entity.h"
 #include "client/entity/EntityEventId.h"
+#include "client/living/LivingInstall.h"
 
 #include <gtest/gtest.h>
 
@@ -265,4 +267,27 @@ TEST_F(GameLivingTest, ACellChangeWritesTheMapPropertiesAndEveryMoveFiresOnMove)
     EXPECT_EQ(tape.entries.size(), 2u);
     EXPECT_EQ(npc.props[5], 0);
     (void)player;
+}
+
+TEST_F(GameLivingTest, ALeavingEntitysBodyFadesIntoTheDyingList)
+{
+    installLiving(w.registry.provider);
+    w.mainPlayer();
+    MockEntity& announced = w.entity(2); // a handle to build the view under
+    {
+        std::unique_ptr<Entity> entity(new Entity(w.registry.provider));
+        entity->getPropertySet()->setInt(0, announced.props[0]);
+        entity->getPropertySet()->setInt(2, 2);
+        IGameLiving* view = entity->createView();
+        ASSERT_NE(view, nullptr);
+        view->create(announced.props[0], "Npc.model", false, 1, 0);
+        ASSERT_NE(view->getModelView(), nullptr);
+        EXPECT_CALL(w.registry.scene, addDyingView(view)).Times(1);
+        entity.reset();
+        EXPECT_TRUE(w.display.models.destroyed.empty());
+        EXPECT_EQ(w.modelOf(static_cast<CGameLiving*>(view))->fades.size(), 1u);
+    }
+    Entity::setViewMaker(nullptr);
+    Entity::setLifeMaker(nullptr);
+    Entity::setViewReleaser(nullptr);
 }
