@@ -251,6 +251,7 @@ void CGameLiving::create(std::int32_t handle, const char* modelName, bool isMain
     }
     const Ogre::TOgreName instance(m_instanceName);
     const Ogre::TOgreName model(modelName ? modelName : "");
+    bool unloadable = false;
     auto tryCreate = [&]() -> Ogre::IModelViewWrapper*
     {
         try
@@ -260,13 +261,15 @@ void CGameLiving::create(std::int32_t handle, const char* modelName, bool isMain
         catch (const std::exception& e)
         {
             CLIENT_LOG_E("[CGameLiving::create]model %s of view %s: %s", modelName ? modelName : "", name, e.what());
+            unloadable = true;
             return nullptr;
         }
     };
     m_modelView = tryCreate();
     if (!m_modelView)
     {
-        if (!m_entityView)
+        // Only a taken name is worth a second try; a model that cannot load stays so.
+        if (!m_entityView || unloadable)
             return;
         if (CGameLiving* old = findView(handle))
         {

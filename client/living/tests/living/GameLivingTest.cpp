@@ -167,8 +167,10 @@ TEST_F(GameLivingTest, CreationRetriesOnceAfterClearingTheTakenName)
     // A model that cannot load is a failed creation, logged; the view works without it.
     w.display.models.failingModel = "Broken.model";
     auto* broken = new CGameLiving(w.registry.provider);
+    const int attempts = w.display.models.attempts;
     broken->create(w.entity(2).props[0], "Broken.model", false, 1, 0);
     EXPECT_EQ(broken->getModelView(), nullptr);
+    EXPECT_EQ(w.display.models.attempts, attempts + 1);
     EXPECT_TRUE(log.saw("Broken.model"));
     float x = 7.0f, y = 7.0f, z = 7.0f;
     broken->getPosition(x, y, z);
