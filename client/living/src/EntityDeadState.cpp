@@ -71,41 +71,15 @@ bool EntityDeadState::playDeadAction()
         m_playing = true;
         char name[64];
         std::snprintf(name, sizeof name, "EntityDeadActionEntityID%d", m_handle);
-        Ogre::ICombineEffectGroupResourceManagerWrapper* groups = LifeGroups::manager(m_provider);
-        Ogre::ICombineEffectGroupStateWrapper* state = nullptr;
-        if (groups)
-        {
-            state = groups->getGroupState(Ogre::TOgreName(name));
-            if (state)
-            {
-                CLIENT_LOG_E("EntityDeadState::enter  play dead action Failed entityID:%d ", m_handle);
-            }
-            else
-            {
-                ModelCfgRecord row;
-                if (IModelCfg* models = m_provider.getModelCfg())
-                    row = models->query(entity->getPropInt(EntityPropModelId, 0));
-                state = groups->createGroupState(Ogre::TOgreName(name), Ogre::TOgreName(row.lateTexts[0].c_str()));
-            }
-        }
-        const std::uint16_t stages = state ? state->getStageCount() : 0;
-        if (stages == 0)
-            CLIENT_LOG_E("EntityDeadState::enter  play dead action entityID:%d  NumStates:%d", m_handle, 0);
-        TESSEL_LOG(::Client::instance(), Tessel::LOG_I, "EntityDeadState::enter  play dead action entityID:%d,effectName:%s  ",
-                   m_handle, name);
+        ModelCfgRecord row;
+        if (IModelCfg* models = m_provider.getModelCfg())
+            row = models->query(entity->getPropInt(EntityPropModelId, 0));
         m_effectName = name;
-        if (stages > 0)
-        {
-            LifeGroups::startStages(m_provider, state, view->getModelView(), nullptr, true);
-            groups->requestDestroyWhenPlayEnd(state, this, Ogre::TOgreName());
-        }
-        else
-        {
-            // Nothing will ever end it: the action counts as played at once.
-            if (state)
-                groups->destoryGroupState(state);
-            endsAtOnce = true;
-        }
+        endsAtOnce = !LifeGroups::playOnModel(
+            m_provider, name, row.lateTexts[0].c_str(), view->getModelView(), this, m_handle,
+            "EntityDeadState::enter  play dead action Failed entityID:%d ",
+            "EntityDeadState::enter  play dead action entityID:%d  NumStates:%d",
+            "EntityDeadState::enter  play dead action entityID:%d,effectName:%s  ");
     }
     LifeGroups::fireHandleEvent(*entity, CLIENT_EVENTID_ENTITY_DEAD);
     if (endsAtOnce)

@@ -66,32 +66,11 @@ void EntityLifeState::enter()
         m_playing = true;
         char name[64];
         std::snprintf(name, sizeof name, "EntityLifeStatePlayReliveAction%d", m_handle);
-        Ogre::ICombineEffectGroupResourceManagerWrapper* groups = LifeGroups::manager(m_provider);
-        Ogre::ICombineEffectGroupStateWrapper* state = nullptr;
-        if (groups)
-        {
-            state = groups->getGroupState(Ogre::TOgreName(name));
-            if (state)
-                CLIENT_LOG_E("EntityLifeState::enter  play relive action Failed entityID:%d ", m_handle);
-            else
-                state = groups->createGroupState(Ogre::TOgreName(name), Ogre::TOgreName(group));
-        }
-        const std::uint16_t stages = state ? state->getStageCount() : 0;
-        if (stages == 0)
-            CLIENT_LOG_E("EntityLifeState::enter  play relive action entityID:%d  NumStates:%d", m_handle, 0);
         m_effectName = name;
-        if (stages > 0)
-        {
-            LifeGroups::startStages(m_provider, state, view->getModelView(), nullptr, true);
-            groups->requestDestroyWhenPlayEnd(state, this, Ogre::TOgreName());
-        }
-        else
-        {
-            // Nothing will ever end it: the action counts as played at once.
-            if (state)
-                groups->destoryGroupState(state);
-            endsAtOnce = true;
-        }
+        endsAtOnce = !LifeGroups::playOnModel(m_provider, name, group, view->getModelView(), this, m_handle,
+                                              "EntityLifeState::enter  play relive action Failed entityID:%d ",
+                                              "EntityLifeState::enter  play relive action entityID:%d  NumStates:%d",
+                                              nullptr);
     }
     if (entity == m_provider.getMainPlayer())
     {

@@ -1,6 +1,7 @@
 #include "LifeGroups.h"
 
 #include "client/core/globalprovider/IGlobalProvider.h"
+#include "client/core/log/Client.h"
 #include "client/entity/EntityPropKey.h"
 #include "client/entity/IEntity.h"
 #include "client/scene/IGameWorld3d.h"
@@ -65,6 +66,37 @@ std::uint16_t startStages(IGlobalProvider& provider, Ogre::ICombineEffectGroupSt
         stage->start();
     }
     return count;
+}
+
+bool playOnModel(IGlobalProvider& provider, const char* name, const char* resource, Ogre::IModelViewWrapper* model,
+                 Ogre::CombineEffectGroupCallback* callback, std::int32_t handle, const char* existsLine,
+                 const char* emptyLine, const char* playLine)
+{
+    Ogre::ICombineEffectGroupResourceManagerWrapper* groups = manager(provider);
+    Ogre::ICombineEffectGroupStateWrapper* state = nullptr;
+    if (groups)
+    {
+        state = groups->getGroupState(Ogre::TOgreName(name));
+        if (state)
+            CLIENT_LOG_E(existsLine, handle);
+        else
+            state = groups->createGroupState(Ogre::TOgreName(name), Ogre::TOgreName(resource));
+    }
+    const std::uint16_t stages = state ? state->getStageCount() : 0;
+    if (stages == 0)
+        CLIENT_LOG_E(emptyLine, handle, 0);
+    if (playLine)
+        TESSEL_LOG(::Client::instance(), Tessel::LOG_I, playLine, handle, name);
+    if (stages == 0)
+    {
+        // An empty state would never end: it is not kept.
+        if (state)
+            groups->destoryGroupState(state);
+        return false;
+    }
+    startStages(provider, state, model, nullptr, true);
+    groups->requestDestroyWhenPlayEnd(state, callback, Ogre::TOgreName());
+    return true;
 }
 
 void fireHandleEvent(IEntity& entity, std::uint32_t eventId)
