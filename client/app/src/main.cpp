@@ -4,6 +4,7 @@
 #include "client/core/world3d/GameWorld3d.h"
 #include "client/core/launch/ClientCommandLine.h"
 #include "client/entities/EntityInstall.h"
+#include "client/living/LivingInstall.h"
 #include "client/pages/LoginRoadPages.h"
 #include "client/scenesystems/SceneSystems.h"
 #include "platform/process/QuitSignal.h"
@@ -51,6 +52,7 @@ int main(int argc, char** argv)
 
     // Entities of the game world, made by the registry's entity factory.
     installEntities(provider);
+    installLiving(provider);
 
     // Walks, regions and the scene's music, handed to the registry before it starts.
     SceneSystems sceneSystems(provider);

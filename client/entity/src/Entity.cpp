@@ -46,6 +46,12 @@ Entity::ViewMaker& viewMaker()
     return maker;
 }
 
+Entity::ViewReleaser& viewReleaser()
+{
+    static Entity::ViewReleaser releaser;
+    return releaser;
+}
+
 Entity::LifeMaker& lifeMaker()
 {
     static Entity::LifeMaker maker;
@@ -111,11 +117,24 @@ Entity::Entity(IGlobalProvider& provider) : m_provider(provider), m_timerSink(*t
 
 Entity::~Entity()
 {
-    destroyView();
+    if (m_view)
+    {
+        IGameLiving* view = m_view;
+        m_view = nullptr;
+        if (viewReleaser())
+            viewReleaser()(view);
+        else
+            view->release();
+    }
     m_life.reset();
     for (IEntitySystem* system : m_systems)
         system->release();
     m_systems.clear();
+}
+
+void Entity::setViewReleaser(ViewReleaser releaser)
+{
+    viewReleaser() = std::move(releaser);
 }
 
 void Entity::setViewMaker(ViewMaker maker)
@@ -433,7 +452,7 @@ bool Entity::requestMoveTo(const EntityGroundPoint& target, std::uint8_t flag, s
 IGameLiving* Entity::movingView()
 {
     auto* mount = dynamic_cast<IEntityMountSystem*>(getSystem(62));
-    IGameLiving* mountView = mount ? mount->getMountView() : nullptr;
+    IGameLiving* mountView = mount ? mount->getMountLiving() : nullptr;
     return mountView ? mountView : m_view;
 }
 

@@ -255,7 +255,7 @@ void LoginRoadServer::installLineHandlers(StandinServer& server, std::size_t ind
     server.on(LoginMsg::EntityModule, 0, [this](StandinServer& s, const Bytes& p) {
         m_moves.onRequest(p, [&s](const Bytes& m) { s.sendMessage(m); });
     });
-    for (std::uint8_t sub : {std::uint8_t(78), std::uint8_t(134)})
+    for (std::uint8_t sub : {std::uint8_t(78), std::uint8_t(134), std::uint8_t(22)})
         server.on(LoginMsg::EntityModule, sub, [this, sub](StandinServer&, const Bytes& p) { onEntityRequest(sub, p); });
     // Operating a logic object: the scenario decides whether and how it answers.
     server.on(8, 41, [this](StandinServer& s, const Bytes& p) {
@@ -275,6 +275,9 @@ void LoginRoadServer::onEntityRequest(std::uint8_t sub, const Bytes& p)
         problem("state change request of a wrong shape");
     if (sub == 134 && p.size() != 3)
         problem("option byte request of a wrong shape");
+    // 22: a relive, op 2 with the target's handle, or the relive box's op 0 or 1 alone.
+    if (sub == 22 && !((p.size() == 7 && p[2] == 2) || (p.size() == 3 && p[2] <= 1)))
+        problem("relive request of a wrong shape");
 }
 
 bool LoginRoadServer::onLineLogin(StandinServer& server, const Bytes& p)

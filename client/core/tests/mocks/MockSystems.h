@@ -95,6 +95,7 @@ public:
                 (override));
     MOCK_METHOD(void, selfPetSelectAttackTarget, (std::int32_t skillId, std::int32_t targetId, std::int32_t insType),
                 (override));
+    MOCK_METHOD(bool, isCoverBlocked, (), (override));
 };
 
 class MockPetMgrSystem : public IPetMgrSystem

@@ -119,6 +119,9 @@ public:
     MOCK_METHOD(void, destoryGroupState, (const TOgreName&), (override));
     MOCK_METHOD(void, requestDestroyWhenPlayEnd, (const TOgreName&), (override));
     MOCK_METHOD(void, destroyAllGroupState, (), (override));
+    MOCK_METHOD(void, requestDestroyWhenPlayEnd,
+                (Ogre::ICombineEffectGroupStateWrapper*, Ogre::CombineEffectGroupCallback*, const TOgreName&),
+                (override));
 };
 
 class MockState : public Ogre::ICombineEffectGroupStateWrapper

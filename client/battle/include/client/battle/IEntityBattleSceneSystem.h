@@ -32,6 +32,8 @@ public:
     virtual void requestAutoBattle(std::uint8_t on) = 0;
     virtual void selectSkillTarget(std::int32_t skillId, std::int32_t targetId, std::int32_t insType) = 0;
     virtual void selfPetSelectAttackTarget(std::int32_t skillId, std::int32_t targetId, std::int32_t insType) = 0;
+    // Set while the battle plays no dead action for its combatants.
+    virtual bool isCoverBlocked() = 0;
 
 protected:
     ~IEntityBattleSceneSystem() = default;

@@ -19,6 +19,7 @@ class IMainPlayerWorldMap;
 class IMapTitelPanel;
 class IMinMapPanel;
 class IWeatherUI;
+class IMainPlayerReliveBoxUI;
 
 // Holds every window and panel of the player's in-game interface.
 class IMainPlayerProvider
@@ -49,6 +50,8 @@ public:
     virtual IMainPlayerTeamUI* getMainPlayerTeamUI() { return nullptr; }
     // The world and town map window.
     virtual IMainPlayerWorldMap* getMainPlayerWorldMap() { return nullptr; }
+    // The main player's relive box.
+    virtual IMainPlayerReliveBoxUI* getMainPlayerReliveBoxUI() { return nullptr; }
 
 protected:
     ~IMainPlayerProvider() = default;

@@ -365,7 +365,8 @@ class MockMountSystem : public MockSystemOf<IEntityMountSystem>
 {
 public:
     MockMountSystem() : MockSystemOf(62) {}
-    MOCK_METHOD(IGameLiving*, getMountView, (), (override));
+    MOCK_METHOD(IMountObject*, getMountObject, (), (override));
+    MOCK_METHOD(IGameLiving*, getMountLiving, (), (override));
     MOCK_METHOD(void, applyPendingRide, (), (override));
     MOCK_METHOD(void, rebindRider, (), (override));
 };
@@ -383,7 +384,7 @@ TEST_F(EntityPropertyTest, MovesGoThroughTheMountWhileRidingAndScaleChangesRebin
 
     EXPECT_CALL(*views[0], moveTo(_, 2.0f, 1, true)).Times(1);
     e->moveToPoint(target, 2.0f, 1, true);
-    ON_CALL(mount, getMountView()).WillByDefault(Return(&mountView));
+    ON_CALL(mount, getMountLiving()).WillByDefault(Return(&mountView));
     EXPECT_CALL(mountView, moveTo(_, 3.0f, 1, true)).Times(1);
     e->moveToPoint(target, 3.0f, 1, true);
 

@@ -33,6 +33,9 @@ public:
     using LifeMaker = std::function<IEntityLifeStates*(IEntity& entity)>;
     // Monotonic milliseconds.
     using Clock = std::function<std::uint64_t()>;
+    // How a destroyed entity gives its view up (a fading view outlives it); set once at
+    // start-up. Without one the view is released at once.
+    using ViewReleaser = std::function<void(IGameLiving* view)>;
 
     static const std::int32_t TimerAlive = 1;
     static const std::int32_t TimerNpcVisibility = 0;
@@ -55,6 +58,7 @@ public:
     static void setViewMaker(ViewMaker maker);
     static void setLifeMaker(LifeMaker maker);
     static void setClock(Clock clock);
+    static void setViewReleaser(ViewReleaser releaser);
 
     void release() override;
     bool create(const void* record, std::int32_t length, bool isMainPlayer) override;

@@ -3,6 +3,7 @@
 
 namespace Ogre
 {
+class CombineEffectGroupCallback;
 class ICombineEffectGroupStateWrapper;
 
 // Creates and destroys the playing combined-effect groups of skills by name. Its issue
@@ -18,5 +19,9 @@ public:
     virtual void destoryGroupState(const TOgreName& stateName) = 0;
     virtual void requestDestroyWhenPlayEnd(const TOgreName& stateName) = 0;
     virtual void destroyAllGroupState() = 0;
+    // When the state has played to its end: tells the callback (may be null), then destroys
+    // the state.
+    virtual void requestDestroyWhenPlayEnd(ICombineEffectGroupStateWrapper* state,
+                                           CombineEffectGroupCallback* callback, const TOgreName& key) = 0;
 };
 } // namespace Ogre
