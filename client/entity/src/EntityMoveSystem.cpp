@@ -661,7 +661,7 @@ void EntityMoveSystem::onServerMsgSpeed(const std::uint8_t* data, std::int32_t l
         return;
     m_moveSpeed = readAt<float>(data, 1);
     auto* mount = entitySystemOf<IEntityMountSystem>(e, SystemKindMount);
-    IGameLiving* mountView = mount ? mount->getMountView() : nullptr;
+    IGameLiving* mountView = mount ? mount->getMountLiving() : nullptr;
     (mountView ? mountView : view)->setMoveSpeed(m_moveSpeed);
 }
 
