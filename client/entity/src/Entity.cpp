@@ -17,6 +17,9 @@
 #include "client/entity/IGameLiving.h"
 #include "client/entity/IMainPlayerProvider.h"
 #include "client/entity/IModelCfg.h"
+#include "client/scene/IGameScene.h"
+#include "client/scene/ISceneGird.h"
+#include "client/scene/PathPointLineHelper.h"
 #include "client/tables/IConfigFileMgr.h"
 #include "client/tables/IXiuLianCfg.h"
 #include "client/ui/IGuiWindows.h"
@@ -422,11 +425,27 @@ float Entity::getViewY()
     return y;
 }
 
-bool Entity::isLineWalkable(const EntityGroundPoint&, const EntityGroundPoint&)
+bool Entity::isLineWalkable(const EntityGroundPoint& a, const EntityGroundPoint& b)
 {
-    // The scene's cell grid is not reachable from here yet.
-    logOnce(g_noGridLogged, "[Entity::isLineWalkable]no scene grid to walk; lines count as blocked");
-    return false;
+    IGameScene* scene = m_provider.getGameScene();
+    ISceneGird* grid = scene ? scene->getGrid() : nullptr;
+    if (!grid || grid->getWidth() <= 0)
+    {
+        logOnce(g_noGridLogged, "[Entity::isLineWalkable]no scene grid to walk; lines count as blocked");
+        return false;
+    }
+    // Points outside the int range are far off any grid: no line to walk.
+    const auto cell = [](float v, std::int32_t& out) {
+        if (!(v > -2147483648.0f && v < 2147483647.0f))
+            return false;
+        out = static_cast<std::int32_t>(v);
+        return true;
+    };
+    std::int32_t x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    if (!cell(a.x, x0) || !cell(a.y, y0) || !cell(b.x, x1) || !cell(b.y, y1))
+        return false;
+    setBlockedTestGrid(grid);
+    return PathPointLineHelper::instance().isLinePassable(x0, y0, x1, y1, grid->getWidth(), &isSceneCellBlocked, 0);
 }
 
 bool Entity::requestMoveTo(const EntityGroundPoint& target, std::uint8_t flag, std::int32_t value)

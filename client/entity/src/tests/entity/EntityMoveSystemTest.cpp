@@ -563,3 +563,25 @@ TEST(EntityMoveWire, CoordinatesAreHeldInSixteenBits)
     for (const auto& c : cases)
         EXPECT_EQ(EntityMoveSystem::toWire(c.value), c.wire) << c.value;
 }
+
+TEST_F(EntityMoveSystemTest, LinesAreWalkableUntilAWallCrossesThemOrTheSceneHasNoGrid)
+{
+    for (int y = 0; y < 10; ++y)
+        grid.block(12, y);
+    Entity* wolf = npc(10, 5);
+    struct Case
+    {
+        EntityGroundPoint a, b;
+        bool walkable;
+    } cases[] = {
+        {{10.5f, 5.5f}, {11.9f, 8.2f}, true},   // beside the wall
+        {{10.5f, 5.5f}, {14.5f, 5.5f}, false},  // through it
+        {{10.5f, 12.5f}, {14.5f, 12.5f}, true}, // below its end
+        {{10.5f, 5.5f}, {3.0e9f, 5.5f}, false}, // no cell holds the point
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(wolf->isLineWalkable(c.a, c.b), c.walkable) << c.a.x << "," << c.a.y << " → " << c.b.x;
+
+    ON_CALL(registry.scene, getGrid()).WillByDefault(Return(nullptr));
+    EXPECT_FALSE(wolf->isLineWalkable({10.5f, 12.5f}, {14.5f, 12.5f}));
+}
