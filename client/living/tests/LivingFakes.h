@@ -6,7 +6,7 @@
 #include "client/core/entity/EntityHandleTable.h"
 #include "client/entity/IModelCfg.h"
 #include "client/living/CGameLiving.h"
-#include "engine/display/facade/IDisplayLayer.h"
+#include "../../../engine/display/tests/DisplayLayerDouble.h"
 #include "engine/display/groupstate/CombineEffectGroupCallback.h"
 #include "engine/display/mainrole/IMainRoleWrapper.h"
 #include "engine/display/wrapper/ICombineEffectGroupResourceManagerWrapper.h"
@@ -247,39 +247,18 @@ public:
     Ogre::IModelViewWrapper* role = nullptr;
 };
 
-class FakeDisplayLayer : public Ogre::IDisplayLayer
+class FakeDisplayLayer : public DisplayLayerDouble
 {
 public:
-    bool postInitialise(int) override { return true; }
-    void shutdown() override {}
-    void setSceneManager(Ogre::SceneManager*) override {}
-    void setCamera(Ogre::Camera*) override {}
-    void setRenderWindow(Ogre::RenderWindow*) override {}
-    void notifyWindowResized(bool) override {}
-    Ogre::IRenderer* getRenderer() override { return nullptr; }
-    Ogre::IDisplaySetting* getDisplaySetting() override { return nullptr; }
-    Ogre::ISoundSetting* getSoundSetting() override { return nullptr; }
-    Ogre::ISceneOperator* getOperator(unsigned) override { return nullptr; }
-    bool showDecal(int, float, int, int) override { return false; }
-    void hideDecal() override {}
-    Ogre::RayHit castRay(const Ogre::Ray&, float) override { return Ogre::RayHit(); }
-    Ogre::IModelViewManagerWrapper* getModelViewManagerWrapper() override { return &models; }
-    Ogre::ICameraWrapper* getCameraWrapper() override { return nullptr; }
-    Ogre::IMainRoleWrapper* getMainRoleWrapper() override { return &mainRole; }
-    Ogre::IRTTWrapper* getRTTWrapper() override { return nullptr; }
-    Ogre::IEffectManagerWrapper* getEffectManagerWrapper() override { return nullptr; }
-    Ogre::ISoundManagerWrapper* getSoundManagerWrapper() override { return nullptr; }
-    Ogre::IAutomationManagerWrapper* getAutomationManagerWrapper() override { return nullptr; }
+    FakeDisplayLayer()
+    {
+        modelViews = &models;
+        mainRoleWrapper = &mainRole;
+    }
     Ogre::ICombineEffectGroupResourceManagerWrapper* getCombineEffectGroupResourceManagerWrapper() override
     {
         return withGroups ? &groups : nullptr;
     }
-    void setMainCameraFlag(bool) override {}
-    Ogre::Viewport* getViewport() override { return nullptr; }
-    Ogre::Camera* getCamera() override { return nullptr; }
-    int getDeviceCapabilityReport(std::string&) override { return 0; }
-    Ogre::Overlay* getMainOverlay() override { return nullptr; }
-    bool executeCommand(const Tessel::WString&, Tessel::WString*) override { return false; }
 
     FakeModelManager models;
     FakeGroups groups;

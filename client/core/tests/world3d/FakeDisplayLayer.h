@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/display/facade/IDisplayLayer.h"
+#include "../../../../engine/display/tests/DisplayLayerDouble.h"
 #include "engine/display/operator/IProgress.h"
 #include "engine/display/operator/ISceneOperator.h"
 #include "engine/display/renderer/IRenderer.h"
@@ -123,42 +123,5 @@ public:
     Ogre::AxisAlignedBox box;
 };
 
-// A display layer with a recording 2D operator and renderer; the rest is missing.
-class FakeDisplayLayer : public Ogre::IDisplayLayer
-{
-public:
-    bool postInitialise(int) override { return true; }
-    void shutdown() override {}
-    void setSceneManager(Ogre::SceneManager*) override {}
-    void setCamera(Ogre::Camera*) override {}
-    void setRenderWindow(Ogre::RenderWindow*) override {}
-    void notifyWindowResized(bool resize) override { resized += resize ? 1 : 0; }
-    Ogre::IRenderer* getRenderer() override { return renderer; }
-    Ogre::IDisplaySetting* getDisplaySetting() override { return nullptr; }
-    Ogre::ISoundSetting* getSoundSetting() override { return nullptr; }
-    Ogre::ISceneOperator* getOperator(unsigned index) override { return index == 0 ? op2d : nullptr; }
-    bool showDecal(int, float, int, int) override { return false; }
-    void hideDecal() override {}
-    Ogre::RayHit castRay(const Ogre::Ray&, float) override { return {}; }
-    Ogre::IModelViewManagerWrapper* getModelViewManagerWrapper() override { return nullptr; }
-    Ogre::ICameraWrapper* getCameraWrapper() override { return nullptr; }
-    Ogre::IMainRoleWrapper* getMainRoleWrapper() override { return nullptr; }
-    Ogre::IRTTWrapper* getRTTWrapper() override { return nullptr; }
-    Ogre::IEffectManagerWrapper* getEffectManagerWrapper() override { return nullptr; }
-    Ogre::ISoundManagerWrapper* getSoundManagerWrapper() override { return nullptr; }
-    Ogre::IAutomationManagerWrapper* getAutomationManagerWrapper() override { return nullptr; }
-    Ogre::ICombineEffectGroupResourceManagerWrapper* getCombineEffectGroupResourceManagerWrapper() override
-    {
-        return nullptr;
-    }
-    void setMainCameraFlag(bool) override {}
-    Ogre::Viewport* getViewport() override { return nullptr; }
-    Ogre::Camera* getCamera() override { return nullptr; }
-    int getDeviceCapabilityReport(std::string&) override { return 0; }
-    Ogre::Overlay* getMainOverlay() override { return nullptr; }
-    bool executeCommand(const Tessel::WString&, Tessel::WString*) override { return false; }
-
-    Ogre::ISceneOperator* op2d = nullptr;
-    Ogre::IRenderer* renderer = nullptr;
-    int resized = 0;
-};
+// The tests hand it the recording 2D operator and renderer above.
+using FakeDisplayLayer = DisplayLayerDouble;
