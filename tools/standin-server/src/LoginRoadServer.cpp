@@ -313,9 +313,16 @@ void LoginRoadServer::pushWorld(StandinServer& server, std::size_t index)
     const std::string name = m_chosen < characters.size() ? characters[m_chosen].name : std::string("hero");
     const Bytes entry = m_world.mainPlayerRecord(name, m_moves.nowMs());
     m_moves.reset(m_world.mainPlayer.x, m_world.mainPlayer.y);
+    // The line, then where the main player stands: the client takes its map, scene and
+    // point from here, so zeros would put it on cell (0, 0) of map 0.
     std::uint8_t position[24] = {};
     const std::uint32_t line = index < m_scenario.lines.size() ? m_scenario.lines[index].id : 1;
+    const std::uint32_t map = static_cast<std::uint32_t>(m_world.mainPlayer.map);
     std::memcpy(position, &line, 4);
+    std::memcpy(position + 4, &map, 4);
+    std::memcpy(position + 8, &map, 4); // the scene id is the map's, as in the entry record
+    std::memcpy(position + 12, &m_world.mainPlayer.x, 4);
+    std::memcpy(position + 16, &m_world.mainPlayer.y, 4);
     std::vector<Bytes> messages{message(LoginMsg::LineModule, LoginMsg::WorldEntry, entry.data(), entry.size()),
                                 message(LoginMsg::LineModule, LoginMsg::CurrentLine, position, sizeof position)};
     for (const Bytes& record : m_world.entities)

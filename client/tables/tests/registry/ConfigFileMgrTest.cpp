@@ -134,7 +134,7 @@ TEST_F(SampleFolder, TheSampleTreeLoads)
 TEST_F(SampleFolder, TheSampleMapsCreaturesLoadThroughTheMapTable)
 {
     FakeMapCfg maps;
-    maps.add(1, "town01");
+    maps.add(1, "SampleTown");
     FakeEffects effects;
     ConfigFileMgr tables(TableServices{[&] { return &maps; }, {}, [&] { return &effects; }});
     ASSERT_TRUE(tables.create());

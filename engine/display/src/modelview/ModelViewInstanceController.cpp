@@ -267,12 +267,17 @@ void ModelViewInstanceController::applyLoadedModel()
     {
         if (!entity->isAttached())
             node->attachObject(entity);
-        node->setPosition(mInstance->getPosition());
-        const Vector3 angles = mInstance->getAngles();
-        Matrix3 rotation;
-        rotation.FromEulerAnglesXYZ(Degree(angles.x), Degree(angles.y), Degree(angles.z));
-        node->setOrientation(Quaternion(rotation));
-        node->setScale(mInstance->getScale());
+        // A character's wrapper places, turns and scales its view, often before the model
+        // arrives: the object's stored placement would throw it back to the world's origin.
+        if (!ModelViewWrapper::wrapperOf(mModelView))
+        {
+            node->setPosition(mInstance->getPosition());
+            const Vector3 angles = mInstance->getAngles();
+            Matrix3 rotation;
+            rotation.FromEulerAnglesXYZ(Degree(angles.x), Degree(angles.y), Degree(angles.z));
+            node->setOrientation(Quaternion(rotation));
+            node->setScale(mInstance->getScale());
+        }
         node->_update(true, false);
     }
     SkeletonInstance* skeleton = entity->hasSkeleton() ? entity->getSkeleton() : nullptr;

@@ -239,6 +239,18 @@ TEST_F(WrapperFixture, NamesAreUniqueAndAFailedCreateLeavesNothingBehind)
     EXPECT_EQ(loggedCount("ModelViewManagerWrapper::cleanupDestroyCache时模型实体[B]不存在"), 1);
 }
 
+TEST_F(WrapperFixture, AModelArrivingLateKeepsTheViewWhereItsWrapperPutIt)
+{
+    auto* wrapper = create("A");
+    wrapper->setPosition(Vector3(20.5f, 0, 20.5f));
+    wrapper->setScale(Vector3(2, 2, 2));
+    const Vector3 scale = wrapper->getScale();
+    objects.front().entity = scene->createEntity(Ogre::SceneManager::PT_CUBE);
+    objects.front().complete();
+    EXPECT_EQ(wrapper->getPosition(), Vector3(20.5f, 0, 20.5f));
+    EXPECT_EQ(wrapper->getScale(), scale);
+}
+
 TEST_F(WrapperFixture, NotificationsReachTheClientOncePerFrameInBitOrder)
 {
     auto* wrapper = create("A");

@@ -151,6 +151,18 @@ TEST(LoginRoadServer, TheWholeRoadToTheCharacterListAndIntoTheWorld)
     EXPECT_EQ(list[2], 1);
     ASSERT_TRUE(line.send(LoginCodec::enterGame(0)));
     EXPECT_FALSE(line.expect(0, 8).empty());
+    // The position after the entry: the line, then the main player's map, scene and point.
+    const Bytes position = line.expect(0, 26);
+    ASSERT_EQ(position.size(), 2u + 24);
+    const auto field = [&position](std::size_t offset, auto value) {
+        std::memcpy(&value, &position[2 + offset], sizeof value);
+        return value;
+    };
+    EXPECT_EQ(field(0, std::uint32_t()), 2u);
+    EXPECT_EQ(field(4, std::uint32_t()), 1001u);
+    EXPECT_EQ(field(8, std::uint32_t()), 1001u);
+    EXPECT_EQ(field(12, float()), 20.5f);
+    EXPECT_EQ(field(16, float()), 20.5f);
     EXPECT_EQ(server.getWorldEntries(), 1);
     // What the client sends on entering the world is no line switch gone wrong.
     ASSERT_TRUE(line.send(Bytes{2, 40, 1, 0, 1, 0}));
