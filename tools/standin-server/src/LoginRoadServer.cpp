@@ -447,6 +447,13 @@ void LoginRoadServer::sendTimed(StandinServer& server)
                 std::this_thread::sleep_for(std::chrono::milliseconds(20));
             if (!m_running)
                 return;
+            // A map change moves the place the main player's paths are checked from.
+            if (t.message.size() == 22 && t.message[0] == 0 && t.message[1] == 11)
+            {
+                std::int32_t fields[5];
+                std::memcpy(fields, &t.message[2], sizeof fields);
+                m_moves.enterMap(fields[0], static_cast<std::uint32_t>(fields[1]), fields[2] + 0.5f, fields[3] + 0.5f);
+            }
             target->sendMessage(t.message);
         }
     });

@@ -40,6 +40,7 @@ bool MoveChecker::setWorld(const WorldScenario& world, const std::string& folder
 {
     m_problem = problem;
     m_map = world.mainPlayer.map;
+    m_scene = static_cast<std::uint32_t>(world.mainPlayer.map);
     m_refusePaths = world.refusePaths;
     m_x = world.mainPlayer.x;
     m_y = world.mainPlayer.y;
@@ -68,6 +69,15 @@ bool MoveChecker::setWorld(const WorldScenario& world, const std::string& folder
 void MoveChecker::reset(float x, float y)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
+    m_x = x;
+    m_y = y;
+}
+
+void MoveChecker::enterMap(std::int32_t map, std::uint32_t scene, float x, float y)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_map = map;
+    m_scene = scene;
     m_x = x;
     m_y = y;
 }
@@ -120,8 +130,15 @@ void MoveChecker::onPath(const Bytes& p, const Send& send)
     }
     const std::uint32_t scene = at<std::uint32_t>(p, 3);
     const std::size_t n = p[8];
-    bool ok = !m_refusePaths && scene == static_cast<std::uint32_t>(m_map) && n >= 2;
-    const SceneGird* grid = gridOf(m_map);
+    std::int32_t map = 0;
+    std::uint32_t heldScene = 0;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        map = m_map;
+        heldScene = m_scene;
+    }
+    bool ok = !m_refusePaths && scene == heldScene && n >= 2;
+    const SceneGird* grid = gridOf(map);
     float firstX = 0.0f, firstY = 0.0f, lastX = 0.0f, lastY = 0.0f;
     for (std::size_t i = 0; ok && i < n; ++i)
     {
@@ -190,7 +207,12 @@ void MoveChecker::onRequest(const Bytes& p, const Send& send)
         std::int32_t cx = static_cast<std::int32_t>(heldX());
         std::int32_t cy = static_cast<std::int32_t>(heldY());
         std::int32_t fx = cx, fy = cy;
-        if (const SceneGird* grid = gridOf(m_map))
+        std::int32_t map = 0;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            map = m_map;
+        }
+        if (const SceneGird* grid = gridOf(map))
             for (std::int32_t r = 0; r < 64; ++r)
             {
                 bool found = false;

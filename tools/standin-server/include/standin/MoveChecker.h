@@ -35,6 +35,8 @@ public:
     bool setWorld(const WorldScenario& world, const std::string& folder, const Problem& problem);
     // The main player entered: the held position is its place again.
     void reset(float x, float y);
+    // The server moved the main player to another map and scene: its paths are checked there.
+    void enterMap(std::int32_t map, std::uint32_t scene, float x, float y);
     // Milliseconds of the stand-in's clock, the server time the main player's record carries.
     std::uint32_t nowMs() const;
     // One request; payload from the module byte.
@@ -50,6 +52,8 @@ private:
 
     std::map<std::int32_t, std::unique_ptr<SceneGird>> m_grids;
     std::int32_t m_map = 0;
+    // The scene paths must name; the map id until a map change says otherwise.
+    std::uint32_t m_scene = 0;
     bool m_refusePaths = false;
     Problem m_problem;
     std::chrono::steady_clock::time_point m_start;

@@ -160,6 +160,17 @@ TEST(MoveCheckerTest, PathsOnFreeCellsNearTheHeldPlaceAreAcceptedOthersGetAStand
         }
     }
 
+    // After a map change paths are checked in the new scene from the new place.
+    checker.enterMap(1002, 7, 3.5f, 3.5f);
+    sent.clear();
+    checker.onRequest(pathRequest(1001, {{9.5f, 7.5f}, {8, 7}}), send);
+    EXPECT_EQ(sent.size(), 1u) << "the old scene";
+    sent.clear();
+    checker.onRequest(pathRequest(7, {{3.5f, 3.5f}, {4, 4}}), send);
+    EXPECT_TRUE(sent.empty()) << "the new scene, no grid to check against";
+    EXPECT_EQ(checker.heldX(), 4.0f);
+    checker.enterMap(1001, 1001, 9.0f, 7.0f);
+
     // 12 moves the held place; 26 gets 27 with the nearest free cell.
     Bytes stop{2, 0, 12};
     put(stop, std::uint32_t(1001));
