@@ -32,6 +32,14 @@ struct MoveFixture : EntityFixture
     }
     ~MoveFixture()
     {
+        // What the test announced goes as a server's clearing would take it.
+        EntityHandleTable& table = getEntityHandleTable();
+        for (std::uint32_t index = 0; index < table.getCapacity(); ++index)
+        {
+            const std::uint32_t handle = table.handleWord(index);
+            if (table.get(handle))
+                registry.provider.entityFactory().removeEntity(handle, true);
+        }
         EntityMoveSystem::setSources({});
         EntitySystemMakers::clear();
         setBlockedTestGrid(nullptr);
