@@ -10,15 +10,13 @@ timed map change later shows map 1002's ground colour."""
 import os
 import struct
 import shutil
-import subprocess
 import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from e2e_startup import FAILURES, check, wait_for  # noqa: E402
-from e2e_login_form import near, read_xwd, start_xvfb  # noqa: E402
-from e2e_login_road import (X, Layout, e2e_args, finish, fraction_of, free_ports,  # noqa: E402
-                            new_client_folder, received, wait_until)
+from e2e_startup import check, wait_for  # noqa: E402
+from e2e_login_form import read_xwd  # noqa: E402
+from e2e_login_road import fraction_of, received, run_world, wait_until  # noqa: E402
 
 ROAD = """version 1.0.3
 line 1 line-1 20 500
@@ -99,96 +97,62 @@ def landmark_share(path, window, mirrored=False):
     return fraction_of(rows, (cx + x0, cy + y0, cx + x1, cy + y1), TREE)
 
 
+def world_text(a):
+    return WORLD.format(town=os.path.join(a.data, "World", "SampleTown"),
+                        field=os.path.join(a.data, "World", "SampleField"), change_ms=CHANGE_MS)
+
+
+def game_page_checks(run):
+    folder, record, x, window, screen = run.folder, run.record, run.x, run.window, run.screen
+    wid, wx, wy, ww, wh = window
+    check(wait_for(folder, "loadScene hpaLoadEnd", 30), "the map's grid and planners load")
+    time.sleep(3.0)
+    x.move(wx + 2, wy + 2)
+    time.sleep(1.0)
+    if os.environ.get("KORV_E2E_GRAB"):
+        shutil.copy(screen, os.environ["KORV_E2E_GRAB"])
+    share = ground_share(screen, window, TOWN_GROUND)
+    check(share > 0.5, "map 1001's ground fills the view around the main player (%.2f)" % share)
+    tree, mirror = landmark_share(screen, window), landmark_share(screen, window, True)
+    check(tree > 0.03 and mirror == 0.0,
+          "the landmark stands 10 cells east of the main player (%.3f, %.3f on the west)" % (tree, mirror))
+    # The cell the view's middle shows: where a click there sends the main player.
+    x.click(wx + ww // 2, wy + wh // 2)
+    check(wait_until(lambda: len(paths(record)) >= 1, 10), "a click on the view's middle sends a path request")
+    sent = paths(record)
+    middle = (sent[0][1][-1][0] / 100.0, sent[0][1][-1][1] / 100.0) if sent and sent[0][1] else (20.5, 20.5)
+    middle = (int(middle[0]) + 0.5, int(middle[1]) + 0.5)
+    # A click on the ground 6 cells east: one path from the main player's cell to that one.
+    time.sleep(1.0)
+    x.click(*cell_point(window, middle, (EAST[0] + 0.5, EAST[1] + 0.5)))
+    check(wait_until(lambda: len(paths(record)) >= 2, 10), "a ground click sends a path request")
+    sent = paths(record)
+    if len(sent) >= 2:
+        scene, points = sent[1]
+        check(scene == 1001 and len(points) >= 2, "the path lies in the main player's scene (%s, %d points)"
+              % (scene, len(points)))
+        check(points and in_cell(points[0], START), "the path starts in the main player's cell (%s)"
+              % (points[:1],))
+        check(points and in_cell(points[-1], EAST), "the path ends in the clicked cell (%s)" % (points[-1:],))
+    # A click behind the wall: the path goes round it, every point on a walkable cell.
+    time.sleep(3.0)
+    x.click(*cell_point(window, middle, (BEHIND_WALL[0] + 0.5, BEHIND_WALL[1] + 0.5)))
+    check(wait_until(lambda: len(paths(record)) >= 3, 10), "a click behind a wall sends a path request")
+    blocked = blocked_cells(os.path.join(run.args.data, "World", "SampleTown"))
+    later = paths(record, 2)
+    for scene, points in later:
+        on_wall = [p for p in points if (p[0] // 100, p[1] // 100) in blocked]
+        check(scene == 1001 and len(points) >= 2 and not on_wall,
+              "the path round the wall keeps to walkable cells (%d points, %s on blocked cells)"
+              % (len(points), on_wall))
+    check(bool(later) and bool(later[-1][1]) and in_cell(later[-1][1][-1], BEHIND_WALL),
+          "the last path ends behind the wall (%s)" % (later[-1:],))
+    check(wait_until(lambda: ground_share(screen, window, FIELD_GROUND) > 0.5, 40),
+          "the timed map change shows map 1002's ground")
+
+
 def main():
-    a = e2e_args()
-    line = Layout(os.path.join(a.data, "UI", "TmpSelectLine.layout"))
-    select = Layout(os.path.join(a.data, "UI", "TmpSelectActor.layout"))
-    top, folder, fbdir = new_client_folder(a.data, "korv-e2e-game-page-")
-    road, world = os.path.join(top, "road.txt"), os.path.join(top, "world.txt")
-    with open(road, "w") as f:
-        f.write(ROAD)
-    with open(world, "w") as f:
-        f.write(WORLD.format(town=os.path.join(a.data, "World", "SampleTown"),
-                             field=os.path.join(a.data, "World", "SampleField"), change_ms=CHANGE_MS))
-    record = os.path.join(top, "record.txt")
-    port = free_ports(3)
-    xvfb, display = start_xvfb(fbdir)
-    server = subprocess.Popen([a.server, "--login-road", road, "--world", world, "--port", str(port),
-                               "--record", record], stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
-    runtime = os.path.join(top, "run")
-    os.makedirs(runtime, mode=0o700)
-    env = dict(os.environ, DISPLAY=display, XDG_RUNTIME_DIR=runtime)
-    env.pop("SDL_VIDEODRIVER", None)
-    launcher = subprocess.Popen([a.launcher, "--dir", folder, "--ip", "127.0.0.1", "--port", str(port),
-                                 "--server", "测试一区", "--", a.client], env=env, stdout=subprocess.DEVNULL,
-                                stderr=subprocess.DEVNULL)
-    screen = os.path.join(fbdir, "Xvfb_screen0")
-    try:
-        x = X(display)
-        check(wait_for(folder, "GUI sheet: Root", 60), "the client's GUI comes up")
-        check(wait_until(lambda: any(p[:2] == b"\x01\x02" for p in received(record, "login"))),
-              "the log-in server gets the line choice's start")
-        window = x.client_window()
-        check(window is not None, "the client's window is on the screen")
-        if not window:
-            return 1
-        wid, wx, wy, ww, wh = window
-        time.sleep(1.0)
-        x.click(*line.centre("TmpSelectLine/OK", ww, wh, (wx, wy)))
-        check(wait_for(folder, "选择分线,连接分线服成功 !"), "the character page connects to the line")
-        time.sleep(2.0)
-        x.click(*select.centre("TmpSelectActor/EnterGame", ww, wh, (wx, wy)))
-        check(wait_for(folder, "loadScene hpaLoadEnd", 30), "the map's grid and planners load")
-        time.sleep(3.0)
-        x.move(wx + 2, wy + 2)
-        time.sleep(1.0)
-        if os.environ.get("KORV_E2E_GRAB"):
-            shutil.copy(screen, os.environ["KORV_E2E_GRAB"])
-        share = ground_share(screen, window, TOWN_GROUND)
-        check(share > 0.5, "map 1001's ground fills the view around the main player (%.2f)" % share)
-        tree, mirror = landmark_share(screen, window), landmark_share(screen, window, True)
-        check(tree > 0.03 and mirror == 0.0,
-              "the landmark stands 10 cells east of the main player (%.3f, %.3f on the west)" % (tree, mirror))
-        # The cell the view's middle shows: where a click there sends the main player.
-        x.click(wx + ww // 2, wy + wh // 2)
-        check(wait_until(lambda: len(paths(record)) >= 1, 10), "a click on the view's middle sends a path request")
-        sent = paths(record)
-        middle = (sent[0][1][-1][0] / 100.0, sent[0][1][-1][1] / 100.0) if sent and sent[0][1] else (20.5, 20.5)
-        middle = (int(middle[0]) + 0.5, int(middle[1]) + 0.5)
-        # A click on the ground 6 cells east: one path from the main player's cell to that one.
-        time.sleep(1.0)
-        x.click(*cell_point(window, middle, (EAST[0] + 0.5, EAST[1] + 0.5)))
-        check(wait_until(lambda: len(paths(record)) >= 2, 10), "a ground click sends a path request")
-        sent = paths(record)
-        if len(sent) >= 2:
-            scene, points = sent[1]
-            check(scene == 1001 and len(points) >= 2, "the path lies in the main player's scene (%s, %d points)"
-                  % (scene, len(points)))
-            check(points and in_cell(points[0], START), "the path starts in the main player's cell (%s)"
-                  % (points[:1],))
-            check(points and in_cell(points[-1], EAST), "the path ends in the clicked cell (%s)" % (points[-1:],))
-        # A click behind the wall: the path goes round it, every point on a walkable cell.
-        time.sleep(3.0)
-        x.click(*cell_point(window, middle, (BEHIND_WALL[0] + 0.5, BEHIND_WALL[1] + 0.5)))
-        check(wait_until(lambda: len(paths(record)) >= 3, 10), "a click behind a wall sends a path request")
-        blocked = blocked_cells(os.path.join(a.data, "World", "SampleTown"))
-        later = paths(record, 2)
-        for scene, points in later:
-            on_wall = [p for p in points if (p[0] // 100, p[1] // 100) in blocked]
-            check(scene == 1001 and len(points) >= 2 and not on_wall,
-                  "the path round the wall keeps to walkable cells (%d points, %s on blocked cells)"
-                  % (len(points), on_wall))
-        check(bool(later) and bool(later[-1][1]) and in_cell(later[-1][1][-1], BEHIND_WALL),
-              "the last path ends behind the wall (%s)" % (later[-1:],))
-        check(wait_until(lambda: ground_share(screen, window, FIELD_GROUND) > 0.5, 40),
-              "the timed map change shows map 1002's ground")
-        check(launcher.poll() is None, "the client keeps running")
-    finally:
-        finish(launcher, server, xvfb, folder, (top, fbdir))
-    if FAILURES:
-        print("%d failed" % len(FAILURES))
-        return 1
-    return 0
+    return run_world(ROAD, world_text, "korv-e2e-game-page-", game_page_checks)
 
 
 if __name__ == "__main__":

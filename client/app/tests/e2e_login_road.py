@@ -317,6 +317,68 @@ def new_client_folder(data, prefix):
     return top, folder, fbdir
 
 
+class WorldRun:
+    """What a world test's checks get: the arguments, the client folder, the stand-in's record,
+    the X connection, the client's window (wid, x, y, width, height) and the screen's file."""
+
+    def __init__(self, args, folder, record, x, window, screen):
+        self.args, self.folder, self.record = args, folder, record
+        self.x, self.window, self.screen = x, window, screen
+
+
+def run_world(road_text, world_text, prefix, after_entry):
+    """Starts the stand-in with the road and the world (text, or a function of the arguments)
+    and the client through the launcher, enters the game and hands a WorldRun to after_entry
+    for its checks; the exit code."""
+    a = e2e_args()
+    ui = os.path.join(a.data, "UI")
+    select = Layout(os.path.join(ui, "TmpSelectActor.layout"))
+    line = Layout(os.path.join(ui, "TmpSelectLine.layout"))
+    top, folder, fbdir = new_client_folder(a.data, prefix)
+    road = os.path.join(top, "road.txt")
+    with open(road, "w") as f:
+        f.write(road_text)
+    world = os.path.join(top, "world.txt")
+    with open(world, "w") as f:
+        f.write(world_text(a) if callable(world_text) else world_text)
+    record = os.path.join(top, "record.txt")
+    port = free_ports(3)
+    xvfb, display = start_xvfb(fbdir)
+    server = subprocess.Popen([a.server, "--login-road", road, "--world", world, "--port", str(port),
+                               "--record", record], stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+    runtime = os.path.join(top, "run")
+    os.makedirs(runtime, mode=0o700)
+    env = dict(os.environ, DISPLAY=display, XDG_RUNTIME_DIR=runtime)
+    env.pop("SDL_VIDEODRIVER", None)
+    launcher = subprocess.Popen([a.launcher, "--dir", folder, "--ip", "127.0.0.1", "--port", str(port),
+                                 "--server", "测试一区", "--", a.client], env=env, stdout=subprocess.DEVNULL,
+                                stderr=subprocess.DEVNULL)
+    try:
+        x = X(display)
+        check(wait_for(folder, "GUI sheet: Root", 60), "the client's GUI comes up")
+        check(wait_until(lambda: any(p[:2] == b"\x01\x02" for p in received(record, "login"))),
+              "the log-in server gets the line choice's start")
+        window = x.client_window()
+        check(window is not None, "the client's window is on the screen")
+        if not window:
+            return 1
+        wid, wx, wy, ww, wh = window
+        time.sleep(1.0)
+        x.click(*line.centre("TmpSelectLine/OK", ww, wh, (wx, wy)))
+        check(wait_for(folder, "选择分线,连接分线服成功 !"), "the character page connects to the line")
+        time.sleep(2.0)
+        x.click(*select.centre("TmpSelectActor/EnterGame", ww, wh, (wx, wy)))
+        check(wait_until(lambda: b"\x00\x03\x00" in received(record, "line0")), "Enter sends the character in")
+        after_entry(WorldRun(a, folder, record, x, window, os.path.join(fbdir, "Xvfb_screen0")))
+        check(launcher.poll() is None, "the client keeps running")
+    finally:
+        finish(launcher, server, xvfb, folder, (top, fbdir))
+    if FAILURES:
+        print("%d failed" % len(FAILURES))
+        return 1
+    return 0
+
+
 def main():
     a = e2e_args()
     ui = os.path.join(a.data, "UI")

@@ -6,7 +6,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from e2e_world import check, received, run_world, wait_for  # noqa: E402
+from e2e_world import ROAD, check, received, run_world, wait_for  # noqa: E402
 
 WORLD = """main 1001 20.5 20.5 1 1.0 4.0 10 100 0
 monster 0x00100202 wolf 1001 30.5 25.5 2001 2001 0 0 0
@@ -16,7 +16,8 @@ at 2000 timequery
 """
 
 
-def move_checks(folder, record):
+def move_checks(run):
+    folder, record = run.folder, run.record
     check(wait_for(folder, "Entity::createNPC 创建NPC:wolf,entityID:1049090", 20), "the wolf is created")
     check(wait_for(folder, "EntityMoveSystem onServerMsgEntityStand[wolf] :35.00,28.00", 20),
           "the wolf stands on the scenario's cell after its walk")
@@ -26,4 +27,4 @@ def move_checks(folder, record):
 
 
 if __name__ == "__main__":
-    sys.exit(run_world(WORLD, "korv-e2e-move-", move_checks))
+    sys.exit(run_world(ROAD, WORLD, "korv-e2e-move-", move_checks))
