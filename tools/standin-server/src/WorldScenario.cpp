@@ -294,6 +294,10 @@ bool readOperate(const Words& w, WorldScenario& s)
     if (w.size() < 4 || w.size() > 20 || !toHandle(w[1], o.handle) || !toInt(w[2], 0, 65535, range) ||
         !findLogic(s, o.handle))
         return false;
+    // One answer an object: a second line would leave which one is sent to the order of a search.
+    for (const WorldScenario::Operable& known : s.operables)
+        if (known.handle == o.handle)
+            return false;
     o.range = static_cast<std::int32_t>(range);
     for (std::size_t i = 3; i < w.size(); ++i)
     {

@@ -132,6 +132,7 @@ TEST(WorldScenarioTest, BadLinesAreRefusedWithTheirNumber)
         {"logicobj 0x00100401 0 2\n", 1},                           // on is 0 or 1
         {"operate 0x00100401 3 3\n", 1},                            // no such logic object above
         {"logic 0x00100401 c 1 1 1 1 1 0 0 0\noperate 0x00100401 3 7\n", 2}, // blocks are not answers
+        {"logic 0x00100401 c 1 1 1 1 1 0 0 0\noperate 0x00100401 3 5\noperate 0x00100401 2 9\n", 3}, // one answer an object
     };
     for (const auto& c : cases)
     {
