@@ -68,6 +68,8 @@
 
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <functional>
 
 namespace
@@ -125,7 +127,10 @@ void copyTo(const char* input, const char* rel)
 {
     const std::filesystem::path to = creatureRoot() + rel;
     std::filesystem::create_directories(to.parent_path());
-    std::filesystem::copy_file(input, to, std::filesystem::copy_options::overwrite_existing);
+    // A plain read and write: copy_file's in-kernel copy is cut short by the fuzzer's timer signal.
+    std::ifstream in(input, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::ofstream(to, std::ios::binary | std::ios::trunc).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
 // One map, folder "m".
