@@ -7,6 +7,7 @@
 #include "engine/render/ddslink/DDSLinkScriptLoader.h"
 #include "engine/render/ddslink/DDSLinkTextureLoader.h"
 #include "engine/render/glplugin/HighLevelGpuProgramObjectFactory.h"
+#include "engine/render/hittest/ColourIDHitTest.h"
 #include "engine/render/material/MaterialManagerSettings.h"
 #include "engine/render/resource/ResourceManagerHelper.h"
 #include "engine/render/workqueue/DefaultWorkQueueBase.h"
@@ -61,6 +62,7 @@ void RenderSystemPlugin::initialise()
     if (!textures)
         return;
     MaterialManagerSettings::apply(MaterialManager::getSingleton());
+    startHitTest();
     if (!mDDSLoader || mDDSLinks)
         return;
     ResourceManagerHelper* helper = ResourceManagerHelper::find(textures);
@@ -89,12 +91,28 @@ void RenderSystemPlugin::releaseDDSLoader()
 
 void RenderSystemPlugin::shutdown()
 {
+    mHitTest.reset();
     releaseDDSLoader();
+}
+
+void RenderSystemPlugin::startHitTest()
+{
+    if (mHitTest || ColourIDHitTest::getSingletonPtr())
+        return;
+    try
+    {
+        mHitTest.reset(new ColourIDHitTest);
+    }
+    catch (const Exception& e)
+    {
+        engineLog(ENGINE_LOG_ERROR, "RenderSystemPlugin: no colour-id hit test: " + e.getDescription());
+    }
 }
 
 void RenderSystemPlugin::uninstall()
 {
     // Without a window OGRE never shut the plug-ins down; nothing of GL was made then.
+    mHitTest.reset();
     releaseDDSLoader();
     if (mProgramFactory)
     {
