@@ -6,6 +6,8 @@
 #include "engine/render/ddsgl/GLDDSLinkTextureFill.h"
 #include "engine/render/ddslink/DDSLinkScriptLoader.h"
 #include "engine/render/ddslink/DDSLinkTextureLoader.h"
+#include "engine/render/devicereport/DeviceReport.h"
+#include "engine/render/devicereport/LinuxDiagProvider.h"
 #include "engine/render/glplugin/HighLevelGpuProgramObjectFactory.h"
 #include "engine/render/hittest/ColourIDHitTest.h"
 #include "engine/render/material/MaterialManagerSettings.h"
@@ -13,6 +15,8 @@
 #include "engine/render/workqueue/DefaultWorkQueueBase.h"
 
 #include <OgreMaterialManager.h>
+#include <OgreRenderSystem.h>
+#include <OgreRenderSystemCapabilities.h>
 #include <OgreRoot.h>
 #include <OgreTextureManager.h>
 
@@ -63,6 +67,7 @@ void RenderSystemPlugin::initialise()
         return;
     MaterialManagerSettings::apply(MaterialManager::getSingleton());
     startHitTest();
+    writeDeviceReport();
     if (!mDDSLoader || mDDSLinks)
         return;
     ResourceManagerHelper* helper = ResourceManagerHelper::find(textures);
@@ -93,6 +98,16 @@ void RenderSystemPlugin::shutdown()
 {
     mHitTest.reset();
     releaseDDSLoader();
+}
+
+void RenderSystemPlugin::writeDeviceReport()
+{
+    // GL names its device only once the first window made its context. The report is a
+    // courtesy: a missing "log" folder leaves it unwritten.
+    RenderSystem* system = Ogre::Root::getSingleton().getRenderSystem();
+    const RenderSystemCapabilities* caps = system ? system->getCapabilities() : nullptr;
+    const String renderer = caps ? caps->getDeviceName() : String();
+    DeviceReport::writeDxDiagReport(DeviceReport::REPORT_PATH, LinuxDiagProvider().read(renderer));
 }
 
 void RenderSystemPlugin::startHitTest()

@@ -50,6 +50,8 @@ private:
     void releaseDDSLoader();
     // The colour-id picker needs the first window's render targets.
     void startHitTest();
+    // "log/dxInfor.log", from the machine's devices and GL's renderer name.
+    void writeDeviceReport();
 
     std::unique_ptr<HighLevelGpuProgramObjectFactory> mProgramFactory;
     std::unique_ptr<DDSSurfaceThreadingLoader> mDDSLoader;
