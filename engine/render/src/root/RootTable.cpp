@@ -3,6 +3,7 @@
 #include "engine/render/root/RootTable.h"
 
 #include "engine/core/object/TObjectFactory.h"
+#include "engine/render/cursor/CursorManager.h"
 #include "engine/render/ddslink/DDSLinkFile.h"
 #include "engine/render/gpu/GpuProgramParametersFactory.h"
 #include "engine/render/material/MatBinScriptLoader.h"
@@ -210,6 +211,23 @@ void stopMeshLoading(Root&)
     MeshLoading::uninstall();
 }
 
+std::unique_ptr<CursorFrameUpdater> s_cursorUpdater;
+
+void startCursorManager(Root& root)
+{
+    auto* cursors = new CursorManager;
+    s_cursorUpdater.reset(new CursorFrameUpdater(*cursors));
+    root.addFrameListener(s_cursorUpdater.get());
+}
+
+void stopCursorManager(Root& root)
+{
+    if (s_cursorUpdater)
+        root.removeFrameListener(s_cursorUpdater.get());
+    s_cursorUpdater.reset();
+    delete CursorManager::getSingletonPtr();
+}
+
 // Rows join as their classes are built; the root runs them in this order.
 const RootTableRow s_rows[] = {
     {RootTableRow::MANAGER, "SceneManagerFactory", nullptr, startSceneManagerFactory, stopSceneManagerFactory},
@@ -233,6 +251,7 @@ const RootTableRow s_rows[] = {
     {RootTableRow::OBJECT_FACTORY, "ResourceLoaderObject", createResourceLoaderObjectFactory, nullptr, nullptr},
     {RootTableRow::OBJECT_FACTORY, "Bone", createBoneFactory, nullptr, nullptr},
     {RootTableRow::OBJECT_FACTORY, "DDSLinkFile", createDDSLinkFileFactory, nullptr, nullptr},
+    {RootTableRow::MANAGER, "CursorManager", nullptr, startCursorManager, stopCursorManager},
 };
 } // namespace
 
