@@ -9,6 +9,8 @@
 #include "engine/render/material/MatBinScriptLoader.h"
 #include "engine/render/material/MaterialManagerSettings.h"
 #include "engine/render/mesh/MeshLoading.h"
+#include "engine/render/particle/BillboardParticleRenderer.h"
+#include "engine/render/particle/BillboardSetFactory.h"
 #include "engine/render/reflect/AdapterTable.h"
 #include "engine/render/reflect/RenderObjectMakers.h"
 #include "engine/render/reflect/RenderReflection.h"
@@ -228,6 +230,29 @@ void stopCursorManager(Root& root)
     delete CursorManager::getSingletonPtr();
 }
 
+std::unique_ptr<BillboardParticleRendererFactory> s_billboardRenderers;
+
+std::unique_ptr<BillboardSetFactory> s_billboardSets;
+
+// Billboard sets, standalone or drawn for particles, are the engine's (render offset).
+void startBillboardParticleRenderer(Root&)
+{
+    s_billboardRenderers.reset(new BillboardParticleRendererFactory);
+    s_billboardRenderers->install();
+    s_billboardSets.reset(new BillboardSetFactory);
+    s_billboardSets->install();
+}
+
+void stopBillboardParticleRenderer(Root&)
+{
+    if (s_billboardSets)
+        s_billboardSets->uninstall();
+    s_billboardSets.reset();
+    if (s_billboardRenderers)
+        s_billboardRenderers->uninstall();
+    s_billboardRenderers.reset();
+}
+
 // Rows join as their classes are built; the root runs them in this order.
 const RootTableRow s_rows[] = {
     {RootTableRow::MANAGER, "SceneManagerFactory", nullptr, startSceneManagerFactory, stopSceneManagerFactory},
@@ -252,6 +277,8 @@ const RootTableRow s_rows[] = {
     {RootTableRow::OBJECT_FACTORY, "Bone", createBoneFactory, nullptr, nullptr},
     {RootTableRow::OBJECT_FACTORY, "DDSLinkFile", createDDSLinkFileFactory, nullptr, nullptr},
     {RootTableRow::MANAGER, "CursorManager", nullptr, startCursorManager, stopCursorManager},
+    {RootTableRow::MANAGER, "BillboardParticleRenderer", nullptr, startBillboardParticleRenderer,
+     stopBillboardParticleRenderer},
 };
 } // namespace
 
