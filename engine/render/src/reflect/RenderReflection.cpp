@@ -33,6 +33,7 @@
 #include "engine/render/gpu/HighLevelGpuProgramAdapter.h"
 #include "engine/render/particle/BillboardParticleRendererAdapter.h"
 #include "engine/render/particle/BillboardSetAdapter.h"
+#include "engine/render/particle/ParticleSystemAdapter.h"
 #include "engine/render/particle/ParticleAffectorAdapter.h"
 #include "engine/render/scene/EntityAdapter.h"
 #include "engine/render/scene/SubEntityAdapter.h"
@@ -91,6 +92,7 @@ void RenderReflection::createPropertySets()
     ParticleSystemRendererAdapter::createPropertySet();
     BillboardParticleRendererAdapter::createPropertySet();
     BillboardSetAdapter::createPropertySet();
+    ParticleSystemAdapter::createPropertySet();
     TextureEffect::createPropertySet();
     UVEffect::createPropertySet();
     UVScrollEffect::createPropertySet();
@@ -109,7 +111,7 @@ void RenderReflection::removePropertySets()
     if (!system)
         return;
     static const char* const sets[] = {
-        "BillboardSet", "BillboardParticleRenderer", "ParticleSystemRenderer", "ParticleAffector", "AnimationStateSet",
+        "ParticleSystem", "BillboardSet", "BillboardParticleRenderer", "ParticleSystemRenderer", "ParticleAffector", "AnimationStateSet",
         "AnimationState", "Animation", "Bone", "SkeletonInstance", "Skeleton", "SubEntity", "Entity",
         "HighLevelGpuProgram", "ProjectiveTextureEffect", "EnviromentMapEffect", "TextureUVAnimationEffect", "TransformEffect",
         "RotateEffect", "VScrollEffect", "UScrollEffect", "UVScrollEffect", "UVEffect", "TextureEffect", "Mesh",

@@ -27,6 +27,7 @@
 #include "engine/render/gpu/HighLevelGpuProgramAdapter.h"
 #include "engine/render/particle/BillboardParticleRendererAdapter.h"
 #include "engine/render/particle/BillboardSetAdapter.h"
+#include "engine/render/particle/ParticleSystemAdapter.h"
 #include "engine/render/particle/ParticleAffectorAdapter.h"
 #include "engine/render/scene/EntityAdapter.h"
 #include "engine/render/scene/SubEntityAdapter.h"
@@ -54,6 +55,7 @@
 #include <OgreEntity.h>
 #include <OgreHighLevelGpuProgram.h>
 #include <OgreBillboardSet.h>
+#include <OgreParticleSystem.h>
 #include <OgreParticleAffector.h>
 #include <OgreParticleSystemRenderer.h>
 #include <OgreSkeletonInstance.h>
@@ -88,6 +90,7 @@ OGRE_DEFINE_CLASS_RECORD(Ext::ParticleAffectorAdapter);
 OGRE_DEFINE_CLASS_RECORD(Ext::ParticleSystemRendererAdapter);
 OGRE_DEFINE_CLASS_RECORD(Ext::BillboardParticleRendererAdapter);
 OGRE_DEFINE_CLASS_RECORD(Ext::BillboardSetAdapter);
+OGRE_DEFINE_CLASS_RECORD(Ext::ParticleSystemAdapter);
 OGRE_DEFINE_CLASS_RECORD(Ext::HighLevelGpuProgramAdapter);
 OGRE_DEFINE_CLASS_RECORD(TextureEffect);
 OGRE_DEFINE_CLASS_RECORD(UVEffect);
@@ -134,6 +137,7 @@ const ClassRegistration s_reflectionClasses[] = {
      &Ext::ParticleSystemRendererAdapter::msClassInfo},
     {&Ext::HighLevelGpuProgramAdapter::msClassInfo, "HighLevelGpuProgram", &Ext::GpuProgramAdapter::msClassInfo},
     {&Ext::BillboardSetAdapter::msClassInfo, "BillboardSet", &Ext::MovableObjectAdapter::msClassInfo},
+    {&Ext::ParticleSystemAdapter::msClassInfo, "ParticleSystem", &Ext::MovableObjectAdapter::msClassInfo},
     {&TextureEffect::msClassInfo, "TextureEffect", &OgreObject::msClassInfo},
     {&UVEffect::msClassInfo, "UVEffect", &TextureEffect::msClassInfo},
     {&TransformEffect::msClassInfo, "TransformEffect", &TextureEffect::msClassInfo},
@@ -176,6 +180,7 @@ bool registerAll()
     ExternalClassInfo::bind(typeid(ParticleSystemRenderer), &Ext::ParticleSystemRendererAdapter::msClassInfo);
     ExternalClassInfo::bind(typeid(HighLevelGpuProgram), &Ext::HighLevelGpuProgramAdapter::msClassInfo);
     ExternalClassInfo::bind(typeid(BillboardSet), &Ext::BillboardSetAdapter::msClassInfo);
+    ExternalClassInfo::bind(typeid(ParticleSystem), &Ext::ParticleSystemAdapter::msClassInfo);
     return true;
 }
 

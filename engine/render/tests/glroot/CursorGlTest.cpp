@@ -124,8 +124,7 @@ TEST_F(CursorGlTest, TheWindowSystemShowsTheAppliedFrameWithItsHotSpot)
     ASSERT_NE(display, nullptr);
     int eventBase = 0, errorBase = 0;
     ASSERT_TRUE(XFixesQueryExtension(display, &eventBase, &errorBase));
-    XWarpPointer(display, None, Window(m_gl.window.nativeHandle()), 0, 0, 0, 0, 20, 20);
-    XSync(display, False);
+    const Window window = Window(m_gl.window.nativeHandle());
 
     Ogre::CursorManager& cursors = Ogre::CursorManager::getSingleton();
     cursors.setHotSpot(3, 5);
@@ -138,6 +137,10 @@ TEST_F(CursorGlTest, TheWindowSystemShowsTheAppliedFrameWithItsHotSpot)
     {
         if (shown)
             XFree(shown);
+        // Other tests' windows share the server: ours goes on top, the pointer into it.
+        XRaiseWindow(display, window);
+        XWarpPointer(display, None, window, 0, 0, 0, 0, 20, 20);
+        XSync(display, False);
         shown = XFixesGetCursorImage(display);
         if (shown && shown->width == 32 && shown->xhot == 3)
             break;
