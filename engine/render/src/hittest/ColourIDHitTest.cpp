@@ -202,31 +202,31 @@ std::uint32_t ColourIDHitTest::addEntry(const Entry& entry)
     return 2u * std::uint32_t(mObjects.size() - 1);
 }
 
-std::uint32_t ColourIDHitTest::getHitTestColourID(OgreObject* object)
+template <class Key>
+std::uint32_t ColourIDHitTest::registerEntry(std::map<Key, std::uint32_t>& ids, const Key& key, const Entry& entry)
 {
-    auto found = mObjectIDs.find(object);
-    if (found != mObjectIDs.end())
+    auto found = ids.find(key);
+    if (found != ids.end())
         return found->second;
-    Entry entry;
-    entry.object = object;
     const std::uint32_t id = addEntry(entry);
     if (id != NONE)
-        mObjectIDs[object] = id;
+        ids[key] = id;
     return id;
+}
+
+std::uint32_t ColourIDHitTest::getHitTestColourID(OgreObject* object)
+{
+    Entry entry;
+    entry.object = object;
+    return registerEntry(mObjectIDs, object, entry);
 }
 
 std::uint32_t ColourIDHitTest::getHitTestColourIDForPick(std::int32_t pickId)
 {
-    auto found = mPickIDs.find(pickId);
-    if (found != mPickIDs.end())
-        return found->second;
     Entry entry;
     entry.pickId = pickId;
     entry.isPick = true;
-    const std::uint32_t id = addEntry(entry);
-    if (id != NONE)
-        mPickIDs[pickId] = id;
-    return id;
+    return registerEntry(mPickIDs, pickId, entry);
 }
 
 std::uint32_t ColourIDHitTest::setCurrentColourID(std::uint32_t id)

@@ -106,6 +106,8 @@ private:
     class RenderGuard;
 
     std::uint32_t addEntry(const Entry& entry);
+    template <class Key>
+    std::uint32_t registerEntry(std::map<Key, std::uint32_t>& ids, const Key& key, const Entry& entry);
     Pass* scratchPassFor(const Pass* pass);
     void readPixels(std::vector<std::uint32_t>& pixels, std::uint32_t& width, std::uint32_t& height);
     const Entry* entryOfPixel(std::uint32_t pixel) const;
