@@ -26,6 +26,7 @@ PACKAGES=(
   libssl-dev
   libsdl2-dev libopenal-dev
   libgcc-12-dev
+  libxfixes-dev
 )
 
 missing=()

@@ -6,10 +6,12 @@
 #include "engine/display/facade/DisplayLayer.h"
 #include "engine/display/renderer/Renderer.h"
 #include "engine/display/wrapper/IModelViewWrapper.h"
+#include "engine/render/hittest/ColourIDHitTest.h"
 
 #include <OgreCamera.h>
 #include <OgreRenderWindow.h>
 #include <OgreSceneNode.h>
+#include <OgreViewport.h>
 
 #include <cmath>
 
@@ -106,12 +108,106 @@ Vector2 CameraWrapper::getViewAngles()
     return Vector2(-std::atan2(d.z, d.x), std::acos(-d.y / length) - Math::HALF_PI);
 }
 
-IModelViewWrapper* CameraWrapper::pickModelView(int, int, TOgreName*, std::uint32_t)
+namespace
 {
-    return nullptr;
+// The window's first viewport and the colour-id picker, when both exist.
+struct PickTarget
+{
+    ColourIDHitTest* hitTest = nullptr;
+    Viewport* viewport = nullptr;
+    float width = 0.0f;
+    float height = 0.0f;
+};
+
+PickTarget pickTarget()
+{
+    PickTarget target;
+    Renderer* renderer = Renderer::getSingletonPtr();
+    RenderWindow* window = renderer ? renderer->getRenderWindow() : nullptr;
+    target.hitTest = ColourIDHitTest::getSingletonPtr();
+    if (!window || !target.hitTest || window->getNumViewports() == 0 || window->getWidth() == 0 ||
+        window->getHeight() == 0)
+        return PickTarget();
+    target.viewport = window->getViewport(0);
+    target.width = float(window->getWidth());
+    target.height = float(window->getHeight());
+    return target;
 }
 
-void CameraWrapper::pickModelViews(int, int, int, int, std::vector<ModelViewPickResult>*, std::uint32_t) {}
+// Puts the caller's query mask in for one query.
+class QueryMaskScope
+{
+public:
+    QueryMaskScope(ColourIDHitTest& hitTest, std::uint32_t mask) : mHitTest(hitTest), mOld(hitTest.getQueryMask())
+    {
+        hitTest.setQueryMask(mask);
+    }
+    ~QueryMaskScope() { mHitTest.setQueryMask(mOld); }
+
+private:
+    ColourIDHitTest& mHitTest;
+    std::uint32_t mOld;
+};
+
+// A model view's wrapper; null for other objects and for views holding another type.
+IModelViewWrapper* wrapperOf(OgreObject* object)
+{
+    auto* view = dynamic_cast<IModelView*>(object);
+    if (!view)
+        return nullptr;
+    IModelViewWrapper* const* wrapper = any_cast<IModelViewWrapper*>(&view->getUserAny());
+    return wrapper ? *wrapper : nullptr;
+}
+} // namespace
+
+IModelViewWrapper* CameraWrapper::pickModelView(int x, int y, TOgreName*, std::uint32_t queryMask)
+{
+    PickTarget target = pickTarget();
+    if (!target.viewport)
+        return nullptr;
+    OgreObject* object = nullptr;
+    try
+    {
+        QueryMaskScope mask(*target.hitTest, queryMask);
+        object = target.hitTest->hitTestPoint(target.viewport, float(x) / target.width, float(y) / target.height);
+    }
+    catch (const Exception& e)
+    {
+        engineLog(ENGINE_LOG_ERROR, "CameraWrapper::pickModelView: " + e.getDescription());
+        return nullptr;
+    }
+    // Selectors of composed scene objects join when their class exists.
+    return wrapperOf(object);
+}
+
+void CameraWrapper::pickModelViews(int left, int top, int right, int bottom, std::vector<ModelViewPickResult>* out,
+                                   std::uint32_t queryMask)
+{
+    PickTarget target = pickTarget();
+    if (!target.viewport || !out)
+        return;
+    std::vector<OgreObject*> objects;
+    try
+    {
+        QueryMaskScope mask(*target.hitTest, queryMask);
+        target.hitTest->useSmallRectTexture();
+        objects = target.hitTest->hitTestRect(
+            target.viewport, ColourIDHitTest::Rect{float(left) / target.width, float(top) / target.height,
+                                                   float(right) / target.width, float(bottom) / target.height});
+    }
+    catch (const Exception& e)
+    {
+        engineLog(ENGINE_LOG_ERROR, "CameraWrapper::pickModelViews: " + e.getDescription());
+        return;
+    }
+    for (OgreObject* object : objects)
+        if (dynamic_cast<IModelView*>(object))
+        {
+            ModelViewPickResult result;
+            result.wrapper = wrapperOf(object);
+            out->push_back(result);
+        }
+}
 
 bool CameraWrapper::pickWorldPoint(int x, int y, Vector4* out, float maxDistance)
 {

@@ -1,6 +1,7 @@
 #include "engine/display/modelview/ModelViewInstanceController.h"
 
 #include "engine/animation/helper/EntityHelper.h"
+#include "engine/render/hittest/HitTestOwner.h"
 #include "engine/sceneobjects/EEntityObject.h"
 #include "engine/core/exception/EngineException.h"
 #include "engine/core/log/EngineLog.h"
@@ -219,6 +220,7 @@ void ModelViewInstanceController::createPlaceholder()
         mPlaceholder->getSubEntity(i)->setMaterialName("SubSelector");
     mPlaceholder->getUserObjectBindings().setUserAny(Any(mModelView));
     mPlaceholder->setQueryFlags(kPlaceholderFlags);
+    HitTestOwner::set(*mPlaceholder, mModelView);
     mPlaceholderNode->attachObject(mPlaceholder);
     mPlaceholderNode->setPosition(Vector3(0, 1, 0));
     mPlaceholderNode->setScale(Vector3(0.01f, 0.02f, 0.01f));
@@ -262,6 +264,9 @@ void ModelViewInstanceController::applyLoadedModel()
 {
     destroyPlaceholder();
     Entity* entity = mInstance->getEntity();
+    // Picks name the view unless the scene-object layer gave the entity its selector.
+    if (!HitTestOwner::has(*entity))
+        HitTestOwner::set(*entity, mModelView);
     SceneNode* node = mModelView->getSceneNode();
     if (node)
     {

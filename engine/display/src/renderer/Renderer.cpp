@@ -1,4 +1,5 @@
 #include "engine/display/renderer/Renderer.h"
+#include "engine/render/cursor/CursorManager.h"
 #include "engine/canvas/font/IFontSystem.h"
 
 #include "engine/core/archive/BaseResourceGroupManager.h"
@@ -719,15 +720,16 @@ void Renderer::showFPS(bool show)
     }
 }
 
-bool Renderer::showCursor(bool)
+bool Renderer::showCursor(bool show)
 {
-    logLine(ENGINE_LOG_NORMAL, "Renderer::showCursor: the cursor manager is not in yet");
+    if (CursorManager* cursors = CursorManager::getSingletonPtr())
+        cursors->setCursorVisible(show);
     return true;
 }
 
 void Renderer::setCursorPosition(int, int)
 {
-    logLine(ENGINE_LOG_NORMAL, "Renderer::setCursorPosition: the cursor manager is not in yet");
+    // The window system owns the pointer's position; the game's cursor follows it.
 }
 
 bool Renderer::setCursor(int hotX, int hotY, const CursorImage& image)
@@ -737,25 +739,50 @@ bool Renderer::setCursor(int hotX, int hotY, const CursorImage& image)
     return true;
 }
 
-bool Renderer::setCursorHotSpot(int, int)
+bool Renderer::setCursorHotSpot(int x, int y)
 {
-    logLine(ENGINE_LOG_NORMAL, "Renderer::setCursorHotSpot: the cursor manager is not in yet");
+    if (CursorManager* cursors = CursorManager::getSingletonPtr())
+        cursors->setHotSpot(x, y);
     return true;
 }
 
-void Renderer::setCursorImage(const CursorImage&)
+void Renderer::setCursorImage(const CursorImage& image)
 {
-    logLine(ENGINE_LOG_NORMAL, "Renderer::setCursorImage: the cursor manager is not in yet");
+    if (CursorManager* cursors = CursorManager::getSingletonPtr())
+        cursors->setCursor(image.textureName.toString(), std::uint32_t(image.left), std::uint32_t(image.top),
+                           std::uint32_t(image.left + image.width), std::uint32_t(image.top + image.height));
 }
 
-void Renderer::setAnimatedCursor(const CursorImage*, unsigned, float)
+void Renderer::setAnimatedCursor(const CursorImage* frames, unsigned count, float interval)
 {
-    logLine(ENGINE_LOG_NORMAL, "Renderer::setAnimatedCursor: the cursor manager is not in yet");
+    CursorManager* cursors = CursorManager::getSingletonPtr();
+    if (!cursors || (!frames && count))
+        return;
+    std::vector<std::string> names;
+    std::vector<Box> boxes;
+    for (unsigned i = 0; i < count; ++i)
+    {
+        names.push_back(frames[i].textureName.toString());
+        boxes.emplace_back(std::uint32_t(frames[i].left), std::uint32_t(frames[i].top),
+                           std::uint32_t(frames[i].left + frames[i].width),
+                           std::uint32_t(frames[i].top + frames[i].height));
+    }
+    cursors->setCursorFrames(names, boxes, interval * float(count));
 }
 
-void Renderer::setAnimatedCursorFiles(const CursorImage&, unsigned, float)
+void Renderer::setAnimatedCursorFiles(const CursorImage& first, unsigned count, float interval)
 {
-    logLine(ENGINE_LOG_NORMAL, "Renderer::setAnimatedCursorFiles: the cursor manager is not in yet");
+    if (CursorManager* cursors = CursorManager::getSingletonPtr())
+        cursors->setCursorSequence(first.textureName.toString(), count, interval * float(count),
+                                   std::uint32_t(first.left), std::uint32_t(first.top),
+                                   std::uint32_t(first.left + first.width), std::uint32_t(first.top + first.height));
+}
+
+void Renderer::applySystemCursor()
+{
+    if (CursorManager* cursors = CursorManager::getSingletonPtr())
+        if (!cursors->isHardwareCursorInUse())
+            cursors->applySystemCursor();
 }
 
 void Renderer::setWireframe(int)

@@ -4,6 +4,7 @@
 #include "KorvTestPath.h"
 
 #include "engine/animation/entity/AnimEntity.h"
+#include "engine/display/camera/ICameraWrapper.h"
 #include "engine/display/facade/DisplayLayer.h"
 #include "engine/display/modelview/IModelView.h"
 #include "engine/display/modelview/ModelViewInstanceController.h"
@@ -290,3 +291,45 @@ TEST_F(SampleModelsGlTest, LayersDecideWhichPartsAreComposed)
         holder.reset();
     }
 }
+
+namespace
+{
+// The window pixel a world point is drawn at.
+std::pair<int, int> screenPoint(Ogre::Camera* camera, const Ogre::Vector3& point, int width, int height)
+{
+    const Ogre::Vector3 ndc = camera->getProjectionMatrix() * (camera->getViewMatrix() * point);
+    return {int((ndc.x * 0.5f + 0.5f) * float(width)), int((0.5f - ndc.y * 0.5f) * float(height))};
+}
+
+TEST_F(SampleModelsGlTest, PicksNameTheCharacterUnderThePointAndEveryOneInTheRectangle)
+{
+    Ogre::IModelViewWrapper* npc = loaded("npc", "SampleNpc.eqs");
+    Ogre::IModelViewWrapper* monster = loaded("monster", "SampleMonster.eqs");
+    ASSERT_TRUE(npc && monster);
+    npc->setPosition(Ogre::Vector3(-80, 0, 0));
+    monster->setPosition(Ogre::Vector3(80, 0, 0));
+    lookAt(Ogre::Vector3(0, 90, 450), Ogre::Vector3(0, 60, 0));
+    m_layer->getRenderer()->renderOneFrame();
+
+    Ogre::ICameraWrapper* cameras = m_layer->getCameraWrapper();
+    Ogre::Camera* camera = m_layer->getCamera();
+    const auto onNpc = screenPoint(camera, Ogre::Vector3(-80, 60, 0), 320, 240);
+    const auto onMonster = screenPoint(camera, Ogre::Vector3(80, 30, 0), 320, 240);
+    const auto between = screenPoint(camera, Ogre::Vector3(0, 60, 0), 320, 240);
+    EXPECT_EQ(cameras->pickModelView(onNpc.first, onNpc.second, nullptr, 0xFFFFFFFFu), npc);
+    EXPECT_EQ(cameras->pickModelView(onMonster.first, onMonster.second, nullptr, 0xFFFFFFFFu), monster);
+    EXPECT_EQ(cameras->pickModelView(between.first, between.second, nullptr, 0xFFFFFFFFu), nullptr);
+    // A mask that lets nothing through picks nothing.
+    EXPECT_EQ(cameras->pickModelView(onNpc.first, onNpc.second, nullptr, 0), nullptr);
+
+    std::vector<Ogre::ModelViewPickResult> all;
+    cameras->pickModelViews(0, 0, 320, 240, &all, 0xFFFFFFFFu);
+    std::vector<Ogre::IModelViewWrapper*> wrappers;
+    for (const Ogre::ModelViewPickResult& result : all)
+        wrappers.push_back(result.wrapper);
+    std::sort(wrappers.begin(), wrappers.end());
+    std::vector<Ogre::IModelViewWrapper*> expected{npc, monster};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(wrappers, expected);
+}
+} // namespace

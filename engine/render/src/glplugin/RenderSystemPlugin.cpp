@@ -6,12 +6,17 @@
 #include "engine/render/ddsgl/GLDDSLinkTextureFill.h"
 #include "engine/render/ddslink/DDSLinkScriptLoader.h"
 #include "engine/render/ddslink/DDSLinkTextureLoader.h"
+#include "engine/render/devicereport/DeviceReport.h"
+#include "engine/render/devicereport/LinuxDiagProvider.h"
 #include "engine/render/glplugin/HighLevelGpuProgramObjectFactory.h"
+#include "engine/render/hittest/ColourIDHitTest.h"
 #include "engine/render/material/MaterialManagerSettings.h"
 #include "engine/render/resource/ResourceManagerHelper.h"
 #include "engine/render/workqueue/DefaultWorkQueueBase.h"
 
 #include <OgreMaterialManager.h>
+#include <OgreRenderSystem.h>
+#include <OgreRenderSystemCapabilities.h>
 #include <OgreRoot.h>
 #include <OgreTextureManager.h>
 
@@ -61,6 +66,8 @@ void RenderSystemPlugin::initialise()
     if (!textures)
         return;
     MaterialManagerSettings::apply(MaterialManager::getSingleton());
+    startHitTest();
+    writeDeviceReport();
     if (!mDDSLoader || mDDSLinks)
         return;
     ResourceManagerHelper* helper = ResourceManagerHelper::find(textures);
@@ -89,12 +96,38 @@ void RenderSystemPlugin::releaseDDSLoader()
 
 void RenderSystemPlugin::shutdown()
 {
+    mHitTest.reset();
     releaseDDSLoader();
+}
+
+void RenderSystemPlugin::writeDeviceReport()
+{
+    // GL names its device only once the first window made its context. The report is a
+    // courtesy: a missing "log" folder leaves it unwritten.
+    RenderSystem* system = Ogre::Root::getSingleton().getRenderSystem();
+    const RenderSystemCapabilities* caps = system ? system->getCapabilities() : nullptr;
+    const String renderer = caps ? caps->getDeviceName() : String();
+    DeviceReport::writeDxDiagReport(DeviceReport::REPORT_PATH, LinuxDiagProvider().read(renderer));
+}
+
+void RenderSystemPlugin::startHitTest()
+{
+    if (mHitTest || ColourIDHitTest::getSingletonPtr())
+        return;
+    try
+    {
+        mHitTest.reset(new ColourIDHitTest);
+    }
+    catch (const Exception& e)
+    {
+        engineLog(ENGINE_LOG_ERROR, "RenderSystemPlugin: no colour-id hit test: " + e.getDescription());
+    }
 }
 
 void RenderSystemPlugin::uninstall()
 {
     // Without a window OGRE never shut the plug-ins down; nothing of GL was made then.
+    mHitTest.reset();
     releaseDDSLoader();
     if (mProgramFactory)
     {

@@ -1,6 +1,9 @@
 #include "engine/render/particle/BillboardParticleRendererAdapter.h"
 
+#include "engine/render/particle/BillboardSetAdapter.h"
 #include "engine/render/reflect/RenderPropertySetBuilder.h"
+
+#include <OgreBillboardParticleRenderer.h>
 
 namespace Ogre
 {
@@ -12,8 +15,12 @@ void BillboardParticleRendererAdapter::createPropertySet()
 {
     using A = BillboardParticleRendererAdapter;
     RenderPropertySetBuilder<A> b("BillboardParticleRenderer", "ParticleSystemRenderer");
-    // The billboard set's reflection comes with the particle systems; until then none.
-    b.reference("BillboardSet", "BillboardSet", [](A&) -> OgreObject* { return nullptr; }, Property::PF_TRANSIENT);
+    b.reference("BillboardSet", "BillboardSet",
+                [](A& a) -> OgreObject* {
+                    auto* renderer = dynamic_cast<Ogre::BillboardParticleRenderer*>(&a.get());
+                    return renderer ? BillboardSetAdapter::of(renderer->getBillboardSet()) : nullptr;
+                },
+                Property::PF_TRANSIENT);
     b.registerSet();
 }
 } // namespace Ext

@@ -5,8 +5,10 @@
 #include "engine/render/glplugin/HighLevelGpuProgramObjectFactory.h"
 #include "engine/render/gpu/GpuProgramAdapter.h"
 #include "engine/render/root/MovableObjectFactory.h"
+#include "engine/render/particle/BillboardSetAdapter.h"
 #include "engine/render/scene/EntityAdapter.h"
 
+#include <OgreBillboardSet.h>
 #include <OgreEntity.h>
 #include <OgreRoot.h>
 #include <OgreSceneManager.h>
@@ -52,6 +54,21 @@ OgreObject* makeEntity(const TOgreName& name, StreamSerialiser* head)
     }
 }
 
+// A billboard set needs nothing beyond its name; the engine's factory makes it.
+OgreObject* makeBillboardSet(const TOgreName& name, StreamSerialiser*)
+{
+    Ogre::SceneManager* scene = RenderObjectMakers::sceneManagerFor("BillboardSet", name);
+    if (!scene)
+        return nullptr;
+    if (!name.isNone() && scene->hasBillboardSet(name.toString()))
+    {
+        engineLog(ENGINE_LOG_ERROR, std::string("BillboardSet: cannot create [") + name.c_str() + "]: the name is taken");
+        return nullptr;
+    }
+    Ogre::BillboardSet* set = name.isNone() ? scene->createBillboardSet() : scene->createBillboardSet(name.toString());
+    return BillboardSetAdapter::of(set);
+}
+
 OgreObject* makeProgram(const HighLevelGpuProgramPtr& program)
 {
     return GpuProgramAdapter::of(program.get());
@@ -61,12 +78,14 @@ OgreObject* makeProgram(const HighLevelGpuProgramPtr& program)
 void RenderObjectMakers::install()
 {
     MovableObjectFactory::setAdapterMaker("Entity", makeEntity);
+    MovableObjectFactory::setAdapterMaker("BillboardSet", makeBillboardSet);
     HighLevelGpuProgramObjectFactory::setAdapterMaker(makeProgram);
 }
 
 void RenderObjectMakers::uninstall()
 {
     MovableObjectFactory::setAdapterMaker("Entity", nullptr);
+    MovableObjectFactory::setAdapterMaker("BillboardSet", nullptr);
     HighLevelGpuProgramObjectFactory::setAdapterMaker(nullptr);
 }
 

@@ -32,6 +32,8 @@
 #include "engine/render/scene/ViewportAdapter.h"
 #include "engine/render/gpu/HighLevelGpuProgramAdapter.h"
 #include "engine/render/particle/BillboardParticleRendererAdapter.h"
+#include "engine/render/particle/BillboardSetAdapter.h"
+#include "engine/render/particle/ParticleSystemAdapter.h"
 #include "engine/render/particle/ParticleAffectorAdapter.h"
 #include "engine/render/scene/EntityAdapter.h"
 #include "engine/render/scene/SubEntityAdapter.h"
@@ -89,6 +91,8 @@ void RenderReflection::createPropertySets()
     ParticleAffectorAdapter::createPropertySet();
     ParticleSystemRendererAdapter::createPropertySet();
     BillboardParticleRendererAdapter::createPropertySet();
+    BillboardSetAdapter::createPropertySet();
+    ParticleSystemAdapter::createPropertySet();
     TextureEffect::createPropertySet();
     UVEffect::createPropertySet();
     UVScrollEffect::createPropertySet();
@@ -107,7 +111,7 @@ void RenderReflection::removePropertySets()
     if (!system)
         return;
     static const char* const sets[] = {
-        "BillboardParticleRenderer", "ParticleSystemRenderer", "ParticleAffector", "AnimationStateSet",
+        "ParticleSystem", "BillboardSet", "BillboardParticleRenderer", "ParticleSystemRenderer", "ParticleAffector", "AnimationStateSet",
         "AnimationState", "Animation", "Bone", "SkeletonInstance", "Skeleton", "SubEntity", "Entity",
         "HighLevelGpuProgram", "ProjectiveTextureEffect", "EnviromentMapEffect", "TextureUVAnimationEffect", "TransformEffect",
         "RotateEffect", "VScrollEffect", "UScrollEffect", "UVScrollEffect", "UVEffect", "TextureEffect", "Mesh",

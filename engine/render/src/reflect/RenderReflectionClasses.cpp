@@ -26,6 +26,8 @@
 #include "engine/render/scene/ViewportAdapter.h"
 #include "engine/render/gpu/HighLevelGpuProgramAdapter.h"
 #include "engine/render/particle/BillboardParticleRendererAdapter.h"
+#include "engine/render/particle/BillboardSetAdapter.h"
+#include "engine/render/particle/ParticleSystemAdapter.h"
 #include "engine/render/particle/ParticleAffectorAdapter.h"
 #include "engine/render/scene/EntityAdapter.h"
 #include "engine/render/scene/SubEntityAdapter.h"
@@ -52,6 +54,8 @@
 #include <OgreBone.h>
 #include <OgreEntity.h>
 #include <OgreHighLevelGpuProgram.h>
+#include <OgreBillboardSet.h>
+#include <OgreParticleSystem.h>
 #include <OgreParticleAffector.h>
 #include <OgreParticleSystemRenderer.h>
 #include <OgreSkeletonInstance.h>
@@ -85,6 +89,8 @@ OGRE_DEFINE_CLASS_RECORD(Ext::AnimationStateSetAdapter);
 OGRE_DEFINE_CLASS_RECORD(Ext::ParticleAffectorAdapter);
 OGRE_DEFINE_CLASS_RECORD(Ext::ParticleSystemRendererAdapter);
 OGRE_DEFINE_CLASS_RECORD(Ext::BillboardParticleRendererAdapter);
+OGRE_DEFINE_CLASS_RECORD(Ext::BillboardSetAdapter);
+OGRE_DEFINE_CLASS_RECORD(Ext::ParticleSystemAdapter);
 OGRE_DEFINE_CLASS_RECORD(Ext::HighLevelGpuProgramAdapter);
 OGRE_DEFINE_CLASS_RECORD(TextureEffect);
 OGRE_DEFINE_CLASS_RECORD(UVEffect);
@@ -130,6 +136,8 @@ const ClassRegistration s_reflectionClasses[] = {
     {&Ext::BillboardParticleRendererAdapter::msClassInfo, "BillboardParticleRenderer",
      &Ext::ParticleSystemRendererAdapter::msClassInfo},
     {&Ext::HighLevelGpuProgramAdapter::msClassInfo, "HighLevelGpuProgram", &Ext::GpuProgramAdapter::msClassInfo},
+    {&Ext::BillboardSetAdapter::msClassInfo, "BillboardSet", &Ext::MovableObjectAdapter::msClassInfo},
+    {&Ext::ParticleSystemAdapter::msClassInfo, "ParticleSystem", &Ext::MovableObjectAdapter::msClassInfo},
     {&TextureEffect::msClassInfo, "TextureEffect", &OgreObject::msClassInfo},
     {&UVEffect::msClassInfo, "UVEffect", &TextureEffect::msClassInfo},
     {&TransformEffect::msClassInfo, "TransformEffect", &TextureEffect::msClassInfo},
@@ -171,6 +179,8 @@ bool registerAll()
     ExternalClassInfo::bind(typeid(ParticleAffector), &Ext::ParticleAffectorAdapter::msClassInfo);
     ExternalClassInfo::bind(typeid(ParticleSystemRenderer), &Ext::ParticleSystemRendererAdapter::msClassInfo);
     ExternalClassInfo::bind(typeid(HighLevelGpuProgram), &Ext::HighLevelGpuProgramAdapter::msClassInfo);
+    ExternalClassInfo::bind(typeid(BillboardSet), &Ext::BillboardSetAdapter::msClassInfo);
+    ExternalClassInfo::bind(typeid(ParticleSystem), &Ext::ParticleSystemAdapter::msClassInfo);
     return true;
 }
 

@@ -3,11 +3,14 @@
 #include "engine/render/root/RootTable.h"
 
 #include "engine/core/object/TObjectFactory.h"
+#include "engine/render/cursor/CursorManager.h"
 #include "engine/render/ddslink/DDSLinkFile.h"
 #include "engine/render/gpu/GpuProgramParametersFactory.h"
 #include "engine/render/material/MatBinScriptLoader.h"
 #include "engine/render/material/MaterialManagerSettings.h"
 #include "engine/render/mesh/MeshLoading.h"
+#include "engine/render/particle/BillboardParticleRenderer.h"
+#include "engine/render/particle/BillboardSetFactory.h"
 #include "engine/render/reflect/AdapterTable.h"
 #include "engine/render/reflect/RenderObjectMakers.h"
 #include "engine/render/reflect/RenderReflection.h"
@@ -210,6 +213,46 @@ void stopMeshLoading(Root&)
     MeshLoading::uninstall();
 }
 
+std::unique_ptr<CursorFrameUpdater> s_cursorUpdater;
+
+void startCursorManager(Root& root)
+{
+    auto* cursors = new CursorManager;
+    s_cursorUpdater.reset(new CursorFrameUpdater(*cursors));
+    root.addFrameListener(s_cursorUpdater.get());
+}
+
+void stopCursorManager(Root& root)
+{
+    if (s_cursorUpdater)
+        root.removeFrameListener(s_cursorUpdater.get());
+    s_cursorUpdater.reset();
+    delete CursorManager::getSingletonPtr();
+}
+
+std::unique_ptr<BillboardParticleRendererFactory> s_billboardRenderers;
+
+std::unique_ptr<BillboardSetFactory> s_billboardSets;
+
+// Billboard sets, standalone or drawn for particles, are the engine's (render offset).
+void startBillboardParticleRenderer(Root&)
+{
+    s_billboardRenderers.reset(new BillboardParticleRendererFactory);
+    s_billboardRenderers->install();
+    s_billboardSets.reset(new BillboardSetFactory);
+    s_billboardSets->install();
+}
+
+void stopBillboardParticleRenderer(Root&)
+{
+    if (s_billboardSets)
+        s_billboardSets->uninstall();
+    s_billboardSets.reset();
+    if (s_billboardRenderers)
+        s_billboardRenderers->uninstall();
+    s_billboardRenderers.reset();
+}
+
 // Rows join as their classes are built; the root runs them in this order.
 const RootTableRow s_rows[] = {
     {RootTableRow::MANAGER, "SceneManagerFactory", nullptr, startSceneManagerFactory, stopSceneManagerFactory},
@@ -233,6 +276,9 @@ const RootTableRow s_rows[] = {
     {RootTableRow::OBJECT_FACTORY, "ResourceLoaderObject", createResourceLoaderObjectFactory, nullptr, nullptr},
     {RootTableRow::OBJECT_FACTORY, "Bone", createBoneFactory, nullptr, nullptr},
     {RootTableRow::OBJECT_FACTORY, "DDSLinkFile", createDDSLinkFileFactory, nullptr, nullptr},
+    {RootTableRow::MANAGER, "CursorManager", nullptr, startCursorManager, stopCursorManager},
+    {RootTableRow::MANAGER, "BillboardParticleRenderer", nullptr, startBillboardParticleRenderer,
+     stopBillboardParticleRenderer},
 };
 } // namespace
 

@@ -3,12 +3,16 @@
 #include "engine/core/proptype/BoolProperty.h"
 #include "engine/core/proptype/NameProperty.h"
 #include "engine/core/proptype/RealProperty.h"
+#include "engine/render/particle/BillboardSetAdapter.h"
+#include "engine/render/particle/ParticleSystemAdapter.h"
 #include "engine/render/reflect/AdapterTable.h"
 #include "engine/render/reflect/RenderPropertySetBuilder.h"
 #include "engine/render/scene/CameraAdapter.h"
 #include "engine/render/scene/FrustumAdapter.h"
 #include "engine/render/scene/NodeAdapter.h"
 
+#include <OgreBillboardSet.h>
+#include <OgreParticleSystem.h>
 #include <OgreCamera.h>
 #include <OgreFrustum.h>
 #include <OgreMovableObject.h>
@@ -32,6 +36,10 @@ MovableObjectAdapter* MovableObjectAdapter::of(MovableObject* object)
         AdapterTable::drop(object);
     if (isFrustum)
         return FrustumAdapter::of(static_cast<Frustum*>(object));
+    if (auto* set = dynamic_cast<BillboardSet*>(object))
+        return BillboardSetAdapter::of(set);
+    if (auto* system = dynamic_cast<ParticleSystem*>(object))
+        return ParticleSystemAdapter::of(system);
     return static_cast<MovableObjectAdapter*>(
         AdapterTable::obtain(object, nullptr, [object] { return new MovableObjectAdapter(object); }));
 }

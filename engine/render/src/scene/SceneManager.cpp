@@ -1,6 +1,8 @@
 #include "engine/render/scene/SceneManager.h"
 
 #include "engine/core/log/EngineLog.h"
+#include "engine/render/hittest/ColourIDHitTest.h"
+#include "engine/render/hittest/ColourIdStamp.h"
 #include "engine/render/reflect/AdapterTable.h"
 #include "engine/render/scene/SceneNode.h"
 
@@ -73,6 +75,10 @@ void SceneManager::findVisible(Ogre::SceneNode* node, Camera* camera, RenderQueu
     // OGRE's SceneNode::_findVisibleObjects is not virtual: the walk is the manager's.
     if (!node || node->getCreator() != this || !camera->isVisible(node->_getWorldAABB()))
         return;
+    // While a hit-test image is drawn, what an object queues carries its owner's id.
+    ColourIDHitTest* hitTest = ColourIDHitTest::getSingletonPtr();
+    if (hitTest && !hitTest->isRendering())
+        hitTest = nullptr;
     for (MovableObject* object : node->getAttachedObjects())
     {
         if (mQueueListener && !mQueueListener->objectAboutToBeQueued(object))
@@ -80,8 +86,12 @@ void SceneManager::findVisible(Ogre::SceneNode* node, Camera* camera, RenderQueu
             object->_notifyCurrentCamera(camera);
             continue;
         }
+        if (hitTest)
+            hitTest->setCurrentColourID(hitTest->colourIDOf(*object));
         queue->processVisibleObject(object, camera, onlyShadowCasters, bounds);
     }
+    if (hitTest)
+        hitTest->setCurrentColourID(ColourIdStamp::NONE);
     for (Node* child : node->getChildren())
         findVisible(static_cast<Ogre::SceneNode*>(child), camera, queue, bounds, onlyShadowCasters);
 }

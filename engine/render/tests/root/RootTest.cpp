@@ -18,7 +18,10 @@
 #include "engine/render/root/DrawUPSetting.h"
 #include "engine/render/root/MovableObjectFactory.h"
 #include "engine/render/root/Plugin.h"
+#include "engine/render/particle/BillboardSet.h"
+#include "engine/render/particle/BillboardSetAdapter.h"
 #include "engine/render/root/Root.h"
+#include "engine/render/scene/SceneManager.h"
 #include "engine/render/root/RootTable.h"
 #include "engine/render/scene/SceneManager.h"
 #include "engine/render/staticgeom/StaticGeometry.h"
@@ -361,5 +364,20 @@ TEST_F(RootTest, RootStartsTheEngineSceneManagersAndBinaryMaterialsAgainAndAgain
         EXPECT_FALSE(Ogre::OgreObject::hasFactory(unitClass));
     }
     base.shutdown();
+}
+TEST_F(RootTest, BillboardSetsAreMadeByClassNameAsTheEnginesSets)
+{
+    Root root("", "ogre.cfg", "ogre.log");
+    Ogre::SceneManager* scene = root.createSceneManager(Ogre::Ext::SceneManager::TYPE_NAME);
+    // A billboard set takes the default material, which OGRE makes with its first window.
+    Ogre::MaterialManager::getSingleton().initialise();
+    Ogre::OgreObject* made = Ogre::OgreObject::createObject(Ogre::TOgreName("BillboardSet"), Ogre::TOgreName("halo"));
+    auto* adapter = Ogre::Ext::BillboardSetAdapter::castFrom(made);
+    ASSERT_NE(adapter, nullptr);
+    ASSERT_TRUE(scene->hasBillboardSet("halo"));
+    EXPECT_EQ(&adapter->getSet(), scene->getBillboardSet("halo"));
+    EXPECT_NE(dynamic_cast<Ogre::Ext::BillboardSet*>(scene->getBillboardSet("halo")), nullptr);
+    // The name is taken now.
+    EXPECT_EQ(Ogre::OgreObject::createObject(Ogre::TOgreName("BillboardSet"), Ogre::TOgreName("halo")), nullptr);
 }
 } // namespace

@@ -20,8 +20,9 @@ public:
     // Registers the pick id on first use: the k-th id gets 2k.
     virtual std::uint32_t getHitTestColourID(std::int32_t pickId) = 0;
 
-    // The registered instance; null while no hit test exists.
-    static IColourIDHitTestState* getSingletonPtr() { return msInstance; }
+    // The registered instance, else the render core's hit test when one exists; null
+    // while no hit test exists.
+    static IColourIDHitTestState* getSingletonPtr();
     static void setSingleton(IColourIDHitTestState* instance) { msInstance = instance; }
     // True only while a registered hit test is drawing.
     static bool isModeActive() { return msInstance && msInstance->isRendering(); }

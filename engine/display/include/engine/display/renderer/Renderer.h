@@ -67,7 +67,7 @@ public:
     bool getRenderInfo(RenderInfo& info) override;
     void setUserFlag(bool flag) override { mUserFlag = flag; }
     bool getUserFlag() override { return mUserFlag; }
-    void applySystemCursor() override {}
+    void applySystemCursor() override;
     void beginScreenCapture() override;
     ScreenCapture captureScreen(int x, int y, int width, int height, const std::string& imageType) override;
     void endScreenCapture() override;

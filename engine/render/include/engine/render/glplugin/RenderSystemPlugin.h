@@ -5,6 +5,7 @@
 
 namespace Ogre
 {
+class ColourIDHitTest;
 class DDSSurfaceThreadingLoader;
 
 namespace Ext
@@ -47,6 +48,10 @@ public:
 
 private:
     void releaseDDSLoader();
+    // The colour-id picker needs the first window's render targets.
+    void startHitTest();
+    // "log/dxInfor.log", from the machine's devices and GL's renderer name.
+    void writeDeviceReport();
 
     std::unique_ptr<HighLevelGpuProgramObjectFactory> mProgramFactory;
     std::unique_ptr<DDSSurfaceThreadingLoader> mDDSLoader;
@@ -54,6 +59,7 @@ private:
     std::unique_ptr<DDSLinkScriptLoader> mDDSLinks;
     std::unique_ptr<GLDDSLinkTextureFill> mFill;
     bool mGLLoaded = false;
+    std::unique_ptr<ColourIDHitTest> mHitTest;
 };
 } // namespace Ext
 } // namespace Ogre
