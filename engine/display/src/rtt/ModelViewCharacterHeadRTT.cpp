@@ -57,6 +57,7 @@ void ModelViewCharacterHeadRTT::updateCamera()
             {
                 node->setPosition(parent->_getFullTransform() * bone->_getDerivedPosition());
                 node->setOrientation(parent->_getDerivedOrientation() * bone->_getDerivedOrientation());
+                keepModelInView(*entity);
             }
     }
     else

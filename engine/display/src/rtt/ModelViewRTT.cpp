@@ -165,6 +165,16 @@ void ModelViewRTT::setPortraitFieldOfView()
     mCamera->setFOVy(Radian(2 * std::atan(std::tan(Degree(11.955f).valueRadians()) / aspect)));
 }
 
+void ModelViewRTT::keepModelInView(Entity& entity)
+{
+    const AxisAlignedBox& box = entity.getWorldBoundingBox(true);
+    if (!box.isFinite() || !mCamera)
+        return;
+    const Real reach = mCamera->getDerivedPosition().distance(box.getCenter()) + box.getHalfSize().length();
+    if (reach > mCamera->getFarClipDistance())
+        mCamera->setFarClipDistance(reach);
+}
+
 void ModelViewRTT::updateCamera()
 {
     Entity* entity = ownEntity();
@@ -178,6 +188,7 @@ void ModelViewRTT::updateCamera()
         node.setPosition(position + mCameraOffset);
         if (!mCameraDirection.isZeroLength())
             node.setDirection(mCameraDirection, Node::TS_WORLD);
+        keepModelInView(*entity);
         return;
     }
     SkeletonInstance* skeleton = entity->getSkeleton();
@@ -189,6 +200,7 @@ void ModelViewRTT::updateCamera()
         setPortraitFieldOfView();
         node.setPosition(bone->_getDerivedPosition() + position);
         node.setOrientation(bone->_getDerivedOrientation());
+        keepModelInView(*entity);
         return;
     }
     if (mCameraBoneName == "Body_camera")
@@ -204,6 +216,7 @@ void ModelViewRTT::updateCamera()
         const Real angle = Degree(30).valueRadians();
         node.setPosition(target + Vector3(std::cos(angle) * distance, 0, std::sin(angle) * distance));
         node.lookAt(target, Node::TS_WORLD);
+        keepModelInView(*entity);
         return;
     }
     engineLog(ENGINE_LOG_ERROR, "[3D] 模型" + entity->getMesh()->getName() + "不存在" + mCameraBoneName.toString() +

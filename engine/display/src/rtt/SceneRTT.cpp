@@ -4,6 +4,7 @@
 #include "engine/core/log/EngineLog.h"
 #include "engine/display/facade/DisplayLayer.h"
 #include "engine/display/operator/Scene2DOperator.h"
+#include "engine/display/renderer/EngineSceneManager.h"
 #include "engine/display/renderer/Renderer.h"
 #include "engine/display/rtt/SceneRTTListener.h"
 #include "engine/scene2d/navigator/IScene2DNavigator.h"
@@ -160,8 +161,7 @@ void SceneRTT::setScene(const TOgreName& sceneName)
             {
                 releaseRenderTarget();
                 mSavedSceneManager = mSceneManager;
-                mSceneManager = root->createSceneManager(DefaultSceneManagerFactory::FACTORY_TYPE_NAME,
-                                                         mName.toString() + "_sceneMgr");
+                mSceneManager = createEngineSceneManager(*root, mName.toString() + "_sceneMgr");
                 mOwnSceneManager = true;
             }
             if (!createRenderTarget())

@@ -1,6 +1,7 @@
 #include "engine/display/smallmap/SmallMap.h"
 
 #include "engine/core/log/EngineLog.h"
+#include "engine/display/renderer/EngineSceneManager.h"
 #include "engine/render/ddsgl/GLTextureUpload.h"
 #include "engine/canvas/renderer/ICanvasRenderer.h"
 #include "engine/scene2d/coordinate/Coordinate2D.h"
@@ -78,8 +79,7 @@ bool SmallMap::create(const TOgreName& sceneName, const Vector2& centre, const V
     mSize = size;
     try
     {
-        mSceneManager = root->createSceneManager(DefaultSceneManagerFactory::FACTORY_TYPE_NAME,
-                                                 "SmallMapScene" + StringConverter::toString(std::size_t(this)));
+        mSceneManager = createEngineSceneManager(*root, "SmallMapScene" + StringConverter::toString(std::size_t(this)));
         createRenderTarget();
         mScene = scenes->loadScene(sceneName, sceneName);
         // The scene renderer draws every layer; the plain canvas renderer would draw only the

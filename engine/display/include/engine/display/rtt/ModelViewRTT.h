@@ -54,6 +54,8 @@ protected:
     IModelViewInstanceController* ownController() const;
     // Vertical field of view for a horizontal one of 23.91 degrees at the camera's aspect.
     void setPortraitFieldOfView();
+    // Raises the far clip distance when the model would lie beyond it.
+    void keepModelInView(Entity& entity);
 
     IModelViewWrapper* mModelViewWrapper = nullptr;
     IModelViewInstanceController* mSourceController = nullptr;
