@@ -18,7 +18,10 @@ namespace
 std::atomic<int> liveEntityRTTs{0};
 }
 
-int EntityRTT::getLiveCount() { return liveEntityRTTs; }
+int EntityRTT::getLiveCount()
+{
+    return liveEntityRTTs;
+}
 
 EntityRTT::EntityRTT(const TOgreName& name) : RTT(name)
 {
@@ -109,7 +112,10 @@ void EntityRTT::setOrientation(const Quaternion& orientation)
         mEntityNode->setOrientation(orientation);
 }
 
-void EntityRTT::rotate(const Quaternion& rotation) { setOrientation(mOrientation * rotation); }
+void EntityRTT::rotate(const Quaternion& rotation)
+{
+    setOrientation(mOrientation * rotation);
+}
 
 void EntityRTT::updateCamera()
 {
@@ -124,7 +130,8 @@ void EntityRTT::updateCamera()
         centre = box.getCenter();
         half = box.getHalfSize();
     }
-    const Real distance = half.x + std::max(half.y, half.z) / std::tan(mCamera->getFOVy().valueRadians() * 0.5f);
+    const Real distance =
+        half.x + std::max(half.y, half.z) / std::tan(mCamera->getFOVy().valueRadians() * 0.5f);
     if (SceneNode* node = mCamera->getParentSceneNode())
     {
         node->setPosition(centre + Vector3(distance, 0, 0));

@@ -18,7 +18,10 @@ ModelViewCharacterHeadRTT::ModelViewCharacterHeadRTT(const TOgreName& name) : Mo
     setListener(new ModelViewHeadRTTListener(this));
 }
 
-ModelViewCharacterHeadRTT::~ModelViewCharacterHeadRTT() { ModelViewRTT::destroy(); }
+ModelViewCharacterHeadRTT::~ModelViewCharacterHeadRTT()
+{
+    ModelViewRTT::destroy();
+}
 
 void ModelViewCharacterHeadRTT::detach()
 {

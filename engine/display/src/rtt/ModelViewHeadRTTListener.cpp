@@ -35,6 +35,7 @@ void ModelViewHeadRTTListener::postRenderTargetUpdate(const RenderTargetEvent& e
     if (IModelViewWrapper* copy = mHead->getModelViewWrapper())
         copy->setVisible(false);
     if (IRTTWrapper::CaptureCallback* callback = mHead->getCaptureCallback())
-        callback->onCaptured(TOgreName(mHead->getTexture() ? mHead->getTexture()->getName() : std::string()), 0);
+        callback->onCaptured(TOgreName(mHead->getTexture() ? mHead->getTexture()->getName() : std::string()),
+                             0);
 }
 } // namespace Ogre

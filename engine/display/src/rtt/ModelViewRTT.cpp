@@ -27,9 +27,15 @@ IModelViewInstanceController* instanceOf(IModelView* view)
 }
 } // namespace
 
-ModelViewRTT::ModelViewRTT(const TOgreName& name) : EntityRTT(name) { setListener(new ModelViewRTTListener(this)); }
+ModelViewRTT::ModelViewRTT(const TOgreName& name) : EntityRTT(name)
+{
+    setListener(new ModelViewRTTListener(this));
+}
 
-ModelViewRTT::~ModelViewRTT() { ModelViewRTT::destroy(); }
+ModelViewRTT::~ModelViewRTT()
+{
+    ModelViewRTT::destroy();
+}
 
 IModelViewInstanceController* ModelViewRTT::ownController() const
 {
@@ -219,8 +225,8 @@ void ModelViewRTT::updateCamera()
         keepModelInView(*entity);
         return;
     }
-    engineLog(ENGINE_LOG_ERROR, "[3D] 模型" + entity->getMesh()->getName() + "不存在" + mCameraBoneName.toString() +
-                                    "骨点");
+    engineLog(ENGINE_LOG_ERROR,
+              "[3D] 模型" + entity->getMesh()->getName() + "不存在" + mCameraBoneName.toString() + "骨点");
 }
 
 bool ModelViewRTT::onLoaded(IModelViewInstanceController* controller)
@@ -248,7 +254,10 @@ void ModelViewRTT::onModelChanged(IModelViewInstanceController* controller, cons
         mModelViewWrapper->changeModel(TOgreName(resourceName));
 }
 
-void ModelViewRTT::onModelViewDestroy(IModelView*) { detach(); }
+void ModelViewRTT::onModelViewDestroy(IModelView*)
+{
+    detach();
+}
 
 bool ModelViewRTT::onRegisterController(IModelViewController* controller)
 {

@@ -15,8 +15,8 @@ std::uint32_t nextModelTargetNumber()
 }
 } // namespace
 
-ModelViewRTTImpl::ModelViewRTTImpl(std::uint16_t width, std::uint16_t height, SceneManager* sceneManager, int index,
-                                   const ColourValue& background)
+ModelViewRTTImpl::ModelViewRTTImpl(std::uint16_t width, std::uint16_t height, SceneManager* sceneManager,
+                                   int index, const ColourValue& background)
     : mTarget(new ModelViewRTT(TOgreName("ModelViewRTTImpl_" + std::to_string(nextModelTargetNumber())))),
       mWidth(width), mHeight(height), mSceneManager(sceneManager), mIndex(index), mBackground(background)
 {
@@ -26,7 +26,10 @@ ModelViewRTTImpl::ModelViewRTTImpl(std::uint16_t width, std::uint16_t height, Sc
                    RTT::PIXEL_FORMAT_A8R8G8B8, background, 0.1f, 30.0f, Degree(45), aspect);
 }
 
-ModelViewRTTImpl::~ModelViewRTTImpl() { mTarget->destroy(); }
+ModelViewRTTImpl::~ModelViewRTTImpl()
+{
+    mTarget->destroy();
+}
 
 TOgreName ModelViewRTTImpl::getTextureName() const
 {
@@ -72,11 +75,20 @@ Camera* ModelViewRTTImpl::getCamera()
     return mTarget->getCamera();
 }
 
-void ModelViewRTTImpl::addBackground(const TOgreName& textureName) { mTarget->addBackground(textureName); }
+void ModelViewRTTImpl::addBackground(const TOgreName& textureName)
+{
+    mTarget->addBackground(textureName);
+}
 
-void ModelViewRTTImpl::removeBackground(const TOgreName& textureName) { mTarget->removeBackground(textureName); }
+void ModelViewRTTImpl::removeBackground(const TOgreName& textureName)
+{
+    mTarget->removeBackground(textureName);
+}
 
-void ModelViewRTTImpl::removeAllBackgrounds() { mTarget->removeAllBackgrounds(); }
+void ModelViewRTTImpl::removeAllBackgrounds()
+{
+    mTarget->removeAllBackgrounds();
+}
 
 bool ModelViewRTTImpl::show(bool shown, Content kind)
 {
@@ -113,21 +125,48 @@ void ModelViewRTTImpl::rotate(const Vector2& delta)
                             Quaternion(Radian(mRotation.y), Vector3::UNIT_Z));
 }
 
-IModelViewWrapper* ModelViewRTTImpl::getCharacter() const { return mTarget->getModelViewWrapper(); }
+IModelViewWrapper* ModelViewRTTImpl::getCharacter() const
+{
+    return mTarget->getModelViewWrapper();
+}
 
-void ModelViewRTTImpl::setCameraOffset(const Vector3& offset) { mTarget->setCameraOffset(offset); }
+void ModelViewRTTImpl::setCameraOffset(const Vector3& offset)
+{
+    mTarget->setCameraOffset(offset);
+}
 
-const Vector3& ModelViewRTTImpl::getCameraOffset() const { return mTarget->getCameraOffset(); }
+const Vector3& ModelViewRTTImpl::getCameraOffset() const
+{
+    return mTarget->getCameraOffset();
+}
 
-void ModelViewRTTImpl::setCameraDirection(const Vector3& direction) { mTarget->setCameraDirection(direction); }
+void ModelViewRTTImpl::setCameraDirection(const Vector3& direction)
+{
+    mTarget->setCameraDirection(direction);
+}
 
-const Vector3& ModelViewRTTImpl::getCameraDirection() const { return mTarget->getCameraDirection(); }
+const Vector3& ModelViewRTTImpl::getCameraDirection() const
+{
+    return mTarget->getCameraDirection();
+}
 
-void ModelViewRTTImpl::setManualCamera(bool manual) { mTarget->setFixedCamera(manual); }
+void ModelViewRTTImpl::setManualCamera(bool manual)
+{
+    mTarget->setFixedCamera(manual);
+}
 
-bool ModelViewRTTImpl::isManualCamera() const { return mTarget->isFixedCamera(); }
+bool ModelViewRTTImpl::isManualCamera() const
+{
+    return mTarget->isFixedCamera();
+}
 
-void ModelViewRTTImpl::setCameraBoneName(const TOgreName& bone) { mTarget->setCameraBoneName(bone); }
+void ModelViewRTTImpl::setCameraBoneName(const TOgreName& bone)
+{
+    mTarget->setCameraBoneName(bone);
+}
 
-const TOgreName& ModelViewRTTImpl::getCameraBoneName() const { return mTarget->getCameraBoneName(); }
+const TOgreName& ModelViewRTTImpl::getCameraBoneName() const
+{
+    return mTarget->getCameraBoneName();
+}
 } // namespace Ogre

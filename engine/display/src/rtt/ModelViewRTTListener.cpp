@@ -4,7 +4,10 @@
 
 namespace Ogre
 {
-ModelViewRTTListener::ModelViewRTTListener(ModelViewRTT* owner) : EntityRTTListener(owner), mModelViewOwner(owner) {}
+ModelViewRTTListener::ModelViewRTTListener(ModelViewRTT* owner)
+    : EntityRTTListener(owner), mModelViewOwner(owner)
+{
+}
 
 void ModelViewRTTListener::preRenderTargetUpdate(const RenderTargetEvent& event)
 {

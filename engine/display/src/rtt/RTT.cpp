@@ -51,10 +51,14 @@ PixelFormat RTT::toPixelFormat(int pixelFormat)
     }
 }
 
-void RTT::setListener(RTTListener* listener) { mListener.reset(listener); }
+void RTT::setListener(RTTListener* listener)
+{
+    mListener.reset(listener);
+}
 
 void RTT::setup(SceneManager* sceneManager, std::uint32_t width, std::uint32_t height, int pixelFormat,
-                const ColourValue& background, Real nearClip, Real farClip, const Radian& fovY, Real aspectRatio)
+                const ColourValue& background, Real nearClip, Real farClip, const Radian& fovY,
+                Real aspectRatio)
 {
     if (mSetUp && mCreated)
         return;
@@ -113,8 +117,8 @@ bool RTT::createRenderTarget()
                                         std::to_string(largest) + ")");
         return false;
     }
-    mTexture = TextureManager::getSingleton().createManual(mName.toString() + "_RTT", RGN_DEFAULT, TEX_TYPE_2D,
-                                                           mWidth, mHeight, 0, format, TU_RENDERTARGET);
+    mTexture = TextureManager::getSingleton().createManual(
+        mName.toString() + "_RTT", RGN_DEFAULT, TEX_TYPE_2D, mWidth, mHeight, 0, format, TU_RENDERTARGET);
     mRenderTarget = mTexture->getBuffer()->getRenderTarget();
     mRenderTarget->setActive(mAutoUpdate);
     if (mListener)

@@ -22,7 +22,10 @@ std::uint32_t nextBackgroundNumber()
 }
 } // namespace
 
-RTTListener::~RTTListener() { removeAllBackgrounds(); }
+RTTListener::~RTTListener()
+{
+    removeAllBackgrounds();
+}
 
 void RTTListener::preRenderTargetUpdate(const RenderTargetEvent&)
 {

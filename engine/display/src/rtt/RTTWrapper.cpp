@@ -44,7 +44,10 @@ void RTTWrapper::HeadRTT::onCaptured(const TOgreName& textureName, int)
     mOwner->finish(this);
 }
 
-RTTWrapper::~RTTWrapper() { destroyAll(); }
+RTTWrapper::~RTTWrapper()
+{
+    destroyAll();
+}
 
 void RTTWrapper::finish(HeadRTT* head)
 {
@@ -92,7 +95,8 @@ bool RTTWrapper::captureCharacterHead(IModelViewWrapper* character, std::uint16_
     auto* head = new HeadRTT(this);
     head->target = new ModelViewCharacterHeadRTT(TOgreName("C_RTT" + std::to_string(nextHeadNumber())));
     head->target->setup(mSceneManager, RTT::nextPowerOfTwo(width), RTT::nextPowerOfTwo(height),
-                        RTT::PIXEL_FORMAT_R8G8B8A8, ColourValue(0, 0, 0, 0), 0.1f, 100.0f, Degree(23.91f), 1.333f);
+                        RTT::PIXEL_FORMAT_R8G8B8A8, ColourValue(0, 0, 0, 0), 0.1f, 100.0f, Degree(23.91f),
+                        1.333f);
     head->target->setModelPosition(Vector3(0, -1200, 0));
     mPendingHeads.insert(head);
     head->target->resize(width, height);
@@ -111,7 +115,8 @@ ModelViewRTTImpl* RTTWrapper::createModelViewRTT(std::uint16_t width, std::uint1
     return target;
 }
 
-SceneRTTImpl* RTTWrapper::createSceneRTT(std::uint16_t width, std::uint16_t height, const ColourValue& background)
+SceneRTTImpl* RTTWrapper::createSceneRTT(std::uint16_t width, std::uint16_t height,
+                                         const ColourValue& background)
 {
     auto* target = new SceneRTTImpl(width, height, mSceneManager, nextIndex(), background);
     target->setSize(width, height);
@@ -139,7 +144,8 @@ bool RTTWrapper::isSafeImageFileName(const std::string& fileName)
     while (start <= fileName.size())
     {
         const std::string::size_type end = fileName.find_first_of("/\\", start);
-        const std::string part = fileName.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        const std::string part =
+            fileName.substr(start, end == std::string::npos ? std::string::npos : end - start);
         if (part == "..")
             return false;
         if (end == std::string::npos)
@@ -170,8 +176,9 @@ bool RTTWrapper::saveTextureToFile(const std::string& textureName, const TOgreNa
                                         "\" refused: only a relative image file inside the client folder");
         return false;
     }
-    TexturePtr texture = TextureManager::getSingletonPtr() ? TextureManager::getSingleton().getByName(textureName)
-                                                           : TexturePtr();
+    TexturePtr texture = TextureManager::getSingletonPtr()
+                             ? TextureManager::getSingleton().getByName(textureName)
+                             : TexturePtr();
     if (!texture)
     {
         engineLog(ENGINE_LOG_ERROR, "[RTT] saveTextureToFile: no texture " + textureName);

@@ -58,7 +58,10 @@ void place(Camera& camera, const Vector3& position, const Quaternion& orientatio
 }
 } // namespace
 
-int SceneRTT::getLiveCount() { return liveSceneRTTs; }
+int SceneRTT::getLiveCount()
+{
+    return liveSceneRTTs;
+}
 
 SceneRTT::SceneRTT(const TOgreName& name) : RTT(name)
 {
@@ -169,7 +172,7 @@ void SceneRTT::setScene(const TOgreName& sceneName)
             mCreated = true;
             mViewport->setVisibilityMask(mViewport->getVisibilityMask() & ~0x200u);
             const TOgreName resource(mainScene->getResource() ? mainScene->getResource()->getName()
-                                                               : sceneName.toString());
+                                                              : sceneName.toString());
             try
             {
                 mScene2D = scenes->loadScene(resource,
@@ -180,8 +183,8 @@ void SceneRTT::setScene(const TOgreName& sceneName)
             }
             catch (const Exception& error)
             {
-                engineLog(ENGINE_LOG_ERROR, "[RTT] " + mName.toString() + ": cannot show " + sceneName.toString() +
-                                                ": " + error.getDescription());
+                engineLog(ENGINE_LOG_ERROR, "[RTT] " + mName.toString() + ": cannot show " +
+                                                sceneName.toString() + ": " + error.getDescription());
                 mScene2D = nullptr;
                 return;
             }

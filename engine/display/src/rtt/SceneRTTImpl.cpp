@@ -18,15 +18,18 @@ std::uint32_t nextSceneTargetNumber()
 
 SceneRTTImpl::SceneRTTImpl(std::uint16_t width, std::uint16_t height, SceneManager* sceneManager, int index,
                            const ColourValue& background)
-    : mTarget(new SceneRTT(TOgreName("SceneRTTImpl_" + std::to_string(nextSceneTargetNumber())))), mWidth(width),
-      mHeight(height), mSceneManager(sceneManager), mIndex(index), mBackground(background)
+    : mTarget(new SceneRTT(TOgreName("SceneRTTImpl_" + std::to_string(nextSceneTargetNumber())))),
+      mWidth(width), mHeight(height), mSceneManager(sceneManager), mIndex(index), mBackground(background)
 {
     const Real aspect = height ? Real(width) / Real(height) : Real(width);
     mTarget->setup(sceneManager, RTT::nextPowerOfTwo(width), RTT::nextPowerOfTwo(height),
                    RTT::PIXEL_FORMAT_R8G8B8A8, background, 0.1f, 30.0f, Degree(45), aspect);
 }
 
-SceneRTTImpl::~SceneRTTImpl() { mTarget->destroy(); }
+SceneRTTImpl::~SceneRTTImpl()
+{
+    mTarget->destroy();
+}
 
 TOgreName SceneRTTImpl::getTextureName() const
 {
@@ -52,19 +55,40 @@ Viewport* SceneRTTImpl::getViewport()
     return camera ? camera->getViewport() : nullptr;
 }
 
-Camera* SceneRTTImpl::getCamera() { return mTarget->getCamera(); }
+Camera* SceneRTTImpl::getCamera()
+{
+    return mTarget->getCamera();
+}
 
-void SceneRTTImpl::addBackground(const TOgreName& textureName) { mTarget->addBackground(textureName); }
+void SceneRTTImpl::addBackground(const TOgreName& textureName)
+{
+    mTarget->addBackground(textureName);
+}
 
-void SceneRTTImpl::removeBackground(const TOgreName& textureName) { mTarget->removeBackground(textureName); }
+void SceneRTTImpl::removeBackground(const TOgreName& textureName)
+{
+    mTarget->removeBackground(textureName);
+}
 
-void SceneRTTImpl::removeAllBackgrounds() { mTarget->removeAllBackgrounds(); }
+void SceneRTTImpl::removeAllBackgrounds()
+{
+    mTarget->removeAllBackgrounds();
+}
 
-void SceneRTTImpl::setFollowMainCamera(bool follow) { mTarget->followMainCamera = follow; }
+void SceneRTTImpl::setFollowMainCamera(bool follow)
+{
+    mTarget->followMainCamera = follow;
+}
 
-bool SceneRTTImpl::isFollowMainCamera() const { return mTarget->followMainCamera; }
+bool SceneRTTImpl::isFollowMainCamera() const
+{
+    return mTarget->followMainCamera;
+}
 
-void SceneRTTImpl::loadScene2D(const TOgreName& name) { mTarget->setScene(name); }
+void SceneRTTImpl::loadScene2D(const TOgreName& name)
+{
+    mTarget->setScene(name);
+}
 
 void SceneRTTImpl::setCameraPosition(const Vector3& position)
 {
@@ -82,7 +106,13 @@ void SceneRTTImpl::setCameraDirection(const Vector3& direction)
             node->setDirection(direction, Node::TS_WORLD);
 }
 
-void SceneRTTImpl::setShowModelViews(bool show) { mTarget->keepModelViewsVisible = show; }
+void SceneRTTImpl::setShowModelViews(bool show)
+{
+    mTarget->keepModelViewsVisible = show;
+}
 
-void SceneRTTImpl::renderOnce() { mTarget->update(); }
+void SceneRTTImpl::renderOnce()
+{
+    mTarget->update();
+}
 } // namespace Ogre

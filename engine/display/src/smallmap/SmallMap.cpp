@@ -1,9 +1,9 @@
 #include "engine/display/smallmap/SmallMap.h"
 
+#include "engine/canvas/renderer/ICanvasRenderer.h"
 #include "engine/core/log/EngineLog.h"
 #include "engine/display/renderer/EngineSceneManager.h"
 #include "engine/render/ddsgl/GLTextureUpload.h"
-#include "engine/canvas/renderer/ICanvasRenderer.h"
 #include "engine/scene2d/coordinate/Coordinate2D.h"
 #include "engine/scene2d/navigator/IScene2DNavigator.h"
 #include "engine/scene2d/resource/TransformInfo.h"
@@ -34,7 +34,10 @@ Vector2 apply(const Matrix3& m, const Vector2& p)
     return Vector2(r.x, r.y);
 }
 
-void logError(const std::string& text) { engineLog(ENGINE_LOG_ERROR, "[SmallMap] " + text); }
+void logError(const std::string& text)
+{
+    engineLog(ENGINE_LOG_ERROR, "[SmallMap] " + text);
+}
 } // namespace
 
 SmallMap::~SmallMap()
@@ -79,7 +82,8 @@ bool SmallMap::create(const TOgreName& sceneName, const Vector2& centre, const V
     mSize = size;
     try
     {
-        mSceneManager = createEngineSceneManager(*root, "SmallMapScene" + StringConverter::toString(std::size_t(this)));
+        mSceneManager =
+            createEngineSceneManager(*root, "SmallMapScene" + StringConverter::toString(std::size_t(this)));
         createRenderTarget();
         mScene = scenes->loadScene(sceneName, sceneName);
         // The scene renderer draws every layer; the plain canvas renderer would draw only the
@@ -119,10 +123,11 @@ void SmallMap::createRenderTarget()
     if (largest && (width > largest || height > largest))
         OGRE_EXCEPT(Exception::ERR_INVALIDPARAMS,
                     "a " + std::to_string(width) + " x " + std::to_string(height) +
-                        " picture is larger than the render system's largest texture " + std::to_string(largest),
+                        " picture is larger than the render system's largest texture " +
+                        std::to_string(largest),
                     "SmallMap::createRenderTarget");
-    mTexture = TextureManager::getSingleton().createManual(TEXTURE_NAME, RGN_DEFAULT, TEX_TYPE_2D, width, height, 0,
-                                                           PF_A8R8G8B8, TU_RENDERTARGET);
+    mTexture = TextureManager::getSingleton().createManual(TEXTURE_NAME, RGN_DEFAULT, TEX_TYPE_2D, width,
+                                                           height, 0, PF_A8R8G8B8, TU_RENDERTARGET);
     mRenderTarget = mTexture->getBuffer(0, 0)->getRenderTarget();
     mRenderTarget->setActive(false);
     mRenderTarget->addListener(this);
@@ -216,7 +221,8 @@ void SmallMap::setCenter(const Vector2& world)
 {
     if (!mScene)
         return;
-    mScene->getNavigator()->setTarget(mScene->getCoordinate()->pixelToWorld(apply(mMapTransform, world)), nullptr);
+    mScene->getNavigator()->setTarget(mScene->getCoordinate()->pixelToWorld(apply(mMapTransform, world)),
+                                      nullptr);
     if (mRenderTarget)
         mRenderTarget->update(true);
 }

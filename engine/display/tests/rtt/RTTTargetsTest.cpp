@@ -20,8 +20,9 @@ using namespace Ogre;
 
 TEST(RTTSizes, TexturesTakeTheNextPowerOfTwo)
 {
-    const std::uint32_t cases[][2] = {{0, 1},     {1, 1},     {2, 2},     {3, 4},         {60, 64},
-                                      {100, 128}, {128, 128}, {129, 256}, {65535, 65536}, {0x40000001, 0x80000000}};
+    const std::uint32_t cases[][2] = {
+        {0, 1},     {1, 1},     {2, 2},     {3, 4},         {60, 64},
+        {100, 128}, {128, 128}, {129, 256}, {65535, 65536}, {0x40000001, 0x80000000}};
     for (const auto& c : cases)
         EXPECT_EQ(RTT::nextPowerOfTwo(c[0]), c[1]) << c[0];
 }
@@ -134,7 +135,8 @@ TEST(ModelViewTargets, CopiesStandApartAndTurnsAdd)
     targets[0]->rotate(Vector2(0.5f, 0));
     EXPECT_EQ(targets[0]->getRotation(), Vector2(1, 0));
     targets[0]->rotate(Vector2(0, 0.25f));
-    const Quaternion expected = Quaternion(Radian(1), Vector3::UNIT_Y) * Quaternion(Radian(0.25f), Vector3::UNIT_Z);
+    const Quaternion expected =
+        Quaternion(Radian(1), Vector3::UNIT_Y) * Quaternion(Radian(0.25f), Vector3::UNIT_Z);
     EXPECT_TRUE(targets[0]->getTarget()->getOrientation().equals(expected, Radian(1e-5f)));
     // Without a character to copy the content stays empty.
     EXPECT_FALSE(targets[1]->setModelView(nullptr));

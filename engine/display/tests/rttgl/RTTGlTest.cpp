@@ -229,7 +229,8 @@ TEST_F(RTTGl, ASizeChangeKeepsTheTextureWhileThePowersOfTwoStay)
     EXPECT_EQ(TextureManager::getSingleton().getByName(client->getTextureName().toString()), texture);
     EXPECT_FLOAT_EQ(client->getCamera()->getAspectRatio(), 2.0f);
     client->setSize(300, 20);
-    EXPECT_EQ(TextureManager::getSingleton().getByName(client->getTextureName().toString())->getWidth(), 512u);
+    EXPECT_EQ(TextureManager::getSingleton().getByName(client->getTextureName().toString())->getWidth(),
+              512u);
     EXPECT_TRUE(client->getTarget()->getRenderTarget()->isActive());
     m_wrapper->destroyRTT(client);
 }
@@ -240,8 +241,10 @@ MeshPtr boxMesh(SceneManager& scene, const std::string& name, const Vector3& hal
     ManualObject* box = scene.createManualObject(name + "_builder");
     box->begin("BaseWhiteNoLighting", RenderOperation::OT_TRIANGLE_LIST);
     for (int corner = 0; corner < 8; ++corner)
-        box->position(corner & 1 ? half.x : -half.x, corner & 2 ? half.y : -half.y, corner & 4 ? half.z : -half.z);
-    const int faces[6][4] = {{0, 2, 3, 1}, {4, 5, 7, 6}, {0, 1, 5, 4}, {2, 6, 7, 3}, {0, 4, 6, 2}, {1, 3, 7, 5}};
+        box->position(corner & 1 ? half.x : -half.x, corner & 2 ? half.y : -half.y,
+                      corner & 4 ? half.z : -half.z);
+    const int faces[6][4] = {{0, 2, 3, 1}, {4, 5, 7, 6}, {0, 1, 5, 4},
+                             {2, 6, 7, 3}, {0, 4, 6, 2}, {1, 3, 7, 5}};
     for (const auto& face : faces)
         box->quad(face[0], face[1], face[2], face[3]);
     box->end();
@@ -312,7 +315,8 @@ TEST_F(RTTGl, AModelViewTargetShowsACopyOfTheHero)
     ASSERT_TRUE(copy->isModelLoaded());
     EXPECT_LT(copy->getWorldPosition().distance(Vector3(0, -1000, 0)), 1e-3f);
     frames(2);
-    ASSERT_TRUE(m_wrapper->saveTextureToFile(client->getTextureName().toString(), TOgreName("hero_copy.png")));
+    ASSERT_TRUE(
+        m_wrapper->saveTextureToFile(client->getTextureName().toString(), TOgreName("hero_copy.png")));
     Image saved;
     {
         std::ifstream in("hero_copy.png", std::ios::binary);
@@ -329,7 +333,8 @@ TEST_F(RTTGl, AModelViewTargetShowsACopyOfTheHero)
     {
         std::uint32_t y;
         ColourValue colour;
-    } stripes[] = {{8, ColourValue(0.95f, 0.78f, 0.29f)}, {64, ColourValue(0.18f, 0.44f, 0.84f)},
+    } stripes[] = {{8, ColourValue(0.95f, 0.78f, 0.29f)},
+                   {64, ColourValue(0.18f, 0.44f, 0.84f)},
                    {110, ColourValue(0.23f, 0.23f, 0.55f)}};
     for (const auto& stripe : stripes)
     {
@@ -378,9 +383,10 @@ TEST_F(RTTGl, OnlyRelativeImageFilesAreWritten)
     {
         const char* file;
         bool written;
-    } cases[] = {{"picture.png", true},   {"shots/picture.PNG", true}, {"../outside.png", false},
-                 {"/tmp/absolute.png", false}, {"shots/../../up.png", false}, {"no_extension", false},
-                 {"picture.exe", false},  {"", false}};
+    } cases[] = {{"picture.png", true},         {"shots/picture.PNG", true},
+                 {"../outside.png", false},     {"/tmp/absolute.png", false},
+                 {"shots/../../up.png", false}, {"no_extension", false},
+                 {"picture.exe", false},        {"", false}};
     for (const auto& c : cases)
     {
         EXPECT_EQ(m_wrapper->saveTextureToFile(texture, TOgreName(c.file)), c.written) << c.file;

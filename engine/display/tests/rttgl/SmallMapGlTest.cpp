@@ -51,7 +51,8 @@ Image readTexture(const TexturePtr& texture)
 
 bool near(const ColourValue& a, const ColourValue& b, float tolerance = 0.08f)
 {
-    return std::fabs(a.r - b.r) < tolerance && std::fabs(a.g - b.g) < tolerance && std::fabs(a.b - b.b) < tolerance;
+    return std::fabs(a.r - b.r) < tolerance && std::fabs(a.g - b.g) < tolerance &&
+           std::fabs(a.b - b.b) < tolerance;
 }
 
 class SmallMapGl : public SceneWindowFixture
@@ -112,7 +113,8 @@ TEST_F(SmallMapGl, DrawsTheMapAroundItsCentre)
     // The tree's picture stands on the landmark's point: its trunk and its crown above it.
     for (std::size_t up : {20u, 54u})
     {
-        const ColourValue seen = picture.getColourAt(std::size_t(landmark.x), std::size_t(landmark.y) - up, 0);
+        const ColourValue seen =
+            picture.getColourAt(std::size_t(landmark.x), std::size_t(landmark.y) - up, 0);
         const ColourValue drawn = tree.getColourAt(32, 128 - up, 0);
         EXPECT_FALSE(near(drawn, groundColour)) << up;
         EXPECT_TRUE(near(seen, drawn)) << up << " " << seen << " " << drawn;
@@ -135,8 +137,9 @@ TEST_F(SmallMapGl, DrawsOnRequestAndOnceAfterTheDeviceReturns)
     EXPECT_EQ(m_map->getZoom(), Vector2(2, 2));
     EXPECT_EQ(m_map->getVisibleExtent(), Vector2(256, 256));
     const IScene2DNavigator& navigator = *m_map->getScene()->getNavigator();
-    const Vector3 centre = m_map->getInverseMapTransform() *
-                           Vector3(pixelOf(navigator.getCurrentPosition()).x, pixelOf(navigator.getCurrentPosition()).y, 1);
+    const Vector3 centre =
+        m_map->getInverseMapTransform() *
+        Vector3(pixelOf(navigator.getCurrentPosition()).x, pixelOf(navigator.getCurrentPosition()).y, 1);
     const Vector2 view = m_map->worldToView(Vector2(centre.x, centre.y));
     EXPECT_NEAR(view.x, 256 / 2 / 2.0f, 1e-3);
     EXPECT_NEAR(view.y, 256 / 2 / 2.0f, 1e-3);

@@ -15,7 +15,8 @@ TEST(SmallMapTransform, FileNameIsTheSceneNameUpToItsLastDot)
     {
         const char* scene;
         const char* file;
-    } cases[] = {{"a/b.c", "a/b.xml"}, {"abc", "abc.xml"}, {"a.b.c", "a.b.xml"}, {"SampleTown.s2d", "SampleTown.xml"}};
+    } cases[] = {
+        {"a/b.c", "a/b.xml"}, {"abc", "abc.xml"}, {"a.b.c", "a.b.xml"}, {"SampleTown.s2d", "SampleTown.xml"}};
     for (const auto& c : cases)
         EXPECT_EQ(SmallMap::transformFileName(c.scene), c.file) << c.scene;
 }

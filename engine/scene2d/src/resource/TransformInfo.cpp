@@ -66,12 +66,16 @@ void readTransformInfo(const std::string& fileName, Matrix3& matrix)
     }
     catch (const Exception& error)
     {
-        engineLog(ENGINE_LOG_ERROR, "[2D] cannot open the transform file " + fileName + ": " + error.getDescription());
+        engineLog(ENGINE_LOG_ERROR,
+                  "[2D] cannot open the transform file " + fileName + ": " + error.getDescription());
         return;
     }
     readTransformInfo(stream, matrix);
     stream->close();
 }
 
-void resetTransformMatrix(Matrix3& matrix) { matrix = Matrix3::IDENTITY; }
+void resetTransformMatrix(Matrix3& matrix)
+{
+    matrix = Matrix3::IDENTITY;
+}
 } // namespace Ogre

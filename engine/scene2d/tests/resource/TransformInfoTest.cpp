@@ -70,7 +70,8 @@ TEST_F(TransformFiles, DamagedOrMissingFilesLeaveTheMatrixOrGiveIdentity)
     };
     const Case cases[] = {
         {"missing.xml", nullptr, false},
-        {"eight.xml", "<TransformInfo Version=\"1\"><Matrix matrix=\"1 0 0 0 1 0 0 0\"/></TransformInfo>", true},
+        {"eight.xml", "<TransformInfo Version=\"1\"><Matrix matrix=\"1 0 0 0 1 0 0 0\"/></TransformInfo>",
+         true},
         {"words.xml", "<TransformInfo><Matrix matrix=\"a b c d e f g h i\"/></TransformInfo>", true},
         {"noattribute.xml", "<TransformInfo><Matrix/></TransformInfo>", true},
         {"nomatrix.xml", "<TransformInfo Version=\"1\"></TransformInfo>", false},

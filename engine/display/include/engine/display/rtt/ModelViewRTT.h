@@ -11,7 +11,9 @@ class IModelViewWrapper;
 // Draws one character of its own: a copy of a source character's appearance (following
 // its equipment and model changes) or of an appearance description, framed by a camera
 // bone, a fixed offset or the model's bounds.
-class ModelViewRTT : public EntityRTT, public IModelViewInstanceController::Listener, public IModelView::Listener
+class ModelViewRTT : public EntityRTT,
+                     public IModelViewInstanceController::Listener,
+                     public IModelView::Listener
 {
 public:
     explicit ModelViewRTT(const TOgreName& name);

@@ -40,7 +40,8 @@ public:
                               CaptureCallback* callback, int userData) override;
     ModelViewRTTImpl* createModelViewRTT(std::uint16_t width, std::uint16_t height, int cameraKind,
                                          const ColourValue& background) override;
-    SceneRTTImpl* createSceneRTT(std::uint16_t width, std::uint16_t height, const ColourValue& background) override;
+    SceneRTTImpl* createSceneRTT(std::uint16_t width, std::uint16_t height,
+                                 const ColourValue& background) override;
     void destroyRTT(IRTT* target) override;
     bool saveTextureToFile(const std::string& textureName, const TOgreName& fileName) override;
     void destroyAll();
