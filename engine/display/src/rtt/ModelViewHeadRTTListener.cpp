@@ -34,6 +34,10 @@ void ModelViewHeadRTTListener::postRenderTargetUpdate(const RenderTargetEvent& e
     mHead->setAutoUpdate(false);
     if (IModelViewWrapper* copy = mHead->getModelViewWrapper())
         copy->setVisible(false);
+    // A drawing before the copy's model has loaded (the one that makes the texture) shows
+    // nothing: the capture reports the first drawing of the loaded copy.
+    if (!mHead->hasLoadedCopy())
+        return;
     if (IRTTWrapper::CaptureCallback* callback = mHead->getCaptureCallback())
         callback->onCaptured(TOgreName(mHead->getTexture() ? mHead->getTexture()->getName() : std::string()),
                              0);

@@ -365,12 +365,36 @@ TEST_F(RTTGl, AHeadCaptureReportsOnceWithItsTexture)
     ASSERT_TRUE(texture);
     EXPECT_EQ(texture->getWidth(), 128u);
     EXPECT_EQ(texture->getHeight(), 64u);
+    const Image picture = readTexture(reports.textures[0]);
+    int drawn = 0;
+    for (std::uint32_t y = 0; y < 64; ++y)
+        for (std::uint32_t x = 0; x < 128; ++x)
+            drawn += picture.getColourAt(x, y, 0).a > 0.5f;
+    EXPECT_GT(drawn, 128 * 64 / 4);
     // The record is gone at the next frame's start, its texture with it.
     frames(2);
     EXPECT_EQ(reports.textures.size(), 1u);
     EXPECT_TRUE(m_wrapper->getFinishedHeads().empty());
     EXPECT_TRUE(m_wrapper->getPendingHeads().empty());
     EXPECT_FALSE(TextureManager::getSingleton().getByName(reports.textures[0]));
+}
+
+TEST_F(RTTGl, AHeadWithoutAFaceBoneLogsEachPlacementAndStillReports)
+{
+    IModelViewWrapper* plain = character("plain", "default.eqs");
+    ASSERT_NE(plain, nullptr);
+    Reports reports;
+    m_wrapper->captureCharacterHead(plain, 64, 64, &reports, 3);
+    for (int frame = 0; frame < 200 && reports.textures.empty(); ++frame)
+    {
+        frames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_EQ(reports.values, std::vector<int>({3}));
+    // One line when the model loaded, one before the drawing.
+    EXPECT_EQ(m_log.count("head_camera"), 2);
+    frames(3);
+    EXPECT_EQ(m_log.count("head_camera"), 2);
 }
 
 TEST_F(RTTGl, OnlyRelativeImageFilesAreWritten)

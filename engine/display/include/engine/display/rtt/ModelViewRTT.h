@@ -38,6 +38,9 @@ public:
     void detach() override;
     void updateCamera() override;
 
+    // The own character's model is loaded and can be drawn.
+    bool hasLoadedCopy() const { return ownEntity() != nullptr; }
+
     // Where the own character stands, far from the world.
     void setModelPosition(const Vector3& position) { mModelPosition = position; }
     const Vector3& getModelPosition() const { return mModelPosition; }
