@@ -48,12 +48,12 @@ Entity* ModelViewRTT::ownEntity() const
     return controller && controller->getInstance() ? controller->getEntity() : nullptr;
 }
 
-void ModelViewRTT::destroy()
+void ModelViewRTT::releaseCopy()
 {
     if (mModelViewWrapper)
     {
-        if (IModelViewInstanceController* controller = ownController())
-            controller->removeListener(this);
+        if (IModelViewInstanceController* own = ownController())
+            own->removeListener(this);
         if (IModelViewManagerWrapper* owner = mModelViewWrapper->getOwner())
             owner->destroyModelView(mModelViewWrapper);
         mModelViewWrapper = nullptr;
@@ -64,6 +64,11 @@ void ModelViewRTT::destroy()
     if (mSourceWrapper && mSourceWrapper->getView())
         mSourceWrapper->getView()->removeListener(this);
     mSourceWrapper = nullptr;
+}
+
+void ModelViewRTT::destroy()
+{
+    releaseCopy();
     EntityRTT::destroy();
 }
 
@@ -136,25 +141,7 @@ void ModelViewRTT::detach()
 {
     if (!mEntityAttached)
         return;
-    if (mModelViewWrapper)
-    {
-        if (IModelViewInstanceController* own = ownController())
-            own->removeListener(this);
-        if (IModelViewManagerWrapper* owner = mModelViewWrapper->getOwner())
-            owner->destroyModelView(mModelViewWrapper);
-        mModelViewWrapper = nullptr;
-    }
-    if (mSourceController)
-    {
-        mSourceController->removeListener(this);
-        mSourceController = nullptr;
-    }
-    if (mSourceWrapper)
-    {
-        if (mSourceWrapper->getView())
-            mSourceWrapper->getView()->removeListener(this);
-        mSourceWrapper = nullptr;
-    }
+    releaseCopy();
     EntityRTT::detach();
 }
 

@@ -73,5 +73,7 @@ protected:
 
 private:
     bool makeCharacter(const AppearanceInfo& appearance);
+    // Destroys the own character and stops listening to the source.
+    void releaseCopy();
 };
 } // namespace Ogre
