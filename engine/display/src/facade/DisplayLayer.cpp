@@ -61,6 +61,7 @@ DisplayLayer::~DisplayLayer()
 {
     // The camera leaves its view before the characters go; characters stop their skill
     // groups as they go.
+    mRTTWrapper->destroyAll();
     mCameraWrapper.reset();
     mModelViewManagerWrapper.reset();
     mGroupStates.reset();
