@@ -3,6 +3,8 @@
 // "Sample.orb" and placed instances) with their layer, block and camera-area files into
 // the data folder, seed files for the scene fuzz target into the seed folder, and with the
 // folder of the sample maps' pictures the maps' scenes ("SampleTown.s2d", "SampleField.s2d").
+// Beside each scene goes its transform file ("Blank.xml", ...), which takes the game's
+// cells to the scene's pixels counted upwards, so that the small map works in cells.
 #include "engine/core/stream/DynamicMemoryDataStream.h"
 #include "engine/core/stream/StreamSerialiser.h"
 #include "engine/core/property/PropertySystem.h"
@@ -12,6 +14,7 @@
 #include "engine/scene2d/node/Scene2DObjectNode.h"
 #include "engine/scene2d/resource/ObjectResourceManager.h"
 #include "engine/scene2d/resource/StaticImageObjectResource.h"
+#include "engine/scene2d/resource/TransformInfo.h"
 #include "engine/scene2d/camera/CameraAreaManager.h"
 #include "engine/scene2d/coordinate/Coordinate2D.h"
 #include "engine/scene2d/layer/Layer.h"
@@ -47,6 +50,26 @@ bool writeFile(const std::string& path, const std::function<void(Serialiser&)>& 
     std::ofstream out(path, std::ios::binary);
     out << data->getAsString();
     if (!out)
+    {
+        std::cerr << "cannot write " << path << "\n";
+        return false;
+    }
+    std::cout << path << "\n";
+    return true;
+}
+
+// The matrix M with flip(H) x M = the scene's cell-to-pixel mapping (pixel rows downwards).
+bool writeTransform(const Ogre::Scene2D& scene, const std::string& folder, const std::string& name)
+{
+    const Ogre::Coordinate2D& coordinate = *scene.getCoordinate();
+    const float far = 1000;
+    const Ogre::Vector2 origin = coordinate.worldToPixel(Ogre::Vector2(0, 0));
+    const Ogre::Vector2 alongX = (coordinate.worldToPixel(Ogre::Vector2(far, 0)) - origin) / far;
+    const Ogre::Vector2 alongY = (coordinate.worldToPixel(Ogre::Vector2(0, far)) - origin) / far;
+    const float height = scene.getPixelSize().y;
+    const Ogre::Matrix3 transform(alongX.x, alongY.x, origin.x, -alongX.y, -alongY.y, height - origin.y, 0, 0, 1);
+    const std::string path = folder + "/" + name + ".xml";
+    if (!Ogre::writeTransformInfo(transform, path))
     {
         std::cerr << "cannot write " << path << "\n";
         return false;
@@ -96,6 +119,7 @@ bool writeBlank(Ogre::Scene2DSystem& system, const std::string& folder)
     ok = writeFile(folder + "/Blank.s2lm", [&](Serialiser& s) { layers->writeLayerManager(s); }) && ok;
     ok = writeFile(folder + "/Blank.sbsf", [&](Serialiser& s) { block.save(s); }) && ok;
     ok = writeFile(folder + "/Blank.carm", [&](Serialiser& s) { areas.write(s); }) && ok;
+    ok = writeTransform(*scene, folder, "Blank") && ok;
     system.destroyScene(scene);
     return ok;
 }
@@ -243,6 +267,7 @@ bool writeSample(Ogre::Scene2DSystem& system, const std::string& folder)
     ok = writeFile(folder + "/Sample.s2lm", [&](Serialiser& s) { layers->writeLayerManager(s); }) && ok;
     ok = writeFile(folder + "/Sample.sbsf", [&](Serialiser& s) { block.save(s); }) && ok;
     ok = writeFile(folder + "/Sample.carm", [&](Serialiser& s) { areas.write(s); }) && ok;
+    ok = writeTransform(*scene, folder, "Sample") && ok;
     system.destroyScene(scene);
     return ok;
 }
@@ -314,6 +339,7 @@ bool writeMapScene(Ogre::Scene2DSystem& system, const std::string& folder, const
     ok = writeFile(folder + "/" + name + ".s2lm", [&](Serialiser& s) { layers->writeLayerManager(s); }) && ok;
     ok = writeFile(folder + "/" + name + ".sbsf", [&](Serialiser& s) { block.save(s); }) && ok;
     ok = writeFile(folder + "/" + name + ".carm", [&](Serialiser& s) { areas.write(s); }) && ok;
+    ok = writeTransform(*scene, folder, name) && ok;
     system.destroyScene(scene);
     return ok;
 }

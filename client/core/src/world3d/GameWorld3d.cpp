@@ -16,6 +16,7 @@
 #include "engine/display/facade/IDisplayLayer.h"
 #include "engine/display/operator/ISceneOperator.h"
 #include "engine/display/renderer/IRenderer.h"
+#include "engine/display/smallmap/SmallMap.h"
 
 #include "engine/display/operator/IProgress.h"
 #include "engine/display/wrapper/IModelViewWrapper.h"
@@ -395,17 +396,40 @@ void GameWorld3d::setBlockMaskBytes(const std::vector<std::uint8_t>& bytes, std:
         op->setStaticBlockData(bytes, width, height);
 }
 
-std::int32_t GameWorld3d::mapToSmallMap(float, float, float*, float*, const char*)
+std::int32_t GameWorld3d::mapToSmallMap(float x, float y, float* outX, float* outY, const char* image)
 {
-    // The 2D operator has no small map yet: nothing to convert through.
-    CLIENT_LOG_E("[GameWorld3d::mapToSmallMap]no small map");
-    return E_FAIL_RESULT;
+    Ogre::ISceneOperator* op = scene2D();
+    Ogre::ISmallMap* map = op ? op->getSmallMap() : nullptr;
+    if (!map || !outX || !outY || !image)
+    {
+        CLIENT_LOG_E("[GameWorld3d::mapToSmallMap]no small map or no image");
+        return E_FAIL_RESULT;
+    }
+    const Ogre::Vector3 point = map->readTransform(Ogre::TOgreName(image)) * Ogre::Vector3(x, y, 1.0f);
+    *outX = point.x;
+    *outY = point.y;
+    return 0;
 }
 
-std::int32_t GameWorld3d::smallMapToMap(float*, float*, float, float, const char*)
+std::int32_t GameWorld3d::smallMapToMap(float* outX, float* outY, float x, float y, const char* image)
 {
-    CLIENT_LOG_E("[GameWorld3d::smallMapToMap]no small map");
-    return E_FAIL_RESULT;
+    Ogre::ISceneOperator* op = scene2D();
+    Ogre::ISmallMap* map = op ? op->getSmallMap() : nullptr;
+    if (!map || !outX || !outY || !image)
+    {
+        CLIENT_LOG_E("[GameWorld3d::smallMapToMap]no small map or no image");
+        return E_FAIL_RESULT;
+    }
+    Ogre::Matrix3 inverse;
+    if (!map->readTransform(Ogre::TOgreName(image)).Inverse(inverse, 1e-6f))
+    {
+        CLIENT_LOG_E("[GameWorld3d::smallMapToMap]the transform of %s cannot be inverted", image);
+        return E_FAIL_RESULT;
+    }
+    const Ogre::Vector3 point = inverse * Ogre::Vector3(x, y, 1.0f);
+    *outX = point.x;
+    *outY = point.y;
+    return 0;
 }
 
 bool GameWorld3d::getObjectName(char* buffer, std::int32_t size, const Ogre::MovableObject* object)

@@ -44,7 +44,7 @@ public:
     }
     void setShowStaticBlock(bool show) override { staticBlock = show; }
     bool isShowingStaticBlock() const override { return staticBlock; }
-    Ogre::SmallMap* getSmallMap() const override { return nullptr; }
+    Ogre::SmallMap* getSmallMap() const override { return smallMap; }
     Ogre::Vector2 toGround(const Ogre::Vector3& p) const override { return Ogre::Vector2(p.x, p.z); }
     void preloadScene(const Ogre::TOgreName&, const Ogre::Vector3&) override {}
     void cancelPreload() override {}
@@ -78,6 +78,7 @@ public:
     bool staticBlock = false;
     std::vector<std::uint8_t> block;
     std::pair<int, int> blockSize{0, 0};
+    Ogre::SmallMap* smallMap = nullptr;
     std::vector<std::pair<std::string, bool>> layers;
     float scale[2] = {1, 1};
 };

@@ -2,6 +2,13 @@
 #include "../mocks/MockedRegistry.h"
 #include "FakeDisplayLayer.h"
 #include "client/core/world3d/GameWorld3d.h"
+#include "engine/core/archive/ArchiveManager.h"
+#include "engine/core/archive/BaseResourceGroupManager.h"
+#include "engine/core/archive/FileSystemArchiveFactory.h"
+#include "engine/display/smallmap/SmallMap.h"
+#include "engine/scene2d/resource/TransformInfo.h"
+
+#include <filesystem>
 
 #include <gmock/gmock.h>
 
@@ -135,6 +142,41 @@ TEST_F(WorldFixture, BlockMasksReachTheSceneAsFifteens)
     // The small map is not built: no conversion claims success.
     float x = 0, y = 0;
     EXPECT_EQ(world.mapToSmallMap(1, 2, &x, &y, "map.png"), GameWorld3d::E_FAIL_RESULT);
+}
+
+// Both ways go through the matrix of the named transform file; a file that is not there
+// is the identity, and a matrix without an inverse refuses the way back.
+TEST_F(WorldFixture, SmallMapConversionsUseTheImagesTransform)
+{
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "korv_world_small_map";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    ASSERT_TRUE(Ogre::writeTransformInfo(Ogre::Matrix3(2, 0, 10, 0, 4, -8, 0, 0, 1), (folder / "town.xml").string()));
+    ASSERT_TRUE(Ogre::writeTransformInfo(Ogre::Matrix3(1, 2, 0, 2, 4, 0, 0, 0, 1), (folder / "flat.xml").string()));
+    Ogre::Ext::FileSystemArchiveFactory fileSystem;
+    Ogre::Ext::ArchiveManager archives;
+    archives.addArchiveFactory(&fileSystem);
+    Ogre::BaseResourceGroupManager resources;
+    resources.addResourceLocation(folder.string(), "FileSystem");
+    Ogre::SmallMap map;
+    world.op.smallMap = &map;
+
+    float x = 0, y = 0;
+    EXPECT_EQ(world.mapToSmallMap(3, 5, &x, &y, "town.xml"), 0);
+    EXPECT_EQ(std::make_pair(x, y), std::make_pair(16.0f, 12.0f));
+    EXPECT_EQ(world.smallMapToMap(&x, &y, 16, 12, "town.xml"), 0);
+    EXPECT_FLOAT_EQ(x, 3);
+    EXPECT_FLOAT_EQ(y, 5);
+    EXPECT_EQ(world.mapToSmallMap(3, 5, &x, &y, "none.xml"), 0);
+    EXPECT_EQ(std::make_pair(x, y), std::make_pair(3.0f, 5.0f));
+    EXPECT_EQ(world.mapToSmallMap(1, 1, &x, &y, "flat.xml"), 0);
+    EXPECT_EQ(std::make_pair(x, y), std::make_pair(3.0f, 6.0f));
+    x = y = -1;
+    EXPECT_EQ(world.smallMapToMap(&x, &y, 3, 6, "flat.xml"), GameWorld3d::E_FAIL_RESULT);
+    EXPECT_EQ(std::make_pair(x, y), std::make_pair(-1.0f, -1.0f));
+    EXPECT_EQ(world.mapToSmallMap(1, 1, nullptr, &y, "town.xml"), GameWorld3d::E_FAIL_RESULT);
+    world.op.smallMap = nullptr;
+    std::filesystem::remove_all(folder);
 }
 
 TEST(GameWorld3dPick, HandlesAreTheDecimalLastPieceOfTheName)

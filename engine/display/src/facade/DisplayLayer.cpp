@@ -19,6 +19,7 @@
 #include "engine/display/wrapper/ModelViewManagerWrapper.h"
 #include "engine/display/renderer/Renderer.h"
 #include "engine/display/settings/IDisplaySetting.h"
+#include "engine/display/rtt/RTTWrapper.h"
 #include "engine/render/root/Root.h"
 #include "tessel/string/StringUtil.h"
 
@@ -49,7 +50,7 @@ ICollisionWorld* mainCollisionWorld()
     return layer ? layer->getCollisionWorld() : nullptr;
 }
 
-DisplayLayer::DisplayLayer() : mModelViewManagerWrapper(new ModelViewManagerWrapper)
+DisplayLayer::DisplayLayer() : mModelViewManagerWrapper(new ModelViewManagerWrapper), mRTTWrapper(new RTTWrapper)
 {
     s_displayLayer = this;
     // The display selection of this manager follows the main camera.
@@ -60,12 +61,15 @@ DisplayLayer::~DisplayLayer()
 {
     // The camera leaves its view before the characters go; characters stop their skill
     // groups as they go.
+    mRTTWrapper->destroyAll();
     mCameraWrapper.reset();
     mModelViewManagerWrapper.reset();
     mGroupStates.reset();
     if (s_displayLayer == this)
         s_displayLayer = nullptr;
 }
+
+IRTTWrapper* DisplayLayer::getRTTWrapper() { return mRTTWrapper.get(); }
 
 DisplayLayer* DisplayLayer::getSingletonPtr()
 {
@@ -147,6 +151,8 @@ void DisplayLayer::shutdown()
     if (mCursorDecal && decals)
         decals->destroyDecal(mCursorDecal);
     mCursorDecal = nullptr;
+    // The targets' characters, 2D scenes and scene managers go before what they use.
+    mRTTWrapper->destroyAll();
     mScene2DOperator.reset();
     mScene3DOperator.reset();
     // Characters go while their scene manager and their skill groups are still there; the
@@ -181,6 +187,7 @@ void DisplayLayer::setSceneManager(SceneManager* sceneManager)
         views->setSceneManager(sceneManager);
         views->setSelectionCamera(renderer ? renderer->getCamera() : nullptr);
     }
+    mRTTWrapper->setSceneManager(sceneManager);
     if (!sceneManager)
         return;
     mRayQuery = sceneManager->createRayQuery(Ray(Vector3::ZERO, Vector3::UNIT_Z), 0);

@@ -1,4 +1,5 @@
 #include "engine/display/operator/Scene2DOperator.h"
+#include "engine/display/smallmap/SmallMap.h"
 
 #include "engine/canvas/renderer/ICanvasRenderer.h"
 #include "engine/core/log/EngineLog.h"
@@ -45,9 +46,11 @@ void Scene2DOperatorProgress::notify(float fraction, const std::string& text)
 
 Scene2DOperator::Scene2DOperator(Camera* camera, SceneManager* manager, ICollisionWorld* world,
                                  const Vector2& windowSize)
-    : mCamera(camera), mManager(manager), mWorld(world), mWindowSize(windowSize)
+    : mCamera(camera), mManager(manager), mWorld(world), mWindowSize(windowSize), mSmallMap(new SmallMap())
 {
 }
+
+SmallMap* Scene2DOperator::getSmallMap() const { return mSmallMap.get(); }
 
 Scene2DOperator::~Scene2DOperator()
 {

@@ -4,6 +4,7 @@
 #include "engine/display/facade/DisplayLayer.h"
 #include "engine/display/operator/IProgress.h"
 #include "engine/display/settings/IDisplaySetting.h"
+#include "engine/display/smallmap/SmallMap.h"
 
 #include <OgreCamera.h>
 #include <OgreCompositorChain.h>
@@ -15,6 +16,15 @@
 
 namespace Ogre
 {
+Scene3DOperator::Scene3DOperator(Camera* camera, IDisplaySetting* settings)
+    : mCamera(camera), mSettings(settings), mSmallMap(new SmallMap())
+{
+}
+
+Scene3DOperator::~Scene3DOperator() = default;
+
+SmallMap* Scene3DOperator::getSmallMap() const { return mSmallMap.get(); }
+
 namespace
 {
 const char* const WAR_MIST = "WarMistEffect";

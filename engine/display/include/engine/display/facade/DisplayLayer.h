@@ -15,6 +15,7 @@ class IDecal;
 class ManualObject;
 class ModelViewManagerWrapper;
 class ProcessMonitor;
+class RTTWrapper;
 class RaySceneQuery;
 class Scene2DOperator;
 class Scene3DOperator;
@@ -47,7 +48,7 @@ public:
     IModelViewManagerWrapper* getModelViewManagerWrapper() override;
     ICameraWrapper* getCameraWrapper() override;
     IMainRoleWrapper* getMainRoleWrapper() override { return nullptr; }
-    IRTTWrapper* getRTTWrapper() override { return nullptr; }
+    IRTTWrapper* getRTTWrapper() override;
     IEffectManagerWrapper* getEffectManagerWrapper() override { return nullptr; }
     ISoundManagerWrapper* getSoundManagerWrapper() override { return nullptr; }
     IAutomationManagerWrapper* getAutomationManagerWrapper() override { return nullptr; }
@@ -90,6 +91,7 @@ private:
     std::unique_ptr<ICombineEffectGroupResourceManagerWrapper> mGroupStates;
     std::unique_ptr<CameraWrapper> mCameraWrapper;
     bool mMainCameraFlag = false;
+    std::unique_ptr<RTTWrapper> mRTTWrapper;
 };
 
 // The display layer's collision world "MainWorld"; null without a display layer or a

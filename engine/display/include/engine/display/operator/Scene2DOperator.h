@@ -4,6 +4,7 @@
 
 #include <OgreDataStream.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -59,7 +60,7 @@ public:
     int setStaticBlockData(const std::vector<std::uint8_t>& data, int width, int height) override;
     void setShowStaticBlock(bool show) override;
     bool isShowingStaticBlock() const override;
-    SmallMap* getSmallMap() const override { return nullptr; }
+    SmallMap* getSmallMap() const override;
     Vector2 toGround(const Vector3& point) const override;
     void preloadScene(const TOgreName& name, const Vector3& position) override;
     void cancelPreload() override;
@@ -118,5 +119,6 @@ private:
     bool mMovePending = false;
     Vector3 mPendingPosition{0, 0, 0};
     bool mPendingFlags[2] = {false, false};
+    std::unique_ptr<SmallMap> mSmallMap;
 };
 } // namespace Ogre

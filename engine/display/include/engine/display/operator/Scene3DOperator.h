@@ -1,6 +1,8 @@
 #pragma once
 #include "engine/display/operator/ISceneOperator.h"
 
+#include <memory>
+
 namespace Ogre
 {
 class Camera;
@@ -12,7 +14,8 @@ class IDisplaySetting;
 class Scene3DOperator : public ISceneOperator
 {
 public:
-    Scene3DOperator(Camera* camera, IDisplaySetting* settings) : mCamera(camera), mSettings(settings) {}
+    Scene3DOperator(Camera* camera, IDisplaySetting* settings);
+    ~Scene3DOperator() override;
     // The display layer's camera after a switch.
     void setCamera(Camera* camera) { mCamera = camera; }
     Camera* getCamera() const { return mCamera; }
@@ -35,7 +38,7 @@ public:
     int setStaticBlockData(const std::vector<std::uint8_t>&, int, int) override { return 0; }
     void setShowStaticBlock(bool) override {}
     bool isShowingStaticBlock() const override { return false; }
-    SmallMap* getSmallMap() const override { return nullptr; }
+    SmallMap* getSmallMap() const override;
     Vector2 toGround(const Vector3& point) const override { return Vector2(point.x, point.z); }
     void preloadScene(const TOgreName& name, const Vector3& position) override;
     void cancelPreload() override {}
@@ -60,5 +63,6 @@ private:
     IProgress* mProgress = nullptr;
     bool mLoaded = false;
     TOgreName mSceneName;
+    std::unique_ptr<SmallMap> mSmallMap;
 };
 } // namespace Ogre
