@@ -1,4 +1,5 @@
 #include "engine/display/facade/DisplayLayer.h"
+#include "engine/display/mainrole/MainRoleWrapper.h"
 
 #include "engine/animation/uianim/UIAnimationArchive.h"
 #include "engine/animation/uianim/XMLAnimationSerializer.h"
@@ -49,7 +50,8 @@ ICollisionWorld* mainCollisionWorld()
     return layer ? layer->getCollisionWorld() : nullptr;
 }
 
-DisplayLayer::DisplayLayer() : mModelViewManagerWrapper(new ModelViewManagerWrapper)
+DisplayLayer::DisplayLayer()
+    : mModelViewManagerWrapper(new ModelViewManagerWrapper), mMainRoleWrapper(new MainRoleWrapper)
 {
     s_displayLayer = this;
     // The display selection of this manager follows the main camera.
@@ -61,6 +63,7 @@ DisplayLayer::~DisplayLayer()
     // The camera leaves its view before the characters go; characters stop their skill
     // groups as they go.
     mCameraWrapper.reset();
+    mMainRoleWrapper.reset();
     mModelViewManagerWrapper.reset();
     mGroupStates.reset();
     if (s_displayLayer == this)
@@ -152,6 +155,7 @@ void DisplayLayer::shutdown()
     // Characters go while their scene manager and their skill groups are still there; the
     // camera leaves its view first.
     mCameraWrapper.reset();
+    mMainRoleWrapper.reset();
     mModelViewManagerWrapper.reset();
     mGroupStates.reset();
     mDisplaySetting.reset();
@@ -236,6 +240,11 @@ void DisplayLayer::setCamera(Camera* camera)
 IModelViewManagerWrapper* DisplayLayer::getModelViewManagerWrapper()
 {
     return mModelViewManagerWrapper.get();
+}
+
+IMainRoleWrapper* DisplayLayer::getMainRoleWrapper()
+{
+    return mMainRoleWrapper.get();
 }
 
 void DisplayLayer::updateModelViews(float seconds)

@@ -1,4 +1,5 @@
 #include "engine/display/renderer/Renderer.h"
+#include "engine/display/mainrole/ModelViewMainRoleController.h"
 #include "engine/canvas/font/IFontSystem.h"
 
 #include "engine/core/archive/BaseResourceGroupManager.h"
@@ -566,6 +567,7 @@ void Renderer::update(float seconds)
     DisplayLayer* layer = DisplayLayer::getSingletonPtr();
     if (layer)
         layer->updateModelViews(seconds);
+    stepMainRole(layer);
     if (ISoundSystem* sound = ISoundSystem::getSingletonPtr())
         sound->update(seconds);
     stepMainCamera(layer, seconds);
@@ -595,6 +597,20 @@ void Renderer::stepMainCamera(DisplayLayer* layer, float seconds)
     if (view && views && view->getManager() == views && !views->isEnabled())
         return;
     camera->frameStep(seconds);
+}
+
+void Renderer::stepMainRole(DisplayLayer* layer)
+{
+    ModelViewMainRoleController* role = ModelViewMainRoleController::getSingletonPtr();
+    if (!role || !role->isActive())
+        return;
+    // As the camera: a view of the main manager stands still while the manager is off.
+    const IModelView* view = role->getModelView();
+    ModelViewManagerWrapper* characters = layer ? layer->getCharacters() : nullptr;
+    const IModelViewManager* views = characters ? characters->getModelViewManager() : nullptr;
+    if (view && views && view->getManager() == views && !views->isEnabled())
+        return;
+    role->updateFrame();
 }
 
 void Renderer::buildDebugText()

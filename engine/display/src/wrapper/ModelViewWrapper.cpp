@@ -881,20 +881,21 @@ bool ModelViewWrapper::moveTo(const Vector3& point, float speed, int flags, Move
     return startTrack({getWorldPosition(), point}, speed, flags, callback);
 }
 
-namespace
+bool ModelViewWrapper::startJump(const Vector3& point, float speed, int flags, MoveCallback* callback)
 {
-// An arc whose top stands 5 above the higher end.
-IModelViewWrapper::Curve jumpArc(const Vector3& from, const Vector3& to)
-{
-    Vector3 top = (from + to) * 0.5f;
-    top.y = std::max(from.y, to.y) + 5.0f;
-    return {from, top, to};
+    IModelViewAnimationTrackController* tracks = track();
+    if (!tracks)
+        return false;
+    tracks->stopTrack();
+    if (!tracks->hasTrackTarget())
+        return false;
+    tracks->startJump(point, speed, flags, callback);
+    return true;
 }
-} // namespace
 
 bool ModelViewWrapper::jumpTo(const Vector3& point, float speed, int flags, MoveCallback* callback)
 {
-    return startTrack(jumpArc(getWorldPosition(), point), speed, flags, callback);
+    return startJump(point, speed, flags, callback);
 }
 
 bool ModelViewWrapper::queryReservedE(int, int, int)
@@ -927,7 +928,7 @@ bool ModelViewWrapper::moveToInTime(const Vector3& point, float seconds, int fla
 bool ModelViewWrapper::jumpToInTime(const Vector3& point, float seconds, int flags, MoveCallback* callback)
 {
     const Vector3 start = getWorldPosition();
-    return startTrack(jumpArc(start, point), speedToCover(start.distance(point), seconds), flags, callback);
+    return startJump(point, speedToCover(start.distance(point), seconds), flags, callback);
 }
 
 bool ModelViewWrapper::stopTrackMove()

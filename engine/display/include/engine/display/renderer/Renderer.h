@@ -90,6 +90,7 @@ public:
     const std::string& getDebugText() const { return mDebugText; }
     void buildDebugText();
     // The main camera's orbit and fade once a frame.
+    void stepMainRole(DisplayLayer* layer);
     void stepMainCamera(DisplayLayer* layer, float seconds);
     // Stops the engine from initialising resource groups by itself (set at shutdown).
     void setNoSelfInitialise(bool on) { mNoSelfInitialise = on; }

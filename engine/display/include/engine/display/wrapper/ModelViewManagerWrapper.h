@@ -37,6 +37,8 @@ public:
     void update(float timeSinceLastFrame);
     void cleanupDestroyCache();
     const std::vector<TOgreName>& getDestroyCache() const { return mDestroyCache; }
+    // Every character by name.
+    const WrapperMap& getWrappers() const { return mByName; }
 
 private:
     WrapperMap mByName;

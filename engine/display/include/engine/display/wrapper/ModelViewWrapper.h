@@ -222,6 +222,7 @@ protected:
     static Vector2 toYawPitch(const Quaternion& orientation);
     void refreshAnimationRate();
     bool startTrack(const Curve& path, float speed, int flags, MoveCallback* callback);
+    bool startJump(const Vector3& point, float speed, int flags, MoveCallback* callback);
     TOgreName groupStateName(const TOgreName& group) const;
     // A ray against the display layer's collision world: the hit distance or -1.
     static float castGroundRay(const Vector3& origin, const Vector3& direction, float length);
