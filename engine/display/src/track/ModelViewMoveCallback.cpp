@@ -103,7 +103,7 @@ EffectPointCharacterMoveCallback::EffectPoint::~EffectPoint()
         mEffect->release(true);
     }
     if (mNode && mSceneManager)
-        mSceneManager->destroySceneNode(mNode->getName());
+        mSceneManager->destroySceneNode(mNode);
 }
 
 EffectPointCharacterMoveCallback::EffectPointCharacterMoveCallback(ClientCallback* clientCallback,

@@ -15,8 +15,6 @@ using Ogre::Quaternion;
 
 namespace
 {
-::testing::Environment* const environment = ::testing::AddGlobalTestEnvironment(new ModelViewTest::Environment);
-::testing::Environment* const factories = ::testing::AddGlobalTestEnvironment(new FactoriesEnvironment);
 
 struct PathFixture : ::testing::Test
 {

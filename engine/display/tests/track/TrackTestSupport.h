@@ -51,4 +51,8 @@ struct FactoriesEnvironment : ::testing::Environment
     void SetUp() override { Ogre::AnimationTracks::registerFactories(); }
     void TearDown() override { Ogre::AnimationTracks::unregisterFactories(); }
 };
+// One root and one set of track factories for every test file of the binary.
+inline ::testing::Environment* const environment =
+    ::testing::AddGlobalTestEnvironment(new ModelViewTest::Environment);
+inline ::testing::Environment* const factories = ::testing::AddGlobalTestEnvironment(new FactoriesEnvironment);
 } // namespace TrackTest
