@@ -96,6 +96,16 @@ IModelViewWrapper* MainRoleWrapper::getMainRole()
 bool MainRoleWrapper::findModelViewsInBox(float front, float back, float width, float height,
                                           std::list<IModelViewWrapper*>& out)
 {
+    DisplayLayer* layer = DisplayLayer::getSingletonPtr();
+    ModelViewManagerWrapper* characters = layer ? layer->getCharacters() : nullptr;
+    static const std::map<TOgreName, IModelViewWrapper*> none;
+    return findModelViewsInBox(front, back, width, height, out, characters ? characters->getWrappers() : none);
+}
+
+bool MainRoleWrapper::findModelViewsInBox(float front, float back, float width, float height,
+                                          std::list<IModelViewWrapper*>& out,
+                                          const std::map<TOgreName, IModelViewWrapper*>& characters)
+{
     IModelView* role = mController ? mController->getModelView() : nullptr;
     if (!role)
         return false;
@@ -114,21 +124,18 @@ bool MainRoleWrapper::findModelViewsInBox(float front, float back, float width, 
         Plane(corner(-back, -h, w), corner(-back, h, w), corner(front, -h, w)),     // side: -z
     };
     std::vector<IModelViewWrapper*> found;
-    DisplayLayer* layer = DisplayLayer::getSingletonPtr();
-    ModelViewManagerWrapper* characters = layer ? layer->getCharacters() : nullptr;
-    if (characters)
-        for (const auto& entry : characters->getWrappers())
-        {
-            IModelViewWrapper* other = entry.second;
-            auto* character = dynamic_cast<ModelViewWrapper*>(other);
-            if (!other || (character && character->getModelView() == role) || !other->isVisible())
-                continue;
-            const Vector3 at = other->getWorldPosition();
-            const bool inside = std::all_of(std::begin(faces), std::end(faces),
-                                            [&](const Plane& face) { return face.getDistance(at) > 0.0f; });
-            if (inside)
-                found.push_back(other);
-        }
+    for (const auto& entry : characters)
+    {
+        IModelViewWrapper* other = entry.second;
+        auto* character = dynamic_cast<ModelViewWrapper*>(other);
+        if (!other || (character && character->getModelView() == role) || !other->isVisible())
+            continue;
+        const Vector3 at = other->getWorldPosition();
+        const bool inside = std::all_of(std::begin(faces), std::end(faces),
+                                        [&](const Plane& face) { return face.getDistance(at) > 0.0f; });
+        if (inside)
+            found.push_back(other);
+    }
     const Vector3 centre = role->_getDerivedPosition();
     std::vector<IModelViewWrapper*> all(out.begin(), out.end());
     all.insert(all.end(), found.begin(), found.end());

@@ -342,6 +342,7 @@ TEST_F(WrapperFixture, MissingControllersGiveNeutralAnswers)
     auto* wrapper = create("A");
     dropController(wrapper, Ogre::MVC_APPEARANCE);
     dropController(wrapper, Ogre::MVC_MOVEMENT);
+    dropController(wrapper, Ogre::MVC_ANIMATION_TRACK);
     const float largest = std::numeric_limits<float>::max();
     EXPECT_EQ(wrapper->getAlpha(), 1.0f);
     wrapper->setColour(Ogre::ColourValue::Red);

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/display/mainrole/IMainRoleWrapper.h"
 
+#include <map>
 #include <memory>
 
 namespace Ogre
@@ -23,6 +24,10 @@ public:
     IModelViewWrapper* getMainRole() override;
     bool findModelViewsInBox(float front, float back, float width, float height,
                              std::list<IModelViewWrapper*>& out) override;
+
+    // The same over the given characters instead of the display layer's.
+    bool findModelViewsInBox(float front, float back, float width, float height, std::list<IModelViewWrapper*>& out,
+                             const std::map<TOgreName, IModelViewWrapper*>& characters);
 
     ModelViewMainRoleController* getController() const { return mController.get(); }
 
