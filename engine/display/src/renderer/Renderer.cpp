@@ -588,13 +588,7 @@ void Renderer::update(float seconds)
 void Renderer::stepMainCamera(DisplayLayer* layer, float seconds)
 {
     ModelViewMainCameraController* camera = ModelViewMainCameraController::getSingletonPtr();
-    if (!camera)
-        return;
-    // A view of the main manager stands still with it while the manager is switched off.
-    const IModelView* view = camera->getModelView();
-    ModelViewManagerWrapper* characters = layer ? layer->getCharacters() : nullptr;
-    const IModelViewManager* views = characters ? characters->getModelViewManager() : nullptr;
-    if (view && views && view->getManager() == views && !views->isEnabled())
+    if (!camera || standsStill(layer, camera->getModelView()))
         return;
     camera->frameStep(seconds);
 }
@@ -602,15 +596,17 @@ void Renderer::stepMainCamera(DisplayLayer* layer, float seconds)
 void Renderer::stepMainRole(DisplayLayer* layer)
 {
     ModelViewMainRoleController* role = ModelViewMainRoleController::getSingletonPtr();
-    if (!role || !role->isActive())
-        return;
-    // As the camera: a view of the main manager stands still while the manager is off.
-    const IModelView* view = role->getModelView();
-    ModelViewManagerWrapper* characters = layer ? layer->getCharacters() : nullptr;
-    const IModelViewManager* views = characters ? characters->getModelViewManager() : nullptr;
-    if (view && views && view->getManager() == views && !views->isEnabled())
+    if (!role || !role->isActive() || standsStill(layer, role->getModelView()))
         return;
     role->updateFrame();
+}
+
+bool Renderer::standsStill(DisplayLayer* layer, const IModelView* view)
+{
+    // A view of the main manager stands still with it while the manager is switched off.
+    ModelViewManagerWrapper* characters = layer ? layer->getCharacters() : nullptr;
+    const IModelViewManager* views = characters ? characters->getModelViewManager() : nullptr;
+    return view && views && view->getManager() == views && !views->isEnabled();
 }
 
 void Renderer::buildDebugText()

@@ -8,14 +8,13 @@
 #include "engine/display/motion/ModelViewMovementController.h"
 #include "engine/display/track/AnimationTrackController.h"
 #include "engine/display/track/ModelViewMoveCallback.h"
-#include "engine/display/wrapper/IModelViewWrapper.h"
+#include "engine/display/wrapper/ModelViewWrapper.h"
 
 #include <OgreRay.h>
 #include <OgreSceneNode.h>
 
 #include <algorithm>
 #include <cmath>
-#include <typeinfo>
 
 namespace Ogre
 {
@@ -27,12 +26,6 @@ float pathLength(const IModelViewAnimationTrackController::Path& path)
     for (std::size_t i = 1; i < path.size(); ++i)
         length += path[i].distance(path[i - 1]);
     return length;
-}
-
-IModelViewWrapper* wrapperOf(IModelView* view)
-{
-    const Any& value = view->getUserAny();
-    return value.type() == typeid(IModelViewWrapper*) ? any_cast<IModelViewWrapper*>(value) : nullptr;
 }
 } // namespace
 
@@ -157,7 +150,7 @@ void ModelViewAnimationTrackController::snapToGround(const Vector3& position, bo
         mGroundHeight = kNoHeight;
         mGroundHeightRelative = 0;
     }
-    const IModelViewWrapper* wrapper = wrapperOf(mModelView);
+    const IModelViewWrapper* wrapper = ModelViewWrapper::wrapperOf(mModelView);
     const int mode = wrapper ? wrapper->getMoveMode() : -1;
     const bool snapAlways = mode == 0 || mode == 3;
     auto* instance = dynamic_cast<IModelViewInstanceController*>(mModelView->getController(MVC_INSTANCE));

@@ -4,7 +4,7 @@
 #include "engine/core/log/EngineLog.h"
 #include "engine/display/modelview/IModelView.h"
 #include "engine/display/track/ModelViewAnimationTrackController.h"
-#include "engine/display/wrapper/IModelViewWrapper.h"
+#include "engine/display/wrapper/ModelViewWrapper.h"
 #include "engine/effect/GeneralEffect.h"
 #include "engine/effect/IEffectManager.h"
 
@@ -14,33 +14,19 @@
 
 #include <cmath>
 #include <iterator>
-#include <typeinfo>
 
 namespace Ogre
 {
-namespace
-{
-IModelViewWrapper* wrapperOf(IModelView* view)
-{
-    if (!view)
-        return nullptr;
-    const Any& value = view->getUserAny();
-    if (value.type() != typeid(IModelViewWrapper*))
-        return nullptr;
-    return any_cast<IModelViewWrapper*>(value);
-}
-} // namespace
-
 void ModelViewMoveCallback::notifyMoveBegin(const Vector3&)
 {
     if (mClientCallback)
-        mClientCallback->onMoveBegin(wrapperOf(mModelView));
+        mClientCallback->onMoveBegin(ModelViewWrapper::wrapperOf(mModelView));
 }
 
 void ModelViewMoveCallback::notifyMoveEnd(const Vector3&)
 {
     if (mClientCallback)
-        mClientCallback->onMoveEnd(wrapperOf(mModelView));
+        mClientCallback->onMoveEnd(ModelViewWrapper::wrapperOf(mModelView));
 }
 
 void CharacterMoveCallback::onStart(const Vector3& position)

@@ -850,13 +850,19 @@ void ModelViewWrapper::setSilhouette(bool silhouette)
 
 // Tracks.
 
-bool ModelViewWrapper::startTrack(const Curve& path, float speed, int flags, MoveCallback* callback)
+IModelViewAnimationTrackController* ModelViewWrapper::stoppedTrack()
 {
     IModelViewAnimationTrackController* tracks = track();
     if (!tracks)
-        return false;
+        return nullptr;
     tracks->stopTrack();
-    if (!tracks->hasTrackTarget())
+    return tracks->hasTrackTarget() ? tracks : nullptr;
+}
+
+bool ModelViewWrapper::startTrack(const Curve& path, float speed, int flags, MoveCallback* callback)
+{
+    IModelViewAnimationTrackController* tracks = stoppedTrack();
+    if (!tracks)
         return false;
     if (path.size() >= 2)
         tracks->startTrack(path, speed, flags, callback, this);
@@ -883,11 +889,8 @@ bool ModelViewWrapper::moveTo(const Vector3& point, float speed, int flags, Move
 
 bool ModelViewWrapper::startJump(const Vector3& point, float speed, int flags, MoveCallback* callback)
 {
-    IModelViewAnimationTrackController* tracks = track();
+    IModelViewAnimationTrackController* tracks = stoppedTrack();
     if (!tracks)
-        return false;
-    tracks->stopTrack();
-    if (!tracks->hasTrackTarget())
         return false;
     tracks->startJump(point, speed, flags, callback);
     return true;
