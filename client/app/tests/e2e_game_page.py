@@ -146,10 +146,16 @@ def game_page_checks(run):
     tree, mirror = landmark_share(screen, window, middle), landmark_share(screen, window, middle, True)
     check(tree > 0.3 and mirror == 0.0,
           "the landmark stands 10 cells east of the main player (%.3f, %.3f on the west)" % (tree, mirror))
-    hero = figure_share(screen, window, middle, START, HERO_BOX, HERO)
-    check(hero > 0.3, "the main player's model stands on its cell (%.2f)" % hero)
-    wolf = figure_share(screen, window, middle, WOLF_START, WOLF_BOX, WOLF)
-    check(wolf > 0.2, "the monster's model stands on its cell (%.2f)" % wolf)
+    # The models load in the background: each shows on its cell once loaded.
+    shares = {}
+
+    def standing(name, cell, box, colour, least):
+        shares[name] = figure_share(screen, window, middle, cell, box, colour)
+        return shares[name] > least
+    check(wait_until(lambda: standing("hero", START, HERO_BOX, HERO, 0.3), 10),
+          "the main player's model stands on its cell (%.2f)" % shares["hero"])
+    check(wait_until(lambda: standing("wolf", WOLF_START, WOLF_BOX, WOLF, 0.2), 10),
+          "the monster's model stands on its cell (%.2f)" % shares["wolf"])
 
     # A click on the ground 6 cells east: one path from the main player's cell to that one, and
     # the model walks it within a second of its length over the speed. The camera follows the
