@@ -309,14 +309,19 @@ bool writeMapScene(Ogre::Scene2DSystem& system, const std::string& folder, const
     file->setLayerManagerFileName(TOgreName(name + ".s2lm"));
     file->setCameraAreaFileName(TOgreName(name + ".carm"));
     Ogre::ILayerManager* layers = scene->getLayerManager();
-    // Rocks and the landmark on a layer of their own, drawn over the whole ground.
+    // The ground below everything; rocks and the landmark on the object layer, where the
+    // characters stand among them (the ground's tiles there would cover the characters).
     for (const char* layer : {"ground", "near"})
         layers->CreateLayer(TOgreName(layer));
-    layers->setObjectLayer(layers->getLayer(TOgreName("ground")));
+    layers->setObjectLayer(layers->getLayer(TOgreName("near")));
 
     const float size = 4 * 512;
+    // The map's first rows lie above the picture (its cell (0, 0) at the picture's top
+    // corner's world origin): the ground and the camera's area reach a tile higher, so the
+    // camera centres on the start cell instead of stopping at the picture's edge.
+    const float top = size + 512;
     int number = 0;
-    for (float y = 0; y < size; y += 256)
+    for (float y = 0; y < top; y += 256)
         for (float x = 0; x < size; x += 256)
             place(*scene, "ground", map.ground, number++, Ogre::Vector2(x, y));
     // A cell's centre on the ground, in the scene's pixels.
@@ -334,7 +339,7 @@ bool writeMapScene(Ogre::Scene2DSystem& system, const std::string& folder, const
     Ogre::StaticBlock* extent = scene->getExtentBlock();
     block.create(extent->getWidth(), extent->getHeight());
     Ogre::CameraAreaManager areas;
-    areas.addArea(0, std::int32_t(size), std::int32_t(size), 0);
+    areas.addArea(0, std::int32_t(top), std::int32_t(size), 0);
     bool ok = writeFile(folder + "/" + name + ".s2d", [&](Serialiser& s) { file->write(s); });
     ok = writeFile(folder + "/" + name + ".s2lm", [&](Serialiser& s) { layers->writeLayerManager(s); }) && ok;
     ok = writeFile(folder + "/" + name + ".sbsf", [&](Serialiser& s) { block.save(s); }) && ok;

@@ -122,6 +122,10 @@ Record placedRecord(std::size_t size, std::uint8_t kind, const Placed& p)
     return r;
 }
 
+// The model scale the scenario's other entities are sent with: the sample figures are
+// built 180 units tall for the character pages, a map's cell is one unit.
+constexpr float kFigureScale = 0.011f;
+
 bool readMain(const Words& w, WorldScenario& s)
 {
     WorldScenario::MainPlayer m;
@@ -147,7 +151,7 @@ bool readPlayer(const Words& w, WorldScenario& s)
     if (!readPlaced(w, p) || !toInt(w[7], 0, 7, dir))
         return false;
     Record r = placedRecord(112, 1, p);
-    r.at<std::uint16_t>(45, 10).at(47, static_cast<std::uint8_t>(dir)).at(50, p.model).at(54, 1.0f);
+    r.at<std::uint16_t>(45, 10).at(47, static_cast<std::uint8_t>(dir)).at(50, p.model).at(54, kFigureScale);
     r.at(62, std::int32_t(100)).at(66, std::int32_t(100)).at(86, 4.0f);
     s.entities.push_back(withMoveSection(r.take(), 4.0f));
     return true;
@@ -162,7 +166,7 @@ bool readNpc(const Words& w, WorldScenario& s)
         return false;
     Record r = placedRecord(132, 2, p);
     r.at<std::uint16_t>(45, 1).at(47, p.model).at(51, static_cast<std::int32_t>(config));
-    r.at(55, std::int32_t(100)).at(59, std::int32_t(100)).at(71, 1.0f).at(75, 2.0f);
+    r.at(55, std::int32_t(100)).at(59, std::int32_t(100)).at(71, kFigureScale).at(75, 2.0f);
     r.at(79, static_cast<std::int32_t>(rx)).at(83, static_cast<std::int32_t>(ry)).at(87, static_cast<std::int32_t>(rz));
     s.entities.push_back(withMoveSection(r.take(), 2.0f));
     return true;
@@ -176,7 +180,7 @@ bool readPet(const Words& w, WorldScenario& s)
         return false;
     // Another player's pet: the owner flag at 26 stays 0.
     Record r(151);
-    r.at<std::uint8_t>(0, 3).at(1, p.handle).text(5, p.name).at(27, p.model).at(31, 1.0f).at(35, p.x).at(39, p.y);
+    r.at<std::uint8_t>(0, 3).at(1, p.handle).text(5, p.name).at(27, p.model).at(31, kFigureScale).at(35, p.x).at(39, p.y);
     r.at(43, p.map).at(47, p.map).at(81, owner).at(85, std::int32_t(1));
     s.entities.push_back(r.take());
     return true;
@@ -190,7 +194,7 @@ bool readLogic(const Words& w, WorldScenario& s)
         !toInt(w[9], -360, 360, ry) || !toInt(w[10], -360, 360, rz))
         return false;
     Record r = placedRecord(76, 4, p);
-    r.at(48, p.model).at(52, 1.0f).at(56, static_cast<std::int32_t>(config));
+    r.at(48, p.model).at(52, kFigureScale).at(56, static_cast<std::int32_t>(config));
     r.at(60, static_cast<std::int32_t>(rx)).at(64, static_cast<std::int32_t>(ry)).at(68, static_cast<std::int32_t>(rz));
     Bytes record = r.take();
     // The logic-object system's section, empty: it binds the object to its table row.

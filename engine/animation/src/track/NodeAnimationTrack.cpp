@@ -140,6 +140,13 @@ bool NodeAnimationTrack::getInterpolatedKeyFrame(const TrackTimeIndex& timeIndex
         return false;
     syncHolder();
     mTrack->getInterpolatedKeyFrame(Ogre::TimeIndex(heldTrackTime(timeIndex)), &out);
+    // Rotation mode 2 (discrete): the earlier key's orientation holds until the next key.
+    if (mParent && mParent->getRotationInterpolationMode() == 2)
+    {
+        std::uint16_t first = 0, second = 0;
+        getKeyFramesAtTime(timeIndex, first, second);
+        out.setRotation(mTrack->getNodeKeyFrame(first)->getRotation());
+    }
     return true;
 }
 
@@ -152,8 +159,28 @@ void NodeAnimationTrack::applyToNode(Node* node, const TrackTimeIndex& timeIndex
 {
     if (!node || mKeyTimes.empty())
         return;
-    syncHolder();
-    mTrack->applyToNode(node, Ogre::TimeIndex(heldTrackTime(timeIndex)), weight, scale);
+    if (!mParent || mParent->getRotationInterpolationMode() != 2)
+    {
+        syncHolder();
+        mTrack->applyToNode(node, Ogre::TimeIndex(heldTrackTime(timeIndex)), weight, scale);
+        return;
+    }
+    // OGRE knows no discrete rotation: the held key value is applied as OGRE would.
+    if (weight == 0.0f)
+        return;
+    TransformKeyFrame key(nullptr, timeIndex.time);
+    getInterpolatedKeyFrame(timeIndex, key);
+    node->translate(key.getTranslate() * weight * scale);
+    node->rotate(Quaternion::Slerp(weight, Quaternion::IDENTITY, key.getRotation(), getUseShortestRotationPath()));
+    Vector3 factor = key.getScale();
+    if (factor != Vector3::UNIT_SCALE)
+    {
+        if (scale != 1.0f)
+            factor = Vector3::UNIT_SCALE + (factor - Vector3::UNIT_SCALE) * scale;
+        else if (weight != 1.0f)
+            factor = Vector3::UNIT_SCALE + (factor - Vector3::UNIT_SCALE) * weight;
+    }
+    node->scale(factor);
 }
 
 bool NodeAnimationTrack::save(Stream& stream)

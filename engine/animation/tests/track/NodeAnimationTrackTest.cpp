@@ -127,6 +127,40 @@ TEST_F(NodeTrackFixture, WeightBlendsTheRotationFromIdentity)
     }
 }
 
+TEST_F(NodeTrackFixture, DiscreteRotationHoldsTheEarlierKeyWhileTranslationMoves)
+{
+    Ext::NodeAnimationTrack* track = twoKeys();
+    animation.setRotationInterpolationMode(2);
+    struct Case
+    {
+        float time;
+        Vector3 position;
+        Quaternion rotation;
+    };
+    const Case cases[] = {
+        {0.0f, Vector3::ZERO, Quaternion::IDENTITY},
+        {1.0f, Vector3(5, 0, 0), Quaternion::IDENTITY},
+        {1.99f, Vector3(9.95f, 0, 0), Quaternion::IDENTITY},
+        {2.0f, Vector3(10, 0, 0), Quaternion(Degree(90), Vector3::UNIT_Y)},
+    };
+    for (const Case& c : cases)
+    {
+        TransformKeyFrame out(nullptr, 0.0f);
+        ASSERT_TRUE(track->getInterpolatedKeyFrame(Ext::TrackTimeIndex(c.time), out));
+        expectNear(c.position, out.getTranslate());
+        expectNear(c.rotation, out.getRotation());
+        Bone bone("bone", 0, nullptr);
+        track->applyToNode(&bone, Ext::TrackTimeIndex(c.time));
+        expectNear(c.position, bone.getPosition());
+        expectNear(c.rotation, bone.getOrientation());
+    }
+    // A half weight still blends the held rotation from identity.
+    Bone bone("bone", 0, nullptr);
+    track->applyToNode(&bone, Ext::TrackTimeIndex(2.0f), 0.5f);
+    expectNear(Vector3(5, 0, 0), bone.getPosition());
+    expectNear(Quaternion(Degree(45), Vector3::UNIT_Y), bone.getOrientation());
+}
+
 TEST_F(NodeTrackFixture, MovedKeysKeepTheirValues)
 {
     Ext::NodeAnimationTrack* track = twoKeys();

@@ -1,4 +1,5 @@
 #include "engine/display/facade/DisplayLayer.h"
+#include "engine/display/mainrole/MainRoleWrapper.h"
 
 #include "engine/animation/uianim/UIAnimationArchive.h"
 #include "engine/animation/uianim/XMLAnimationSerializer.h"
@@ -50,7 +51,9 @@ ICollisionWorld* mainCollisionWorld()
     return layer ? layer->getCollisionWorld() : nullptr;
 }
 
-DisplayLayer::DisplayLayer() : mModelViewManagerWrapper(new ModelViewManagerWrapper), mRTTWrapper(new RTTWrapper)
+DisplayLayer::DisplayLayer()
+    : mModelViewManagerWrapper(new ModelViewManagerWrapper), mRTTWrapper(new RTTWrapper),
+      mMainRoleWrapper(new MainRoleWrapper)
 {
     s_displayLayer = this;
     // The display selection of this manager follows the main camera.
@@ -63,6 +66,7 @@ DisplayLayer::~DisplayLayer()
     // groups as they go.
     mRTTWrapper->destroyAll();
     mCameraWrapper.reset();
+    mMainRoleWrapper.reset();
     mModelViewManagerWrapper.reset();
     mGroupStates.reset();
     if (s_displayLayer == this)
@@ -158,6 +162,7 @@ void DisplayLayer::shutdown()
     // Characters go while their scene manager and their skill groups are still there; the
     // camera leaves its view first.
     mCameraWrapper.reset();
+    mMainRoleWrapper.reset();
     mModelViewManagerWrapper.reset();
     mGroupStates.reset();
     mDisplaySetting.reset();
@@ -243,6 +248,11 @@ void DisplayLayer::setCamera(Camera* camera)
 IModelViewManagerWrapper* DisplayLayer::getModelViewManagerWrapper()
 {
     return mModelViewManagerWrapper.get();
+}
+
+IMainRoleWrapper* DisplayLayer::getMainRoleWrapper()
+{
+    return mMainRoleWrapper.get();
 }
 
 void DisplayLayer::updateModelViews(float seconds)

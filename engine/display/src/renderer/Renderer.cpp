@@ -1,5 +1,6 @@
 #include "engine/display/renderer/Renderer.h"
 #include "engine/render/cursor/CursorManager.h"
+#include "engine/display/mainrole/ModelViewMainRoleController.h"
 #include "engine/canvas/font/IFontSystem.h"
 
 #include "engine/core/archive/BaseResourceGroupManager.h"
@@ -567,6 +568,7 @@ void Renderer::update(float seconds)
     DisplayLayer* layer = DisplayLayer::getSingletonPtr();
     if (layer)
         layer->updateModelViews(seconds);
+    stepMainRole(layer);
     if (ISoundSystem* sound = ISoundSystem::getSingletonPtr())
         sound->update(seconds);
     stepMainCamera(layer, seconds);
@@ -587,15 +589,25 @@ void Renderer::update(float seconds)
 void Renderer::stepMainCamera(DisplayLayer* layer, float seconds)
 {
     ModelViewMainCameraController* camera = ModelViewMainCameraController::getSingletonPtr();
-    if (!camera)
-        return;
-    // A view of the main manager stands still with it while the manager is switched off.
-    const IModelView* view = camera->getModelView();
-    ModelViewManagerWrapper* characters = layer ? layer->getCharacters() : nullptr;
-    const IModelViewManager* views = characters ? characters->getModelViewManager() : nullptr;
-    if (view && views && view->getManager() == views && !views->isEnabled())
+    if (!camera || standsStill(layer, camera->getModelView()))
         return;
     camera->frameStep(seconds);
+}
+
+void Renderer::stepMainRole(DisplayLayer* layer)
+{
+    ModelViewMainRoleController* role = ModelViewMainRoleController::getSingletonPtr();
+    if (!role || !role->isActive() || standsStill(layer, role->getModelView()))
+        return;
+    role->updateFrame();
+}
+
+bool Renderer::standsStill(DisplayLayer* layer, const IModelView* view)
+{
+    // A view of the main manager stands still with it while the manager is switched off.
+    ModelViewManagerWrapper* characters = layer ? layer->getCharacters() : nullptr;
+    const IModelViewManager* views = characters ? characters->getModelViewManager() : nullptr;
+    return view && views && view->getManager() == views && !views->isEnabled();
 }
 
 void Renderer::buildDebugText()

@@ -26,7 +26,7 @@ void SceneRTTListener::preRenderTargetUpdate(const RenderTargetEvent& event)
     ModelViewManagerWrapper* characters = layer ? layer->getCharacters() : nullptr;
     if (!characters)
         return;
-    for (const auto& entry : characters->getModelViews())
+    for (const auto& entry : characters->getWrappers())
     {
         mSavedVisibility[entry.second] = entry.second->isVisible();
         entry.second->setVisible(false);

@@ -850,13 +850,19 @@ void ModelViewWrapper::setSilhouette(bool silhouette)
 
 // Tracks.
 
-bool ModelViewWrapper::startTrack(const Curve& path, float speed, int flags, MoveCallback* callback)
+IModelViewAnimationTrackController* ModelViewWrapper::stoppedTrack()
 {
     IModelViewAnimationTrackController* tracks = track();
     if (!tracks)
-        return false;
+        return nullptr;
     tracks->stopTrack();
-    if (!tracks->hasTrackTarget())
+    return tracks->hasTrackTarget() ? tracks : nullptr;
+}
+
+bool ModelViewWrapper::startTrack(const Curve& path, float speed, int flags, MoveCallback* callback)
+{
+    IModelViewAnimationTrackController* tracks = stoppedTrack();
+    if (!tracks)
         return false;
     if (path.size() >= 2)
         tracks->startTrack(path, speed, flags, callback, this);
@@ -881,20 +887,18 @@ bool ModelViewWrapper::moveTo(const Vector3& point, float speed, int flags, Move
     return startTrack({getWorldPosition(), point}, speed, flags, callback);
 }
 
-namespace
+bool ModelViewWrapper::startJump(const Vector3& point, float speed, int flags, MoveCallback* callback)
 {
-// An arc whose top stands 5 above the higher end.
-IModelViewWrapper::Curve jumpArc(const Vector3& from, const Vector3& to)
-{
-    Vector3 top = (from + to) * 0.5f;
-    top.y = std::max(from.y, to.y) + 5.0f;
-    return {from, top, to};
+    IModelViewAnimationTrackController* tracks = stoppedTrack();
+    if (!tracks)
+        return false;
+    tracks->startJump(point, speed, flags, callback);
+    return true;
 }
-} // namespace
 
 bool ModelViewWrapper::jumpTo(const Vector3& point, float speed, int flags, MoveCallback* callback)
 {
-    return startTrack(jumpArc(getWorldPosition(), point), speed, flags, callback);
+    return startJump(point, speed, flags, callback);
 }
 
 bool ModelViewWrapper::queryReservedE(int, int, int)
@@ -927,7 +931,7 @@ bool ModelViewWrapper::moveToInTime(const Vector3& point, float seconds, int fla
 bool ModelViewWrapper::jumpToInTime(const Vector3& point, float seconds, int flags, MoveCallback* callback)
 {
     const Vector3 start = getWorldPosition();
-    return startTrack(jumpArc(start, point), speedToCover(start.distance(point), seconds), flags, callback);
+    return startJump(point, speedToCover(start.distance(point), seconds), flags, callback);
 }
 
 bool ModelViewWrapper::stopTrackMove()

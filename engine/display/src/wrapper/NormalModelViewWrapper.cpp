@@ -1,4 +1,5 @@
 #include "engine/display/wrapper/NormalModelViewWrapper.h"
+#include "engine/display/track/ModelViewAnimationTrackController.h"
 
 #include "engine/display/uianimation/ModelViewUIAnimationController.h"
 
@@ -77,8 +78,9 @@ bool NormalModelViewWrapper::create(const TOgreName& resourceName, int loadFlags
     if (addController(movement))
         movement->setMoverType(ModelViewMovementController::MOVER_POINT);
     applyMoveMode();
-    // The animation-track (2) and all-role (6) controllers join here, before the UI
-    // animation controller, as their systems land.
+    addController(new ModelViewAnimationTrackController(view));
+    // The all-role controller (6) joins here, before the UI animation controller, as its
+    // system lands.
     auto* ui = new ModelViewUIAnimationController(view);
     mUIAnimationController = addController(ui) ? ui : nullptr;
     if (IModelViewAppearanceController* look = appearance())

@@ -100,6 +100,7 @@ public:
     MOCK_METHOD(bool, hasTrackTarget, (), (const, override));
     MOCK_METHOD(void, startTrack, (const Path&, float, int, MoveCallback*, IModelViewWrapper*), (override));
     MOCK_METHOD(void, stopTrack, (), (override));
+    MOCK_METHOD(bool, startJump, (const Vector3&, float, int, MoveCallback*), (override));
     MOCK_METHOD(float, getTrackSpeed, (), (const, override));
     MOCK_METHOD(void, setTrackSpeed, (float), (override));
     MOCK_METHOD(std::uint32_t, flyEquip, (const std::string&, float, float, int, MoveCallback*, const EffectList&),
@@ -341,6 +342,7 @@ TEST_F(WrapperFixture, MissingControllersGiveNeutralAnswers)
     auto* wrapper = create("A");
     dropController(wrapper, Ogre::MVC_APPEARANCE);
     dropController(wrapper, Ogre::MVC_MOVEMENT);
+    dropController(wrapper, Ogre::MVC_ANIMATION_TRACK);
     const float largest = std::numeric_limits<float>::max();
     EXPECT_EQ(wrapper->getAlpha(), 1.0f);
     wrapper->setColour(Ogre::ColourValue::Red);
@@ -612,7 +614,7 @@ TEST_F(WrapperFixture, TrackMovesInNoTimeTakeTheFastestTrack)
     {
         EXPECT_CALL(tracks, startTrack(::testing::SizeIs(2), fastest, 0, nullptr, _));
         EXPECT_TRUE(wrapper->moveToInTime(c.point, c.seconds, 0, nullptr));
-        EXPECT_CALL(tracks, startTrack(::testing::SizeIs(3), fastest, 0, nullptr, _));
+        EXPECT_CALL(tracks, startJump(c.point, fastest, 0, nullptr));
         EXPECT_TRUE(wrapper->jumpToInTime(c.point, c.seconds, 0, nullptr));
         ::testing::Mock::VerifyAndClearExpectations(&tracks);
     }

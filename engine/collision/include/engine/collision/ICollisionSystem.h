@@ -38,6 +38,8 @@ public:
     // Places the mesh in the world: its scene node's full transform.
     virtual Matrix4 getWorldTransform() const { return Matrix4::IDENTITY; }
     virtual std::uint32_t getQueryFlags() const { return 0xFFFFFFFFu; }
+    // The name the scene gave the object (the area a character stands in).
+    virtual std::string getName() const { return std::string(); }
 };
 
 // The nearest hit of a ray: its distance and the hit triangle in the object's space.

@@ -12,6 +12,7 @@ namespace Ogre
 class CameraWrapper;
 class ICollisionWorld;
 class IDecal;
+class MainRoleWrapper;
 class ManualObject;
 class ModelViewManagerWrapper;
 class ProcessMonitor;
@@ -47,7 +48,7 @@ public:
     RayHit castRay(const Ray& ray, float maxDistance) override;
     IModelViewManagerWrapper* getModelViewManagerWrapper() override;
     ICameraWrapper* getCameraWrapper() override;
-    IMainRoleWrapper* getMainRoleWrapper() override { return nullptr; }
+    IMainRoleWrapper* getMainRoleWrapper() override;
     IRTTWrapper* getRTTWrapper() override;
     IEffectManagerWrapper* getEffectManagerWrapper() override { return nullptr; }
     ISoundManagerWrapper* getSoundManagerWrapper() override { return nullptr; }
@@ -92,6 +93,7 @@ private:
     std::unique_ptr<CameraWrapper> mCameraWrapper;
     bool mMainCameraFlag = false;
     std::unique_ptr<RTTWrapper> mRTTWrapper;
+    std::unique_ptr<MainRoleWrapper> mMainRoleWrapper;
 };
 
 // The display layer's collision world "MainWorld"; null without a display layer or a

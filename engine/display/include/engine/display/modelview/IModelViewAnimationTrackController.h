@@ -36,6 +36,9 @@ public:
     virtual void startTrack(const Path& path, float speed, int flags, MoveCallback* callback,
                             IModelViewWrapper* mover) = 0;
     virtual void stopTrack() = 0;
+    // A jump from the view's place to the target over an arc peaking 5 above the higher
+    // end; false when nothing can be moved.
+    virtual bool startJump(const Vector3& target, float speed, int flags, MoveCallback* callback) = 0;
     virtual float getTrackSpeed() const = 0;
     virtual void setTrackSpeed(float speed) = 0;
     // A nonzero handle, 0 when the model cannot be made or the tracker does not start.

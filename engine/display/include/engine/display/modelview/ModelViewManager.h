@@ -36,6 +36,7 @@ public:
     void setSelectionCamera(Camera* camera) { mCamera = camera; }
     void setMainManager(bool main) { mMainManager = main; }
     void setMainRoleView(ModelView* view) { mMainRole = view; }
+    ModelView* getMainRoleView() const { return mMainRole; }
     void setHideAll(bool hide) { mHideAll = hide; }
     bool getHideAll() const { return mHideAll; }
     int getShownCount() const { return mShownCount; }

@@ -13,6 +13,7 @@ namespace Ogre
 class Camera;
 class DisplayLayer;
 class IDisplayHostWindow;
+class IModelView;
 class Overlay;
 class RenderWindow;
 class SceneManager;
@@ -90,6 +91,8 @@ public:
     const std::string& getDebugText() const { return mDebugText; }
     void buildDebugText();
     // The main camera's orbit and fade once a frame.
+    static bool standsStill(DisplayLayer* layer, const IModelView* view);
+    void stepMainRole(DisplayLayer* layer);
     void stepMainCamera(DisplayLayer* layer, float seconds);
     // Stops the engine from initialising resource groups by itself (set at shutdown).
     void setNoSelfInitialise(bool on) { mNoSelfInitialise = on; }

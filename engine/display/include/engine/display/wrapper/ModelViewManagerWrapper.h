@@ -38,7 +38,7 @@ public:
     void cleanupDestroyCache();
     const std::vector<TOgreName>& getDestroyCache() const { return mDestroyCache; }
     // Every character by name.
-    const WrapperMap& getModelViews() const { return mByName; }
+    const WrapperMap& getWrappers() const { return mByName; }
 
 private:
     WrapperMap mByName;

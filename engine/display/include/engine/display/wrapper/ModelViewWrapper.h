@@ -222,6 +222,9 @@ protected:
     static Vector2 toYawPitch(const Quaternion& orientation);
     void refreshAnimationRate();
     bool startTrack(const Curve& path, float speed, int flags, MoveCallback* callback);
+    bool startJump(const Vector3& point, float speed, int flags, MoveCallback* callback);
+    // The track controller, its move stopped; null without one or without its target.
+    IModelViewAnimationTrackController* stoppedTrack();
     TOgreName groupStateName(const TOgreName& group) const;
     // A ray against the display layer's collision world: the hit distance or -1.
     static float castGroundRay(const Vector3& origin, const Vector3& direction, float length);
