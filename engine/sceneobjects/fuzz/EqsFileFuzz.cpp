@@ -6,6 +6,8 @@
 #include "engine/core/object/TObjectFactory.h"
 #include "engine/core/stream/DynamicMemoryDataStream.h"
 #include "engine/core/stream/Stream.h"
+#include "engine/sceneobjects/EBodyObject.h"
+#include "engine/sceneobjects/EContainerObject.h"
 #include "engine/sceneobjects/EEntityObject.h"
 #include "engine/sceneobjects/EObjectResource.h"
 #include "engine/sceneobjects/EObjectSystem.h"
@@ -29,11 +31,15 @@ struct Setup
     {
         logs.createLog("fuzz.log", true, false, true)->setLogDetail(Ogre::LL_LOW);
         Ogre::OgreObject::registerOgreFactory(Ogre::EEntityObject::getStaticClassInfo(), &entities);
+        Ogre::OgreObject::registerOgreFactory(Ogre::EBodyObject::getStaticClassInfo(), &bodies);
+        Ogre::OgreObject::registerOgreFactory(Ogre::EContainerObject::getStaticClassInfo(), &containers);
         groups = new Ogre::ResourceGroupManager();
         system = new Ogre::EObjectSystem();
     }
     Ogre::LogManager logs;
     Ogre::TObjectFactory<Ogre::EEntityObject> entities;
+    Ogre::TObjectFactory<Ogre::EBodyObject> bodies;
+    Ogre::TObjectFactory<Ogre::EContainerObject> containers;
     Ogre::ResourceGroupManager* groups = nullptr;
     Ogre::EObjectSystem* system = nullptr;
 };

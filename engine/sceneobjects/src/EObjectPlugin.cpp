@@ -7,6 +7,8 @@
 #include "engine/render/workqueue/DefaultWorkQueueBase.h"
 #include "engine/sceneobjects/EBodyComposerObject.h"
 #include "engine/sceneobjects/EBodyLayer.h"
+#include "engine/sceneobjects/EBodyObject.h"
+#include "engine/sceneobjects/EContainerObject.h"
 #include "engine/sceneobjects/EEntityObject.h"
 #include "engine/sceneobjects/EObjectSystem.h"
 #include "engine/sceneobjects/EThreadingObjectManager.h"
@@ -47,8 +49,15 @@ void EObjectPlugin::initialise()
         ObjectFactory* layer = new EBodyLayerFactory();
         OgreObject::registerOgreFactory(EBodyLayer::getStaticClassInfo(), layer);
         mFactories[EBodyLayer::getStaticClassInfo()] = layer;
+        ObjectFactory* body = new EBodyObjectFactory();
+        OgreObject::registerOgreFactory(EBodyObject::getStaticClassInfo(), body);
+        mFactories[EBodyObject::getStaticClassInfo()] = body;
+        ObjectFactory* container = new EContainerObjectFactory();
+        OgreObject::registerOgreFactory(EContainerObject::getStaticClassInfo(), container);
+        mFactories[EContainerObject::getStaticClassInfo()] = container;
     }
     EObject::definePropertySet();
+    EBodyObject::definePropertySet();
 }
 
 void EObjectPlugin::shutdown()
@@ -56,6 +65,7 @@ void EObjectPlugin::shutdown()
     mThreads.reset();
     mSystem.reset();
     EBodyComposerObject::clearCache();
+    EBodyObject::undefinePropertySet();
     EObject::undefinePropertySet();
     for (auto& entry : mFactories)
     {

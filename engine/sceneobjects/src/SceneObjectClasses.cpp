@@ -1,6 +1,8 @@
 // The class records of the scene-object system, registered from one table.
 #include "engine/sceneobjects/EBodyComposerObject.h"
 #include "engine/sceneobjects/EBodyLayer.h"
+#include "engine/sceneobjects/EBodyObject.h"
+#include "engine/sceneobjects/EContainerObject.h"
 #include "engine/sceneobjects/EEntityObject.h"
 #include "engine/sceneobjects/EObject.h"
 #include "engine/sceneobjects/EObjectResource.h"
@@ -15,6 +17,8 @@ OGRE_DEFINE_CLASS_RECORD(OffsetInfo);
 OGRE_DEFINE_CLASS_RECORD(EObjectResource);
 OGRE_DEFINE_CLASS_RECORD(EBodyLayer);
 OGRE_DEFINE_CLASS_RECORD(EBodyComposerObject);
+OGRE_DEFINE_CLASS_RECORD(EBodyObject);
+OGRE_DEFINE_CLASS_RECORD(EContainerObject);
 
 namespace
 {
@@ -26,6 +30,8 @@ const ClassRegistration s_sceneObjectClasses[] = {
     {&EObjectResource::msClassInfo, "EObjectResource", &Ext::Resource::msClassInfo},
     {&EBodyLayer::msClassInfo, "EBodyLayer", &OgreObject::msClassInfo},
     {&EBodyComposerObject::msClassInfo, "EBodyComposerObject", &EObject::msClassInfo},
+    {&EBodyObject::msClassInfo, "EBodyObject", &EObject::msClassInfo},
+    {&EContainerObject::msClassInfo, "EContainerObject", &IEEntityObject::msClassInfo},
 };
 
 const bool s_registered = (ClassInfo::registerClasses(s_sceneObjectClasses), true);
