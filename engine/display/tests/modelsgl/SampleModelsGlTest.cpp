@@ -15,6 +15,7 @@
 #include "engine/sceneobjects/EEntityObject.h"
 #include "engine/sceneobjects/EObjectSystem.h"
 
+#include <OgreBone.h>
 #include <OgreCamera.h>
 #include <OgreDataStream.h>
 #include <OgreEntity.h>
@@ -22,6 +23,7 @@
 #include <OgreMesh.h>
 #include <OgreResourceGroupManager.h>
 #include <OgreSceneNode.h>
+#include <OgreSkeletonInstance.h>
 #include <OgreTagPoint.h>
 #include <OgreVertexIndexData.h>
 
@@ -210,8 +212,9 @@ TEST_F(SampleModelsGlTest, EqualCompositionsAreBuiltOnceWhileSomeoneHoldsThem)
     // The counters are the process's: ctest runs each test in a fresh one.
     const std::uint32_t hits = Ogre::EBodyComposerObject::getCacheHits();
     const std::uint32_t misses = Ogre::EBodyComposerObject::getCacheMisses();
-    Ogre::IModelViewWrapper* first = loaded("first", "SampleHero.eqs");
-    Ogre::IModelViewWrapper* second = loaded("second", "SampleHero.eqs");
+    // The monster is one entity: one composition a model.
+    Ogre::IModelViewWrapper* first = loaded("first", "SampleMonster.eqs");
+    Ogre::IModelViewWrapper* second = loaded("second", "SampleMonster.eqs");
     ASSERT_NE(first, nullptr);
     ASSERT_NE(second, nullptr);
     Ogre::Entity* a = entityOf(first);
@@ -234,7 +237,7 @@ TEST_F(SampleModelsGlTest, EqualCompositionsAreBuiltOnceWhileSomeoneHoldsThem)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     EXPECT_EQ(Ogre::EBodyComposerObject::getCacheCount(), 0u) << "the last holder took the entry";
-    loaded("third", "SampleHero.eqs");
+    loaded("third", "SampleMonster.eqs");
     EXPECT_EQ(Ogre::EBodyComposerObject::getCacheMisses() - misses, 2u);
 }
 
@@ -289,4 +292,50 @@ TEST_F(SampleModelsGlTest, LayersDecideWhichPartsAreComposed)
         EXPECT_EQ(vertices, c.vertices) << c.what;
         holder.reset();
     }
+}
+
+TEST_F(SampleModelsGlTest, HeroWearsItsArmourAndHoldsTheSwordOfItsContainer)
+{
+    Ogre::IModelViewWrapper* hero = loaded("hero", "SampleHero.eqs");
+    ASSERT_NE(hero, nullptr);
+    hero->setPosition(Ogre::Vector3::ZERO);
+    Ogre::Entity* body = entityOf(hero);
+    ASSERT_NE(body, nullptr);
+    ASSERT_EQ(body->getAttachedObjects().size(), 1u);
+    auto* sword = dynamic_cast<Ogre::Entity*>(body->getAttachedObjects().front());
+    ASSERT_NE(sword, nullptr);
+    EXPECT_EQ(sword->getMesh()->getName(), "SampleSword.mesh");
+    ASSERT_TRUE(sword->isParentTagPoint());
+    auto* tag = static_cast<Ogre::TagPoint*>(sword->getParentNode());
+    ASSERT_EQ(tag->getParent()->getName(), "Hand_R");
+    m_layer->getRenderer()->renderOneFrame();
+    // The sword stands where the hand bone is, carried by the figure's node.
+    Ogre::Bone* hand = body->getSkeleton()->getBone("Hand_R");
+    const Ogre::Vector3 expected = body->getParentNode()->_getFullTransform() * hand->_getDerivedPosition();
+    EXPECT_TRUE(tag->_getFullTransform().getTrans().positionEquals(expected, 0.01f))
+        << tag->_getFullTransform().getTrans() << " " << expected;
+
+    lookAt(Ogre::Vector3(0, 90, 450), Ogre::Vector3(0, 90, 0));
+    m_layer->getRenderer()->renderOneFrame();
+    m_layer->getRenderer()->renderOneFrame();
+    const Ogre::Image image = capture();
+    // Head and legs of the picture, the blade, and the armour in place of the body stripe.
+    for (std::uint32_t colour : {0xf2c84bu, 0x3a3a8cu, 0xd8e4f0u, 0x9aa4b4u})
+        EXPECT_GT(pixelsNear(image, colour), 20) << std::hex << colour;
+    EXPECT_EQ(pixelsNear(image, 0x2f6fd6u), 0);
+
+    // Once its composition is gone, a hero made again dresses a new copy of the material.
+    m_layer->getModelViewManagerWrapper()->destroyModelView(hero);
+    for (int frame = 0; frame < 50 && Ogre::EBodyComposerObject::getCacheCount() != 0; ++frame)
+    {
+        m_layer->getRenderer()->renderOneFrame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ASSERT_EQ(Ogre::EBodyComposerObject::getCacheCount(), 0u);
+    Ogre::IModelViewWrapper* again = loaded("again", "SampleHero.eqs");
+    ASSERT_NE(again, nullptr);
+    again->setPosition(Ogre::Vector3::ZERO);
+    m_layer->getRenderer()->renderOneFrame();
+    m_layer->getRenderer()->renderOneFrame();
+    EXPECT_GT(pixelsNear(capture(), 0x9aa4b4u), 20);
 }
