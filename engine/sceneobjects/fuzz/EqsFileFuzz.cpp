@@ -9,6 +9,7 @@
 #include "engine/sceneobjects/EBodyObject.h"
 #include "engine/sceneobjects/EContainerObject.h"
 #include "engine/sceneobjects/EEntityObject.h"
+#include "engine/sceneobjects/ESelectorObject.h"
 #include "engine/sceneobjects/EObjectResource.h"
 #include "engine/sceneobjects/EObjectSystem.h"
 
@@ -33,6 +34,7 @@ struct Setup
         Ogre::OgreObject::registerOgreFactory(Ogre::EEntityObject::getStaticClassInfo(), &entities);
         Ogre::OgreObject::registerOgreFactory(Ogre::EBodyObject::getStaticClassInfo(), &bodies);
         Ogre::OgreObject::registerOgreFactory(Ogre::EContainerObject::getStaticClassInfo(), &containers);
+        Ogre::OgreObject::registerOgreFactory(Ogre::ESelectorObject::getStaticClassInfo(), &selectors);
         groups = new Ogre::ResourceGroupManager();
         system = new Ogre::EObjectSystem();
     }
@@ -40,6 +42,7 @@ struct Setup
     Ogre::TObjectFactory<Ogre::EEntityObject> entities;
     Ogre::TObjectFactory<Ogre::EBodyObject> bodies;
     Ogre::TObjectFactory<Ogre::EContainerObject> containers;
+    Ogre::TObjectFactory<Ogre::ESelectorObject> selectors;
     Ogre::ResourceGroupManager* groups = nullptr;
     Ogre::EObjectSystem* system = nullptr;
 };

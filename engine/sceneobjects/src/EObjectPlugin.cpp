@@ -9,6 +9,7 @@
 #include "engine/sceneobjects/EBodyLayer.h"
 #include "engine/sceneobjects/EBodyObject.h"
 #include "engine/sceneobjects/EContainerObject.h"
+#include "engine/sceneobjects/ESelectorObject.h"
 #include "engine/sceneobjects/EEntityObject.h"
 #include "engine/sceneobjects/EObjectSystem.h"
 #include "engine/sceneobjects/EThreadingObjectManager.h"
@@ -55,9 +56,13 @@ void EObjectPlugin::initialise()
         ObjectFactory* container = new EContainerObjectFactory();
         OgreObject::registerOgreFactory(EContainerObject::getStaticClassInfo(), container);
         mFactories[EContainerObject::getStaticClassInfo()] = container;
+        ObjectFactory* selector = new ESelectorObjectFactory();
+        OgreObject::registerOgreFactory(ESelectorObject::getStaticClassInfo(), selector);
+        mFactories[ESelectorObject::getStaticClassInfo()] = selector;
     }
     EObject::definePropertySet();
     EBodyObject::definePropertySet();
+    ESelectorObject::definePropertySet();
 }
 
 void EObjectPlugin::shutdown()
@@ -65,6 +70,7 @@ void EObjectPlugin::shutdown()
     mThreads.reset();
     mSystem.reset();
     EBodyComposerObject::clearCache();
+    ESelectorObject::undefinePropertySet();
     EBodyObject::undefinePropertySet();
     EObject::undefinePropertySet();
     for (auto& entry : mFactories)

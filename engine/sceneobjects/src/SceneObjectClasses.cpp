@@ -3,6 +3,8 @@
 #include "engine/sceneobjects/EBodyLayer.h"
 #include "engine/sceneobjects/EBodyObject.h"
 #include "engine/sceneobjects/EContainerObject.h"
+#include "engine/sceneobjects/ESelectorObject.h"
+#include "engine/sceneobjects/SelectorResultObject.h"
 #include "engine/sceneobjects/EEntityObject.h"
 #include "engine/sceneobjects/EObject.h"
 #include "engine/sceneobjects/EObjectResource.h"
@@ -19,6 +21,8 @@ OGRE_DEFINE_CLASS_RECORD(EBodyLayer);
 OGRE_DEFINE_CLASS_RECORD(EBodyComposerObject);
 OGRE_DEFINE_CLASS_RECORD(EBodyObject);
 OGRE_DEFINE_CLASS_RECORD(EContainerObject);
+OGRE_DEFINE_CLASS_RECORD(ESelectorObject);
+OGRE_DEFINE_CLASS_RECORD(SelectorResultObject);
 
 namespace
 {
@@ -32,6 +36,8 @@ const ClassRegistration s_sceneObjectClasses[] = {
     {&EBodyComposerObject::msClassInfo, "EBodyComposerObject", &EObject::msClassInfo},
     {&EBodyObject::msClassInfo, "EBodyObject", &EObject::msClassInfo},
     {&EContainerObject::msClassInfo, "EContainerObject", &IEEntityObject::msClassInfo},
+    {&ESelectorObject::msClassInfo, "ESelectorObject", &EObject::msClassInfo},
+    {&SelectorResultObject::msClassInfo, "SelectorResultObject", &OgreObject::msClassInfo},
 };
 
 const bool s_registered = (ClassInfo::registerClasses(s_sceneObjectClasses), true);

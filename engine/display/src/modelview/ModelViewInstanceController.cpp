@@ -2,6 +2,7 @@
 
 #include "engine/animation/helper/EntityHelper.h"
 #include "engine/sceneobjects/EEntityObject.h"
+#include "engine/sceneobjects/SelectorObjectSeter.h"
 #include "engine/core/exception/EngineException.h"
 #include "engine/core/log/EngineLog.h"
 #include "engine/display/attach/GroundAlignment.h"
@@ -247,6 +248,7 @@ void ModelViewInstanceController::onProcessResponse(IEObject*)
         engineLog(ENGINE_LOG_ERROR, "[3D] 载入模型失败:" + mResourceName);
         return;
     }
+    markSelectors();
     if (mLoaded)
     {
         notify([this](Listener* l) { l->onReloaded(this); });
@@ -373,6 +375,16 @@ void ModelViewInstanceController::onObjectDestroyed(IEObject* object)
     notify([this](Listener* l) { l->onInstanceDestroyed(this); });
 }
 
+void ModelViewInstanceController::markSelectors()
+{
+    // Every entity of the tree, equipment included, answers a hit with this controller.
+    if (EObject* root = mInstance ? dynamic_cast<EObject*>(mInstance->getRoot()) : nullptr)
+    {
+        SelectorObjectSeter seter(this);
+        root->accept(&seter);
+    }
+}
+
 void ModelViewInstanceController::reset()
 {
     deleteQueuedListeners();
@@ -432,6 +444,7 @@ EquipInfo* ModelViewInstanceController::loadEquip(const EquipInfo& info)
     EquipInfo& stored = mEquips[info.name];
     stored = info;
     stored.object = object;
+    markSelectors();
     queueInstanceLoad();
     notify([this, &stored](Listener* l) { l->onEquipLoaded(this, stored); });
     return &stored;

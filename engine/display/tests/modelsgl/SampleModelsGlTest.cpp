@@ -11,9 +11,11 @@
 #include "engine/display/wrapper/IModelViewManagerWrapper.h"
 #include "engine/display/wrapper/IModelViewWrapper.h"
 #include "engine/render/batch/BatchEntity.h"
+#include "engine/render/pick/SelectorBinding.h"
 #include "engine/sceneobjects/EBodyComposerObject.h"
 #include "engine/sceneobjects/EEntityObject.h"
 #include "engine/sceneobjects/EObjectSystem.h"
+#include "engine/sceneobjects/ESelectorObject.h"
 
 #include <OgreBone.h>
 #include <OgreCamera.h>
@@ -338,4 +340,47 @@ TEST_F(SampleModelsGlTest, HeroWearsItsArmourAndHoldsTheSwordOfItsContainer)
     m_layer->getRenderer()->renderOneFrame();
     m_layer->getRenderer()->renderOneFrame();
     EXPECT_GT(pixelsNear(capture(), 0x9aa4b4u), 20);
+}
+
+TEST_F(SampleModelsGlTest, HitsOnTheModelReportItsControllerAndClaimedPartsTheirSelector)
+{
+    Ogre::IModelViewWrapper* hero = loaded("hero", "SampleHero.eqs");
+    ASSERT_NE(hero, nullptr);
+    auto* instance =
+        dynamic_cast<Ogre::ModelViewInstanceController*>(hero->getView()->getController(Ogre::MVC_INSTANCE));
+    ASSERT_NE(instance, nullptr);
+    Ogre::Entity* body = entityOf(hero);
+    ASSERT_NE(body, nullptr);
+    ASSERT_EQ(body->getAttachedObjects().size(), 1u);
+    auto* sword = dynamic_cast<Ogre::Entity*>(body->getAttachedObjects().front());
+    ASSERT_NE(sword, nullptr);
+    // The figure and the sword its container holds both answer with the controller.
+    EXPECT_EQ(Ogre::Ext::getSelectorObject(*body), instance);
+    EXPECT_EQ(Ogre::Ext::getSelectorObject(*sword), instance);
+
+    // A part claimed by a selector object is drawn by a renderable of its own that reports
+    // the selector's result; the others fall back to the controller.
+    Ogre::ESelectorObject selector{TOgreName("picker")};
+    selector.setResultName(TOgreName("weapon"));
+    Ogre::EBodyLayer layer = selector.selectorLayer(TOgreName("head"));
+    Ogre::EBodyComposerObject::ResponseData holder;
+    holder.request.meshName = TOgreName("SampleHero.mesh");
+    holder.request.layers = {layer};
+    holder.result = Ogre::EBodyComposerObject::compose(holder.request, body->getMesh());
+    ASSERT_NE(holder.result, nullptr);
+    auto* batched = Ogre::Ext::BatchEntity::of(body);
+    ASSERT_NE(batched, nullptr);
+    batched->setBatchOptimiseResult(holder.result->batch);
+    ASSERT_EQ(batched->getNumBatchRenderables(), 2u);
+    int claimed = 0, fallback = 0;
+    for (std::size_t i = 0; i < batched->getNumBatchRenderables(); ++i)
+    {
+        const void* reported = Ogre::Ext::getRenderableSelector(*batched->getBatchRenderable(i), body);
+        claimed += reported == selector.getResult().get();
+        fallback += reported == instance;
+    }
+    EXPECT_EQ(claimed, 1);
+    EXPECT_EQ(fallback, 1);
+    batched->clearBatchOptimiseResult();
+    holder.reset();
 }

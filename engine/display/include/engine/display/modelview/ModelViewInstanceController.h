@@ -94,6 +94,8 @@ private:
     void destroyPlaceholder();
     void queueInstanceLoad();
     void reset();
+    // Stores this controller as the selector of every entity of the tree.
+    void markSelectors();
     int releasePriority() const;
 
     IModelView* mModelView;

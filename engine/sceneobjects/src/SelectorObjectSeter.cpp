@@ -1,0 +1,17 @@
+#include "engine/sceneobjects/SelectorObjectSeter.h"
+
+#include "engine/render/pick/SelectorBinding.h"
+#include "engine/sceneobjects/EEntityObject.h"
+
+#include <OgreEntity.h>
+
+namespace Ogre
+{
+bool SelectorObjectSeter::visit(EObject* object, int)
+{
+    if (EEntityObject* entityObject = EEntityObject::castFrom(object))
+        if (Entity* entity = entityObject->getEntity())
+            Ext::setSelectorObject(*entity, mSelector);
+    return true;
+}
+} // namespace Ogre
