@@ -15,6 +15,7 @@
 #include "engine/display/operator/Scene3DOperator.h"
 #include "engine/display/facade/ProcessMonitor.h"
 #include "engine/display/modelview/ModelViewManager.h"
+#include "engine/display/wrapper/AutomationManagerWrapper.h"
 #include "engine/display/wrapper/ICombineEffectGroupResourceManagerWrapper.h"
 #include "engine/display/wrapper/ModelViewManagerWrapper.h"
 #include "engine/display/renderer/Renderer.h"
@@ -49,7 +50,8 @@ ICollisionWorld* mainCollisionWorld()
     return layer ? layer->getCollisionWorld() : nullptr;
 }
 
-DisplayLayer::DisplayLayer() : mModelViewManagerWrapper(new ModelViewManagerWrapper)
+DisplayLayer::DisplayLayer()
+    : mModelViewManagerWrapper(new ModelViewManagerWrapper), mAutomationManagerWrapper(new AutomationManagerWrapper())
 {
     s_displayLayer = this;
     // The display selection of this manager follows the main camera.
@@ -59,7 +61,8 @@ DisplayLayer::DisplayLayer() : mModelViewManagerWrapper(new ModelViewManagerWrap
 DisplayLayer::~DisplayLayer()
 {
     // The camera leaves its view before the characters go; characters stop their skill
-    // groups as they go.
+    // groups as they go. Transports give their characters back first.
+    mAutomationManagerWrapper.reset();
     mCameraWrapper.reset();
     mModelViewManagerWrapper.reset();
     mGroupStates.reset();
@@ -90,6 +93,11 @@ void DisplayLayer::setCombineEffectGroupResourceManagerWrapper(ICombineEffectGro
 void DisplayLayer::setCameraWrapper(CameraWrapper* camera)
 {
     mCameraWrapper.reset(camera);
+}
+
+IAutomationManagerWrapper* DisplayLayer::getAutomationManagerWrapper()
+{
+    return mAutomationManagerWrapper.get();
 }
 
 ICameraWrapper* DisplayLayer::getCameraWrapper()
@@ -150,7 +158,8 @@ void DisplayLayer::shutdown()
     mScene2DOperator.reset();
     mScene3DOperator.reset();
     // Characters go while their scene manager and their skill groups are still there; the
-    // camera leaves its view first.
+    // camera leaves its view first, after the transports gave their characters back.
+    mAutomationManagerWrapper.reset();
     mCameraWrapper.reset();
     mModelViewManagerWrapper.reset();
     mGroupStates.reset();

@@ -50,7 +50,7 @@ public:
     IRTTWrapper* getRTTWrapper() override { return nullptr; }
     IEffectManagerWrapper* getEffectManagerWrapper() override { return nullptr; }
     ISoundManagerWrapper* getSoundManagerWrapper() override { return nullptr; }
-    IAutomationManagerWrapper* getAutomationManagerWrapper() override { return nullptr; }
+    IAutomationManagerWrapper* getAutomationManagerWrapper() override;
     ICombineEffectGroupResourceManagerWrapper* getCombineEffectGroupResourceManagerWrapper() override;
     void setMainCameraFlag(bool flag) override { mMainCameraFlag = flag; }
     Viewport* getViewport() override;
@@ -89,6 +89,7 @@ private:
     std::unique_ptr<ModelViewManagerWrapper> mModelViewManagerWrapper;
     std::unique_ptr<ICombineEffectGroupResourceManagerWrapper> mGroupStates;
     std::unique_ptr<CameraWrapper> mCameraWrapper;
+    std::unique_ptr<IAutomationManagerWrapper> mAutomationManagerWrapper;
     bool mMainCameraFlag = false;
 };
 
