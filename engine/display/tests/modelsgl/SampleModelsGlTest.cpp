@@ -7,13 +7,18 @@
 #include "engine/display/facade/DisplayLayer.h"
 #include "engine/display/modelview/IModelView.h"
 #include "engine/display/modelview/ModelViewInstanceController.h"
+#include "engine/display/modelview/ModelViewManager.h"
+#include "engine/display/plugin/RuntimeModelDump.h"
 #include "engine/display/renderer/Renderer.h"
 #include "engine/display/wrapper/IModelViewManagerWrapper.h"
 #include "engine/display/wrapper/IModelViewWrapper.h"
+#include "engine/display/wrapper/ModelViewManagerWrapper.h"
 #include "engine/render/batch/BatchEntity.h"
 #include "engine/render/pick/SelectorBinding.h"
 #include "engine/sceneobjects/EBodyComposerObject.h"
 #include "engine/sceneobjects/EEntityObject.h"
+#include "engine/sceneobjects/EContainerObject.h"
+#include "engine/sceneobjects/EObjectResourceCollector.h"
 #include "engine/sceneobjects/EObjectSystem.h"
 #include "engine/sceneobjects/ESelectorObject.h"
 
@@ -26,6 +31,9 @@
 #include <OgreResourceGroupManager.h>
 #include <OgreSceneNode.h>
 #include <OgreSkeletonInstance.h>
+#include <OgreMaterialManager.h>
+#include <OgreSubEntity.h>
+#include <OgreSubMesh.h>
 #include <OgreTagPoint.h>
 #include <OgreVertexIndexData.h>
 
@@ -34,6 +42,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
 #include <mutex>
 #include <thread>
 
@@ -383,4 +394,72 @@ TEST_F(SampleModelsGlTest, HitsOnTheModelReportItsControllerAndClaimedPartsTheir
     EXPECT_EQ(fallback, 1);
     batched->clearBatchOptimiseResult();
     holder.reset();
+}
+
+TEST_F(SampleModelsGlTest, RuntimeResourcesAreCollectedOnceAndDumpedAsWorn)
+{
+    Ogre::IModelViewWrapper* first = loaded("first", "SampleMonster.eqs");
+    Ogre::IModelViewWrapper* second = loaded("second", "SampleMonster.eqs");
+    Ogre::IModelViewWrapper* hero = loaded("hero", "SampleHero.eqs");
+    ASSERT_TRUE(first && second && hero);
+    auto rootOf = [](Ogre::IModelViewWrapper* view) {
+        auto* instance =
+            dynamic_cast<Ogre::ModelViewInstanceController*>(view->getView()->getController(Ogre::MVC_INSTANCE));
+        return dynamic_cast<Ogre::EObject*>(instance->getInstance()->getRoot());
+    };
+
+    // One mesh on two entities: two run-time meshes, its material and skeleton once.
+    Ogre::ObjectResourceCollection monsters;
+    Ogre::EObjectResourceCollector::collect("first", rootOf(first), monsters);
+    Ogre::EObjectResourceCollector::collect("second", rootOf(second), monsters);
+    EXPECT_EQ(monsters.trees.size(), 2u);
+    ASSERT_EQ(monsters.meshes.size(), 2u);
+    EXPECT_EQ(monsters.meshes[0]->getMesh(), monsters.meshes[1]->getMesh());
+    EXPECT_EQ(monsters.materials.size(), 1u);
+    EXPECT_EQ(monsters.skeletons.size(), 1u);
+
+    // The hero and the sword it holds (no skeleton); a sub-entity wearing a material of its own.
+    Ogre::MaterialPtr marker = Ogre::MaterialManager::getSingleton().getByName("SampleHero/Skin")->clone("DumpMarker");
+    entityOf(hero)->getSubEntity(1)->setMaterial(marker);
+    Ogre::ObjectResourceCollection heroes;
+    Ogre::EObjectResourceCollector::collect("hero", rootOf(hero), heroes);
+    ASSERT_EQ(heroes.meshes.size(), 2u);
+    EXPECT_EQ(heroes.skeletons.size(), 1u);
+    EXPECT_EQ(heroes.materials.size(), 3u);
+    const auto& parts = heroes.meshes[0]->getSubEntities();
+    ASSERT_EQ(parts.size(), 3u);
+    EXPECT_EQ(parts[1].name, "body");
+    EXPECT_EQ(parts[1].material, marker);
+
+    // An object tree without entity objects leaves the record empty.
+    Ogre::EContainerObject lonely{TOgreName("lonely")};
+    Ogre::ObjectResourceCollection none;
+    Ogre::EObjectResourceCollector::collect("lonely", &lonely, none);
+    EXPECT_TRUE(none.meshes.empty() && none.materials.empty() && none.skeletons.empty());
+
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("korv-runtime-dump-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    const std::size_t written =
+        Ogre::dumpRuntimeModels(*Ogre::DisplayLayer::getSingletonPtr()->getCharacters()->getModelViewManager(), folder.string() + "/");
+    // Four meshes; the monster's, the hero's, the marker and the sword's materials; one skeleton.
+    EXPECT_EQ(written, 4u + 4u + 1u);
+    std::size_t meshes = 0;
+    std::string heroFile;
+    for (const auto& file : std::filesystem::directory_iterator(folder))
+        if (file.path().extension() == ".mesh")
+        {
+            ++meshes;
+            std::ifstream in(file.path(), std::ios::binary);
+            const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            if (bytes.find("DumpMarker") != std::string::npos)
+                heroFile = bytes;
+        }
+    EXPECT_EQ(meshes, 4u);
+    EXPECT_FALSE(heroFile.empty()) << "the hero's mesh is written with the material it wears";
+    EXPECT_TRUE(std::filesystem::exists(folder / "SampleHumanoid.skeleton"));
+    EXPECT_TRUE(std::filesystem::exists(folder / "SampleSword_Blade.material"));
+    // The mesh in memory names its own materials again.
+    EXPECT_EQ(entityOf(hero)->getMesh()->getSubMesh(1)->getMaterialName(), "SampleHero/Skin");
+    std::filesystem::remove_all(folder);
 }
