@@ -8,6 +8,7 @@
 #include "engine/core/stream/Stream.h"
 #include "engine/sceneobjects/EBodyObject.h"
 #include "engine/sceneobjects/EContainerObject.h"
+#include "engine/sceneobjects/EEffectObject.h"
 #include "engine/sceneobjects/EEntityObject.h"
 #include "engine/sceneobjects/ESelectorObject.h"
 #include "engine/sceneobjects/EObjectResource.h"
@@ -35,6 +36,7 @@ struct Setup
         Ogre::OgreObject::registerOgreFactory(Ogre::EBodyObject::getStaticClassInfo(), &bodies);
         Ogre::OgreObject::registerOgreFactory(Ogre::EContainerObject::getStaticClassInfo(), &containers);
         Ogre::OgreObject::registerOgreFactory(Ogre::ESelectorObject::getStaticClassInfo(), &selectors);
+        Ogre::OgreObject::registerOgreFactory(Ogre::EEffectObject::getStaticClassInfo(), &effects);
         groups = new Ogre::ResourceGroupManager();
         system = new Ogre::EObjectSystem();
     }
@@ -43,6 +45,7 @@ struct Setup
     Ogre::TObjectFactory<Ogre::EBodyObject> bodies;
     Ogre::TObjectFactory<Ogre::EContainerObject> containers;
     Ogre::TObjectFactory<Ogre::ESelectorObject> selectors;
+    Ogre::TObjectFactory<Ogre::EEffectObject> effects;
     Ogre::ResourceGroupManager* groups = nullptr;
     Ogre::EObjectSystem* system = nullptr;
 };

@@ -9,6 +9,7 @@
 #include "engine/sceneobjects/EBodyLayer.h"
 #include "engine/sceneobjects/EBodyObject.h"
 #include "engine/sceneobjects/EContainerObject.h"
+#include "engine/sceneobjects/EEffectObject.h"
 #include "engine/sceneobjects/ESelectorObject.h"
 #include "engine/sceneobjects/EEntityObject.h"
 #include "engine/sceneobjects/EObjectSystem.h"
@@ -59,10 +60,17 @@ void EObjectPlugin::initialise()
         ObjectFactory* selector = new ESelectorObjectFactory();
         OgreObject::registerOgreFactory(ESelectorObject::getStaticClassInfo(), selector);
         mFactories[ESelectorObject::getStaticClassInfo()] = selector;
+        ObjectFactory* effect = new EEffectObjectFactory();
+        OgreObject::registerOgreFactory(EEffectObject::getStaticClassInfo(), effect);
+        mFactories[EEffectObject::getStaticClassInfo()] = effect;
+        ObjectFactory* effectLayer = new EEffectLayerFactory();
+        OgreObject::registerOgreFactory(EEffectLayer::getStaticClassInfo(), effectLayer);
+        mFactories[EEffectLayer::getStaticClassInfo()] = effectLayer;
     }
     EObject::definePropertySet();
     EBodyObject::definePropertySet();
     ESelectorObject::definePropertySet();
+    EEffectObject::definePropertySet();
 }
 
 void EObjectPlugin::shutdown()
@@ -70,6 +78,7 @@ void EObjectPlugin::shutdown()
     mThreads.reset();
     mSystem.reset();
     EBodyComposerObject::clearCache();
+    EEffectObject::undefinePropertySet();
     ESelectorObject::undefinePropertySet();
     EBodyObject::undefinePropertySet();
     EObject::undefinePropertySet();

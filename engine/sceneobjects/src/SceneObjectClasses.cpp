@@ -3,6 +3,8 @@
 #include "engine/sceneobjects/EBodyLayer.h"
 #include "engine/sceneobjects/EBodyObject.h"
 #include "engine/sceneobjects/EContainerObject.h"
+#include "engine/sceneobjects/EEffectLayer.h"
+#include "engine/sceneobjects/EEffectObject.h"
 #include "engine/sceneobjects/ESelectorObject.h"
 #include "engine/sceneobjects/SelectorResultObject.h"
 #include "engine/sceneobjects/EEntityObject.h"
@@ -22,6 +24,8 @@ OGRE_DEFINE_CLASS_RECORD(EBodyComposerObject);
 OGRE_DEFINE_CLASS_RECORD(EBodyObject);
 OGRE_DEFINE_CLASS_RECORD(EContainerObject);
 OGRE_DEFINE_CLASS_RECORD(ESelectorObject);
+OGRE_DEFINE_CLASS_RECORD(EEffectLayer);
+OGRE_DEFINE_CLASS_RECORD(EEffectObject);
 OGRE_DEFINE_CLASS_RECORD(SelectorResultObject);
 
 namespace
@@ -37,6 +41,8 @@ const ClassRegistration s_sceneObjectClasses[] = {
     {&EBodyObject::msClassInfo, "EBodyObject", &EObject::msClassInfo},
     {&EContainerObject::msClassInfo, "EContainerObject", &IEEntityObject::msClassInfo},
     {&ESelectorObject::msClassInfo, "ESelectorObject", &EObject::msClassInfo},
+    {&EEffectLayer::msClassInfo, "EEffectLayer", &OgreObject::msClassInfo},
+    {&EEffectObject::msClassInfo, "EEffectObject", &EObject::msClassInfo},
     {&SelectorResultObject::msClassInfo, "SelectorResultObject", &OgreObject::msClassInfo},
 };
 
