@@ -21,7 +21,6 @@
 #include <OgreEntity.h>
 #include <OgreException.h>
 #include <OgreMaterial.h>
-#include <OgreMatrix3.h>
 #include <OgrePass.h>
 #include <OgreTagPoint.h>
 #include <OgreTechnique.h>
@@ -200,11 +199,7 @@ void EEffectObject::loadData(Ext::StreamSerialiser& serialiser)
             {
                 float q[4];
                 serialiser.read(q, 4);
-                Matrix3 matrix;
-                Quaternion(q[0], q[1], q[2], q[3]).ToRotationMatrix(matrix);
-                Radian x, y, z;
-                matrix.ToEulerAnglesXYZ(x, y, z);
-                rotation = Vector3(x.valueDegrees(), y.valueDegrees(), z.valueDegrees());
+                rotation = OffsetInfo::degreesOf(q);
             }
         }
         if (version >= 5)

@@ -1,6 +1,7 @@
 // Body objects lending layers to the composer above them, through containers, and
 // their records; container objects answering for the entity around them.
 #include "EngineTestSupport.h"
+#include "LoggedLines.h"
 #include "PropertyTestSupport.h"
 
 #include "engine/core/object/ChunkId.h"
@@ -22,6 +23,8 @@ using Ogre::EContainerObject;
 using Ogre::EEntityObject;
 using Ogre::TOgreName;
 
+using SceneObjectTest::linesWith;
+
 namespace
 {
 constexpr std::uint32_t EBDO = Ogre::makeIdentifier("EBDO");
@@ -36,14 +39,6 @@ EBodyLayer* textureLayer(const char* sub, const char* texture, std::int32_t orde
     layer->passIndex = 0;
     layer->textureUnitIndex = 0;
     return layer;
-}
-
-std::size_t linesWith(EngineTest::CapturedEngineLog& log, const std::string& text)
-{
-    std::size_t n = 0;
-    for (const EngineTest::LoggedLine& line : log.lines())
-        n += line.text.find(text) != std::string::npos;
-    return n;
 }
 
 // The trees own their children: the root deletes them.

@@ -1,6 +1,7 @@
 // Effect objects over a fake effect library: their record, the define they share or copy
 // and re-texture on the main thread, and the one effect they keep.
 #include "EngineTestSupport.h"
+#include "LoggedLines.h"
 #include "PropertyTestSupport.h"
 
 #include "engine/core/object/ChunkId.h"
@@ -222,13 +223,7 @@ protected:
         return material->getTechnique(0)->getPass(pass)->getTextureUnitState(unit)->getTextureName();
     }
 
-    std::size_t linesWith(const std::string& text)
-    {
-        std::size_t n = 0;
-        for (const EngineTest::LoggedLine& line : m_log.lines())
-            n += line.text.find(text) != std::string::npos;
-        return n;
-    }
+    std::size_t linesWith(const std::string& text) { return SceneObjectTest::linesWith(m_log, text); }
 
     EngineTest::CapturedEngineLog m_log;
     std::unique_ptr<Ogre::Root> m_root;
@@ -468,8 +463,5 @@ TEST(EEffectObjectWithoutLibrary, LoadsToOneLineAndNoEffect)
     object.loadInBackground(request, result);
     object.finishLoad(request, result);
     EXPECT_EQ(object.getEffect(), nullptr);
-    std::size_t lines = 0;
-    for (const EngineTest::LoggedLine& line : log.lines())
-        lines += line.text.find("no effect library") != std::string::npos;
-    EXPECT_EQ(lines, 1u);
+    EXPECT_EQ(SceneObjectTest::linesWith(log, "no effect library"), 1u);
 }

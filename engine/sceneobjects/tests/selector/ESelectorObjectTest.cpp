@@ -1,6 +1,7 @@
 // Selector objects: the shared result registry, the selector layers they lend the
 // composer above them, and their record.
 #include "EngineTestSupport.h"
+#include "LoggedLines.h"
 #include "PropertyTestSupport.h"
 
 #include "engine/core/object/ChunkId.h"
@@ -23,16 +24,10 @@ using Ogre::EEntityObject;
 using Ogre::ESelectorObject;
 using Ogre::TOgreName;
 
+using SceneObjectTest::linesWith;
+
 namespace
 {
-std::size_t linesWith(EngineTest::CapturedEngineLog& log, const std::string& text)
-{
-    std::size_t n = 0;
-    for (const EngineTest::LoggedLine& line : log.lines())
-        n += line.text.find(text) != std::string::npos;
-    return n;
-}
-
 class ESelectorObjectTest : public ::testing::Test
 {
 protected:

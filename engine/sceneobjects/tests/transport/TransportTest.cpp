@@ -1,6 +1,7 @@
 // Transports: a path of key points played as a node animation by an injected clock,
 // the key points reported on the way, and the controller that hands out their ids.
 #include "EngineTestSupport.h"
+#include "LoggedLines.h"
 
 #include "engine/sceneobjects/TransportController.h"
 #include "engine/sceneobjects/TransportObject.h"
@@ -82,13 +83,7 @@ protected:
         return object;
     }
 
-    std::size_t linesWith(const std::string& text)
-    {
-        std::size_t n = 0;
-        for (const EngineTest::LoggedLine& line : m_log.lines())
-            n += line.text.find(text) != std::string::npos;
-        return n;
-    }
+    std::size_t linesWith(const std::string& text) { return SceneObjectTest::linesWith(m_log, text); }
 
     EngineTest::CapturedEngineLog m_log;
     std::unique_ptr<Ogre::Root> m_root;
