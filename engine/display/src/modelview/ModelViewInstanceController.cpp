@@ -377,10 +377,10 @@ void ModelViewInstanceController::onObjectDestroyed(IEObject* object)
 
 void ModelViewInstanceController::markSelectors()
 {
-    // Every entity of the tree, equipment included, answers a hit with this controller.
+    // Every entity of the tree, equipment included, answers a hit with the model view.
     if (EObject* root = mInstance ? dynamic_cast<EObject*>(mInstance->getRoot()) : nullptr)
     {
-        SelectorObjectSeter seter(this);
+        SelectorObjectSeter seter(mModelView);
         root->accept(&seter);
     }
 }

@@ -353,24 +353,22 @@ TEST_F(SampleModelsGlTest, HeroWearsItsArmourAndHoldsTheSwordOfItsContainer)
     EXPECT_GT(pixelsNear(capture(), 0x9aa4b4u), 20);
 }
 
-TEST_F(SampleModelsGlTest, HitsOnTheModelReportItsControllerAndClaimedPartsTheirSelector)
+TEST_F(SampleModelsGlTest, HitsOnTheModelReportItsViewAndClaimedPartsTheirSelector)
 {
     Ogre::IModelViewWrapper* hero = loaded("hero", "SampleHero.eqs");
     ASSERT_NE(hero, nullptr);
-    auto* instance =
-        dynamic_cast<Ogre::ModelViewInstanceController*>(hero->getView()->getController(Ogre::MVC_INSTANCE));
-    ASSERT_NE(instance, nullptr);
+    const Ogre::IModelView* view = hero->getView();
     Ogre::Entity* body = entityOf(hero);
     ASSERT_NE(body, nullptr);
     ASSERT_EQ(body->getAttachedObjects().size(), 1u);
     auto* sword = dynamic_cast<Ogre::Entity*>(body->getAttachedObjects().front());
     ASSERT_NE(sword, nullptr);
-    // The figure and the sword its container holds both answer with the controller.
-    EXPECT_EQ(Ogre::Ext::getSelectorObject(*body), instance);
-    EXPECT_EQ(Ogre::Ext::getSelectorObject(*sword), instance);
+    // The figure and the sword its container holds both answer with the model view.
+    EXPECT_EQ(Ogre::Ext::getSelectorObject(*body), view);
+    EXPECT_EQ(Ogre::Ext::getSelectorObject(*sword), view);
 
     // A part claimed by a selector object is drawn by a renderable of its own that reports
-    // the selector's result; the others fall back to the controller.
+    // the selector's result; the others fall back to the model view.
     Ogre::ESelectorObject selector{TOgreName("picker")};
     selector.setResultName(TOgreName("weapon"));
     Ogre::EBodyLayer layer = selector.selectorLayer(TOgreName("head"));
@@ -388,7 +386,7 @@ TEST_F(SampleModelsGlTest, HitsOnTheModelReportItsControllerAndClaimedPartsTheir
     {
         const void* reported = Ogre::Ext::getRenderableSelector(*batched->getBatchRenderable(i), body);
         claimed += reported == selector.getResult().get();
-        fallback += reported == instance;
+        fallback += reported == view;
     }
     EXPECT_EQ(claimed, 1);
     EXPECT_EQ(fallback, 1);

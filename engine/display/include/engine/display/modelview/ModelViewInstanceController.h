@@ -94,7 +94,7 @@ private:
     void destroyPlaceholder();
     void queueInstanceLoad();
     void reset();
-    // Stores this controller as the selector of every entity of the tree.
+    // Stores the model view as the selector of every entity of the tree.
     void markSelectors();
     int releasePriority() const;
 
