@@ -47,8 +47,9 @@ struct Scene
             info.node = node;
             // A closed loop of five points, a little different for each transport.
             const float r = 20.0f + static_cast<float>(i % 7);
-            for (const Ogre::Vector3& p : {Ogre::Vector3(0, 0, 0), Ogre::Vector3(r, 0, 0), Ogre::Vector3(r, 0, r),
-                                           Ogre::Vector3(0, 5, r), Ogre::Vector3(0, 0, 0)})
+            for (const Ogre::Vector3& p :
+                 {Ogre::Vector3(0, 0, 0), Ogre::Vector3(r, 0, 0), Ogre::Vector3(r, 0, r),
+                  Ogre::Vector3(0, 5, r), Ogre::Vector3(0, 0, 0)})
             {
                 Ogre::tagITRANSPORTPOINT point;
                 point.id = static_cast<std::int32_t>(info.keyPoints.size());
@@ -129,7 +130,8 @@ void BM_OgreAnimationStatesFrame(benchmark::State& state)
 
 const Ogre::TOgreName& resultName(int i)
 {
-    static const std::vector<Ogre::TOgreName> names = [] {
+    static const std::vector<Ogre::TOgreName> names = []
+    {
         std::vector<Ogre::TOgreName> made;
         for (int n = 0; n < 16; ++n)
             made.emplace_back("weapon", n);

@@ -38,9 +38,10 @@ EBodyComposerObject* composerFor(EObject* object, const char* step)
     IEEntityObject* parent = IEEntityObject::castFrom(object->getParent());
     EBodyComposerObject* composer = parent ? parent->getBodyComposer() : nullptr;
     if (!composer)
-        engineLog(ENGINE_LOG_ERROR, std::string("EBodyObject::") + step + ": [" + object->getName().toString() + "] " +
-                                        (parent ? "has no body composer above it" : "is not under an entity") +
-                                        ": its layers are skipped");
+        engineLog(ENGINE_LOG_ERROR,
+                  std::string("EBodyObject::") + step + ": [" + object->getName().toString() + "] " +
+                      (parent ? "has no body composer above it" : "is not under an entity") +
+                      ": its layers are skipped");
     return composer;
 }
 } // namespace
@@ -67,9 +68,9 @@ void EBodyObject::definePropertySet()
         return;
     using B = NodePropertySetBuilder;
     auto* set = new PropertySet(className, TOgreName("EObject"));
-    set->addProperty(new ObjectVectorProperty<LayerList>(EBodyLayer::getStaticClassInfo(),
-                                                         B::offsetOf(&EBodyObject::mLayers), sizeof(LayerList), 0,
-                                                         TOgreName("Layers"), "层次", TOgreName(), nullptr));
+    set->addProperty(new ObjectVectorProperty<LayerList>(
+        EBodyLayer::getStaticClassInfo(), B::offsetOf(&EBodyObject::mLayers), sizeof(LayerList), 0,
+        TOgreName("Layers"), "层次", TOgreName(), nullptr));
     system->registerPropertySet(set);
 }
 
@@ -104,7 +105,8 @@ void EBodyObject::saveData(Ext::StreamSerialiser& serialiser)
 
 void EBodyObject::loadData(Ext::StreamSerialiser& serialiser)
 {
-    const Ext::StreamSerialiser::Chunk* chunk = serialiser.readChunkBegin(EBDO, CHUNK_VERSION, "EBodyObject::loadData");
+    const Ext::StreamSerialiser::Chunk* chunk =
+        serialiser.readChunkBegin(EBDO, CHUNK_VERSION, "EBodyObject::loadData");
     if (!chunk)
     {
         engineLog(ENGINE_LOG_ERROR, "EBodyObject::loadData: no \"EBDO\" chunk of a known version in " +
@@ -147,8 +149,8 @@ void EBodyObject::loadData(Ext::StreamSerialiser& serialiser)
     }
     catch (const Exception& e)
     {
-        engineLog(ENGINE_LOG_ERROR, "EBodyObject::loadData: damaged \"EBDO\" chunk in " + serialiser.getStreamName() +
-                                        ": " + e.getDescription());
+        engineLog(ENGINE_LOG_ERROR, "EBodyObject::loadData: damaged \"EBDO\" chunk in " +
+                                        serialiser.getStreamName() + ": " + e.getDescription());
         serialiser.readChunkEnd(EBDO);
         return;
     }
@@ -175,10 +177,9 @@ void EBodyObject::collectRequestResources(std::vector<TOgreName>& names)
         case EBodyLayer::ETO_SetAllSubEntitiesMaterial:
         {
             MaterialManager* materials = MaterialManager::getSingletonPtr();
-            MaterialPtr material =
-                materials && layer->resourceName != TOgreName()
-                    ? materials->getByName(layer->resourceName.toString(), RGN_DEFAULT)
-                    : MaterialPtr();
+            MaterialPtr material = materials && layer->resourceName != TOgreName()
+                                       ? materials->getByName(layer->resourceName.toString(), RGN_DEFAULT)
+                                       : MaterialPtr();
             if (!material)
                 break;
             // The textures its passes read.

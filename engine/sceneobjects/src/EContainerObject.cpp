@@ -20,8 +20,7 @@ const TOgreName& emptyName()
 }
 
 // Keys in map order, priorities from the highest down, each list in order.
-template <class Call>
-void forEachChild(const EObject::ChildMap& children, Call&& call)
+template <class Call> void forEachChild(const EObject::ChildMap& children, Call&& call)
 {
     for (const auto& group : children)
         for (auto entry = group.second.rbegin(); entry != group.second.rend(); ++entry)
@@ -42,7 +41,8 @@ void EContainerObject::saveData(Ext::StreamSerialiser& serialiser)
 
 void EContainerObject::loadData(Ext::StreamSerialiser& serialiser)
 {
-    const Ext::StreamSerialiser::Chunk* chunk = serialiser.readChunkBegin(CTNO, CHUNK_VERSION, "EContainerObject::loadData");
+    const Ext::StreamSerialiser::Chunk* chunk =
+        serialiser.readChunkBegin(CTNO, CHUNK_VERSION, "EContainerObject::loadData");
     if (!chunk)
     {
         engineLog(ENGINE_LOG_ERROR, "EContainerObject::loadData: no \"CTNO\" chunk of a known version in " +
@@ -90,22 +90,26 @@ const TOgreName& EContainerObject::getMeshName() const
 EEntityObject* EContainerObject::getEntityObject()
 {
     EEntityObject* found = nullptr;
-    forEachChild(getChildren(), [&found](EObject* child) {
-        IEEntityObject* entity = IEEntityObject::castFrom(child);
-        if (!entity)
-            return true;
-        found = entity->getEntityObject();
-        return false;
-    });
+    forEachChild(getChildren(),
+                 [&found](EObject* child)
+                 {
+                     IEEntityObject* entity = IEEntityObject::castFrom(child);
+                     if (!entity)
+                         return true;
+                     found = entity->getEntityObject();
+                     return false;
+                 });
     return found;
 }
 
 void EContainerObject::collectEntityObjects(std::vector<EEntityObject*>& objects)
 {
-    forEachChild(getChildren(), [&objects](EObject* child) {
-        if (IEEntityObject* entity = IEEntityObject::castFrom(child))
-            entity->collectEntityObjects(objects);
-        return true;
-    });
+    forEachChild(getChildren(),
+                 [&objects](EObject* child)
+                 {
+                     if (IEEntityObject* entity = IEEntityObject::castFrom(child))
+                         entity->collectEntityObjects(objects);
+                     return true;
+                 });
 }
 } // namespace Ogre

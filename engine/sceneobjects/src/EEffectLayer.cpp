@@ -35,11 +35,12 @@ void EEffectLayer::definePropertySet()
     using L = EEffectLayer;
     auto* set = new PropertySet(className, TOgreName("OgreObject"));
     set->addProperty(new NameProperty(B::offsetOf(&L::effectElementName), sizeof(TOgreName), 0,
-                                      TOgreName("EffectElementName"), "替换光效中EffectElement的名字", TOgreName()));
-    set->addProperty(new NameProperty(B::offsetOf(&L::textureName), sizeof(TOgreName), 0, TOgreName("TextureName"),
-                                      "替换成这个纹理", TOgreName()));
-    set->addProperty(new ShortProperty(B::offsetOf(&L::passIndex), sizeof(std::int16_t), 0, TOgreName("PassIndex"),
-                                       "纹理在材质中的Pass索引", TOgreName()));
+                                      TOgreName("EffectElementName"), "替换光效中EffectElement的名字",
+                                      TOgreName()));
+    set->addProperty(new NameProperty(B::offsetOf(&L::textureName), sizeof(TOgreName), 0,
+                                      TOgreName("TextureName"), "替换成这个纹理", TOgreName()));
+    set->addProperty(new ShortProperty(B::offsetOf(&L::passIndex), sizeof(std::int16_t), 0,
+                                       TOgreName("PassIndex"), "纹理在材质中的Pass索引", TOgreName()));
     set->addProperty(new ShortProperty(B::offsetOf(&L::textureUnitIndex), sizeof(std::int16_t), 0,
                                        TOgreName("TextureUnitIndex"), "纹理单元在Pass中的索引", TOgreName()));
     system->registerPropertySet(set);

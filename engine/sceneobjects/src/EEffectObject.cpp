@@ -84,7 +84,8 @@ void retexture(IEffectDefine& define, const EEffectObject::LayerList& layers)
         MaterialPtr material = define.getElementMaterial(layer.effectElementName);
         if (!material)
             continue;
-        const unsigned short passIndex = layer.passIndex < 0 ? 0 : static_cast<unsigned short>(layer.passIndex);
+        const unsigned short passIndex =
+            layer.passIndex < 0 ? 0 : static_cast<unsigned short>(layer.passIndex);
         const unsigned short unitIndex =
             layer.textureUnitIndex < 0 ? 0 : static_cast<unsigned short>(layer.textureUnitIndex);
         for (Technique* technique : material->getTechniques())
@@ -102,8 +103,8 @@ void retexture(IEffectDefine& define, const EEffectObject::LayerList& layers)
 
 bool EEffectObject::ResponseData::sameAs(const ResponseData& other) const
 {
-    return effectName == other.effectName && attachBoneName == other.attachBoneName && offset == other.offset &&
-           layers == other.layers;
+    return effectName == other.effectName && attachBoneName == other.attachBoneName &&
+           offset == other.offset && layers == other.layers;
 }
 
 EEffectObject::EEffectObject(const TOgreName& name) : EObject(name) {}
@@ -124,8 +125,8 @@ void EEffectObject::definePropertySet()
     using B = NodePropertySetBuilder;
     using E = EEffectObject;
     auto* set = new PropertySet(className, TOgreName("EObject"));
-    set->addProperty(new NameProperty(B::offsetOf(&E::mEffectName), sizeof(TOgreName), 0, TOgreName("EffectName"),
-                                      "模型名称", TOgreName()));
+    set->addProperty(new NameProperty(B::offsetOf(&E::mEffectName), sizeof(TOgreName), 0,
+                                      TOgreName("EffectName"), "模型名称", TOgreName()));
     set->addProperty(new NameProperty(B::offsetOf(&E::mAttachBoneName), sizeof(TOgreName), 0,
                                       TOgreName("AttachBoneName"), "绑定骨骼名称", TOgreName()));
     set->addProperty(new ObjectRefProperty<OffsetInfo>(B::offsetOf(&E::mOffset), sizeof(OffsetInfo), 0,
@@ -167,7 +168,8 @@ void EEffectObject::saveData(Ext::StreamSerialiser& serialiser)
 
 void EEffectObject::loadData(Ext::StreamSerialiser& serialiser)
 {
-    const Ext::StreamSerialiser::Chunk* chunk = serialiser.readChunkBegin(EEFO, CHUNK_VERSION, "EEffectObject::loadData");
+    const Ext::StreamSerialiser::Chunk* chunk =
+        serialiser.readChunkBegin(EEFO, CHUNK_VERSION, "EEffectObject::loadData");
     if (!chunk)
     {
         engineLog(ENGINE_LOG_ERROR, "EEffectObject::loadData: no \"EEFO\" chunk of a known version in " +
@@ -176,7 +178,8 @@ void EEffectObject::loadData(Ext::StreamSerialiser& serialiser)
     }
     const std::uint16_t version = chunk->version;
     // Read into locals: a damaged chunk leaves the object as it was.
-    std::string key = mExclusiveKey.toString(), effect = mEffectName.toString(), bone = mAttachBoneName.toString();
+    std::string key = mExclusiveKey.toString(), effect = mEffectName.toString(),
+                bone = mAttachBoneName.toString();
     std::int32_t priority = mExclusivePriority;
     Vector3 position = mOffset.position, scale = mOffset.scale, rotation = mOffset.rotation;
     LayerList layers = mLayers;
@@ -241,7 +244,8 @@ void EEffectObject::loadData(Ext::StreamSerialiser& serialiser)
 void EEffectObject::collectRequestResources(std::vector<TOgreName>& names)
 {
     IEffectDefineManager* defines = IEffectDefineManager::getSingletonPtr();
-    ResourcePtr resource = defines && mEffectName != TOgreName() ? defines->getByName(mEffectName) : ResourcePtr();
+    ResourcePtr resource =
+        defines && mEffectName != TOgreName() ? defines->getByName(mEffectName) : ResourcePtr();
     if (auto* define = dynamic_cast<IEffectDefine*>(resource.get()))
         define->collectRequestResources(names);
     for (const EEffectLayer& layer : mLayers)
@@ -277,7 +281,8 @@ EEffectObject::DefinePtr EEffectObject::resolveDefine(const TOgreName& effectNam
     IEffectDefineManager* defines = IEffectDefineManager::getSingletonPtr();
     if (!defines)
     {
-        engineLog(ENGINE_LOG_ERROR, "EEffectObject: no effect library: [" + effectName.toString() + "] shows no effect");
+        engineLog(ENGINE_LOG_ERROR,
+                  "EEffectObject: no effect library: [" + effectName.toString() + "] shows no effect");
         return nullptr;
     }
     ResourcePtr resource;
@@ -285,7 +290,8 @@ EEffectObject::DefinePtr EEffectObject::resolveDefine(const TOgreName& effectNam
         resource = defines->load(effectName);
     else
     {
-        engineLog(ENGINE_LOG_ERROR, "找不到光效资源[" + effectName.toString() + "]，现使用DefaultEffect.effbin代替。");
+        engineLog(ENGINE_LOG_ERROR,
+                  "找不到光效资源[" + effectName.toString() + "]，现使用DefaultEffect.effbin代替。");
         resource = defines->load(TOgreName("DefaultEffect"));
     }
     auto* shared = dynamic_cast<IEffectDefine*>(resource.get());
@@ -322,8 +328,8 @@ void EEffectObject::finishLoad(const Any&, Any& result)
     IEffectManager* effects = IEffectManager::getSingletonPtr();
     if (!effects)
     {
-        engineLog(ENGINE_LOG_ERROR, "EEffectObject: no effect manager: [" + mLoadedData.effectName.toString() +
-                                        "] shows no effect");
+        engineLog(ENGINE_LOG_ERROR, "EEffectObject: no effect manager: [" +
+                                        mLoadedData.effectName.toString() + "] shows no effect");
         return;
     }
     mEffect = effects->createGeneralEffect(mLoadedData.define.get());

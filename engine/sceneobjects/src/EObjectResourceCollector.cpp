@@ -25,7 +25,8 @@ bool EObjectResourceCollector::visit(EObject* object, int)
     return true;
 }
 
-void EObjectResourceCollector::collect(const std::string& owner, EObject* root, ObjectResourceCollection& result)
+void EObjectResourceCollector::collect(const std::string& owner, EObject* root,
+                                       ObjectResourceCollection& result)
 {
     if (!root)
         return;

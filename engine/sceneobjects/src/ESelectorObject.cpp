@@ -4,9 +4,9 @@
 #include "engine/core/node/NodePropertySetBuilder.h"
 #include "engine/core/object/ChunkId.h"
 #include "engine/core/propcontainer/VectorProperty.h"
-#include "engine/core/propfunc/MemberFunctionPropertyFactory.h"
 #include "engine/core/property/PropertySet.h"
 #include "engine/core/property/PropertySystem.h"
+#include "engine/core/propfunc/MemberFunctionPropertyFactory.h"
 #include "engine/core/proptype/NameProperty.h"
 #include "engine/core/stream/StreamSerialiser.h"
 #include "engine/render/pick/SelectorBinding.h"
@@ -52,10 +52,10 @@ void ESelectorObject::definePropertySet()
         return;
     using B = NodePropertySetBuilder;
     auto* set = new PropertySet(className, TOgreName("EObject"));
-    set->addProperty(new VectorProperty<NameList>(new NameProperty(0, sizeof(TOgreName), 0, TOgreName(), "", TOgreName()),
-                                                  B::offsetOf(&ESelectorObject::mSubEntityNames), sizeof(NameList), 0,
-                                                  TOgreName("SubEntityNameList"), "支持击中SubEntity的名字列表",
-                                                  TOgreName()));
+    set->addProperty(new VectorProperty<NameList>(
+        new NameProperty(0, sizeof(TOgreName), 0, TOgreName(), "", TOgreName()),
+        B::offsetOf(&ESelectorObject::mSubEntityNames), sizeof(NameList), 0, TOgreName("SubEntityNameList"),
+        "支持击中SubEntity的名字列表", TOgreName()));
     set->addProperty(createMemberFunctionProperty<NameProperty>(
         TOgreName("ResultName"), "击中这个SubEntity后将这个字符串返回给程序", TOgreName(), nullptr,
         &ESelectorObject::setResultName, &ESelectorObject::getResultName));
@@ -161,9 +161,10 @@ EBodyComposerObject* composerFor(EObject* object, IEEntityObject*& parent, const
     parent = IEEntityObject::castFrom(object->getParent());
     EBodyComposerObject* composer = parent ? parent->getBodyComposer() : nullptr;
     if (!composer)
-        engineLog(ENGINE_LOG_ERROR, std::string("ESelectorObject::") + step + ": [" + object->getName().toString() +
-                                        "] " + (parent ? "has no body composer above it" : "is not under an entity") +
-                                        ": its sub-entities are not selected");
+        engineLog(ENGINE_LOG_ERROR,
+                  std::string("ESelectorObject::") + step + ": [" + object->getName().toString() + "] " +
+                      (parent ? "has no body composer above it" : "is not under an entity") +
+                      ": its sub-entities are not selected");
     return composer;
 }
 } // namespace

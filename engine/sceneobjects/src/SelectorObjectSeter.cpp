@@ -1,7 +1,7 @@
 #include "engine/sceneobjects/SelectorObjectSeter.h"
 
-#include "engine/render/pick/SelectorBinding.h"
 #include "engine/effect/GeneralEffect.h"
+#include "engine/render/pick/SelectorBinding.h"
 #include "engine/sceneobjects/EEffectObject.h"
 #include "engine/sceneobjects/EEntityObject.h"
 

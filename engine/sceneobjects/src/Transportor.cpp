@@ -45,7 +45,8 @@ std::uint64_t rootMilliseconds()
         if (Timer* timer = root->getTimer())
             return timer->getMilliseconds();
     using namespace std::chrono;
-    return static_cast<std::uint64_t>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+    return static_cast<std::uint64_t>(
+        duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
 }
 } // namespace
 
@@ -145,7 +146,8 @@ bool Transportor::buildAnimation()
     // No length or no speed gives no usable duration.
     if (!(length > 0.0f) || !(mSpeed > 0.0f) || !std::isfinite(length / mSpeed))
     {
-        refuse("[buildAnimation]路径长度=[" + number(length) + "]速度=[" + number(mSpeed) + "]无法得到动画时长!");
+        refuse("[buildAnimation]路径长度=[" + number(length) + "]速度=[" + number(mSpeed) +
+               "]无法得到动画时长!");
         return false;
     }
     const float duration = length / mSpeed;

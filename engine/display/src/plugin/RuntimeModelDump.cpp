@@ -45,7 +45,8 @@ bool writeMesh(const RuntimeMesh& runtime, const std::string& path)
     }
     catch (const Exception& e)
     {
-        engineLog(ENGINE_LOG_ERROR, "dumpRuntimeModel: mesh [" + runtime.getName() + "] not written: " + e.getDescription());
+        engineLog(ENGINE_LOG_ERROR,
+                  "dumpRuntimeModel: mesh [" + runtime.getName() + "] not written: " + e.getDescription());
         written = false;
     }
     for (std::size_t i = 0; i < own.size(); ++i)
@@ -59,7 +60,8 @@ std::size_t dumpRuntimeModels(const ModelViewManager& views, const std::string& 
     ObjectResourceCollection collection;
     for (const auto& entry : views.getModelViews())
     {
-        auto* instance = dynamic_cast<IModelViewInstanceController*>(entry.second->getController(MVC_INSTANCE));
+        auto* instance =
+            dynamic_cast<IModelViewInstanceController*>(entry.second->getController(MVC_INSTANCE));
         IEObject* tree = instance ? instance->getInstance() : nullptr;
         if (auto* root = dynamic_cast<EObject*>(tree ? tree->getRoot() : nullptr))
             EObjectResourceCollector::collect(entry.first.toString(), root, collection);
@@ -80,7 +82,8 @@ std::size_t dumpRuntimeModels(const ModelViewManager& views, const std::string& 
         try
         {
             MaterialSerializer serializer;
-            serializer.exportMaterial(entry.second, base + PerfDumper::fileNamePiece(entry.second->getName()) + ".material");
+            serializer.exportMaterial(
+                entry.second, base + PerfDumper::fileNamePiece(entry.second->getName()) + ".material");
             ++written;
         }
         catch (const Exception& e)
@@ -93,7 +96,8 @@ std::size_t dumpRuntimeModels(const ModelViewManager& views, const std::string& 
     {
         try
         {
-            SkeletonSerializer().exportSkeleton(entry.second.get(), base + PerfDumper::fileNamePiece(entry.first.toString()));
+            SkeletonSerializer().exportSkeleton(entry.second.get(),
+                                                base + PerfDumper::fileNamePiece(entry.first.toString()));
             ++written;
         }
         catch (const Exception& e)
@@ -102,8 +106,8 @@ std::size_t dumpRuntimeModels(const ModelViewManager& views, const std::string& 
                                             "] not written: " + e.getDescription());
         }
     }
-    engineLog(ENGINE_LOG_NORMAL, "dumpRuntimeModel: " + std::to_string(collection.trees.size()) + " models, " +
-                                     std::to_string(written) + " files in " + folder);
+    engineLog(ENGINE_LOG_NORMAL, "dumpRuntimeModel: " + std::to_string(collection.trees.size()) +
+                                     " models, " + std::to_string(written) + " files in " + folder);
     return written;
 }
 } // namespace Ogre

@@ -25,7 +25,8 @@ protected:
         ASSERT_TRUE(view->registerController(&movement));
         info.wrapper = wrapper.get();
         info.speed = 5;
-        for (const Ogre::Vector3& p : {Ogre::Vector3(0, 0, 0), Ogre::Vector3(10, 0, 0), Ogre::Vector3(10, 10, 0)})
+        for (const Ogre::Vector3& p :
+             {Ogre::Vector3(0, 0, 0), Ogre::Vector3(10, 0, 0), Ogre::Vector3(10, 10, 0)})
         {
             Ogre::tagITRANSPORTPOINT point;
             point.position = p;
@@ -75,8 +76,8 @@ TEST_F(AutomationManagerWrapperTest, ResumeDrivesTheCharacterAndPauseGivesItBack
     ASSERT_TRUE(automation->startTransport(&id, info));
     ASSERT_TRUE(automation->resumeTransport(id));
     EXPECT_EQ(view->getController(Ogre::MVC_MOVEMENT), nullptr);
-    auto* driving =
-        dynamic_cast<Ogre::ModelViewTransportorMovementController*>(view->getController(Ogre::MVC_TRANSPORTOR_MOVEMENT));
+    auto* driving = dynamic_cast<Ogre::ModelViewTransportorMovementController*>(
+        view->getController(Ogre::MVC_TRANSPORTOR_MOVEMENT));
     ASSERT_NE(driving, nullptr);
     wrapper->setMoveMode(4, 0.0f);
     EXPECT_EQ(wrapper->getMoveMode(), 0) << "move-mode changes are refused while driving";

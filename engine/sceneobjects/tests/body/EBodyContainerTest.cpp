@@ -53,8 +53,7 @@ struct Tree
             delete *it;
         }
     }
-    template <class T>
-    T* add(T* object, Ogre::EObject* parent = nullptr)
+    template <class T> T* add(T* object, Ogre::EObject* parent = nullptr)
     {
         owned.push_back(object);
         if (parent)

@@ -78,7 +78,10 @@ public:
         return element == TOgreName("Glow") ? Ogre::MaterialManager::getSingleton().getByName(material)
                                             : Ogre::MaterialPtr();
     }
-    void collectRequestResources(std::vector<TOgreName>& names) override { names.push_back(TOgreName("glow.dds")); }
+    void collectRequestResources(std::vector<TOgreName>& names) override
+    {
+        names.push_back(TOgreName("glow.dds"));
+    }
     void load() override { ++loads; }
     OgreObject* asObject() override { return this; }
 
@@ -96,8 +99,14 @@ public:
         record.material = material;
     }
     const TOgreName& getDefineName() const override { return record.getName(); }
-    Ogre::MaterialPtr getElementMaterial(const TOgreName& element) override { return record.getElementMaterial(element); }
-    void collectRequestResources(std::vector<TOgreName>& names) override { record.collectRequestResources(names); }
+    Ogre::MaterialPtr getElementMaterial(const TOgreName& element) override
+    {
+        return record.getElementMaterial(element);
+    }
+    void collectRequestResources(std::vector<TOgreName>& names) override
+    {
+        record.collectRequestResources(names);
+    }
     void load() override {}
     Ogre::OgreObject* asObject() override { return &record; }
 
@@ -151,7 +160,10 @@ public:
 class TestEffects : public Ogre::IEffectManager
 {
 public:
-    Ogre::GeneralEffect* createEffect(const Ogre::String&, const Ogre::String&, int, int) override { return nullptr; }
+    Ogre::GeneralEffect* createEffect(const Ogre::String&, const Ogre::String&, int, int) override
+    {
+        return nullptr;
+    }
     Ogre::GeneralEffect* createGeneralEffect(Ogre::IEffectDefine* define) override
     {
         auto* effect = new TestEffect("GeneralEffectUnique" + std::to_string(++created));
@@ -196,7 +208,8 @@ protected:
             }
         }
         m_defines.defines["Glow"] = Ogre::ResourcePtr(new TestDefine("Glow", "GlowMaterial"));
-        m_defines.defines["DefaultEffect"] = Ogre::ResourcePtr(new TestDefine("DefaultEffect", "DefaultMaterial"));
+        m_defines.defines["DefaultEffect"] =
+            Ogre::ResourcePtr(new TestDefine("DefaultEffect", "DefaultMaterial"));
         s_effects = &m_effects;
     }
     ~EEffectObjectTest() override
@@ -296,8 +309,11 @@ TEST_F(EEffectObjectTest, RecordOfEveryVersionReadsWhatItHolds)
         EXPECT_EQ(object.getEffectName().toString(), version >= 2 ? "Glow" : "");
         EXPECT_EQ(object.getAttachBoneName().toString(), version >= 2 ? "Hand_R" : "");
         EXPECT_EQ(object.getOffset().position, version >= 2 ? Vector3(1, 2, 3) : Vector3::ZERO);
-        const Vector3 rotation = version >= 3 ? Vector3(10, 20, 30) : version == 2 ? Vector3(0, 0, 90) : Vector3::ZERO;
-        EXPECT_TRUE(object.getOffset().rotation.positionEquals(rotation, 1e-3f)) << object.getOffset().rotation;
+        const Vector3 rotation = version >= 3   ? Vector3(10, 20, 30)
+                                 : version == 2 ? Vector3(0, 0, 90)
+                                                : Vector3::ZERO;
+        EXPECT_TRUE(object.getOffset().rotation.positionEquals(rotation, 1e-3f))
+            << object.getOffset().rotation;
         ASSERT_EQ(object.getLayers().size(), version >= 5 ? 1u : 0u);
         if (version >= 5)
         {

@@ -32,7 +32,10 @@ class ESelectorObjectTest : public ::testing::Test
 {
 protected:
     void SetUp() override { m_before = Ogre::getSelectorResultCount(); }
-    void TearDown() override { EXPECT_EQ(Ogre::getSelectorResultCount(), m_before) << "a registry entry outlived its holders"; }
+    void TearDown() override
+    {
+        EXPECT_EQ(Ogre::getSelectorResultCount(), m_before) << "a registry entry outlived its holders";
+    }
 
     EngineTest::CapturedEngineLog m_log;
     std::size_t m_before = 0;
@@ -70,17 +73,19 @@ TEST_F(ESelectorObjectTest, RegistryStaysWholeUnderThreadsAcquiringAndReleasing)
     std::atomic<int> mismatches{0};
     std::vector<std::thread> threads;
     for (int t = 0; t < 8; ++t)
-        threads.emplace_back([&mismatches, t] {
-            for (int i = 0; i < 2000; ++i)
+        threads.emplace_back(
+            [&mismatches, t]
             {
-                const TOgreName name("shared", (i + t) % 3);
-                Ogre::SelectorResultObjectPtr held = Ogre::acquireSelectorResult(name);
-                Ogre::SelectorResultObjectPtr again = Ogre::acquireSelectorResult(name);
-                mismatches += held != again || held->getName() != name;
-                Ogre::releaseSelectorResult(again);
-                Ogre::releaseSelectorResult(held);
-            }
-        });
+                for (int i = 0; i < 2000; ++i)
+                {
+                    const TOgreName name("shared", (i + t) % 3);
+                    Ogre::SelectorResultObjectPtr held = Ogre::acquireSelectorResult(name);
+                    Ogre::SelectorResultObjectPtr again = Ogre::acquireSelectorResult(name);
+                    mismatches += held != again || held->getName() != name;
+                    Ogre::releaseSelectorResult(again);
+                    Ogre::releaseSelectorResult(held);
+                }
+            });
     for (std::thread& thread : threads)
         thread.join();
     EXPECT_EQ(mismatches.load(), 0);

@@ -18,9 +18,9 @@
 #include <string>
 #include <vector>
 
+using Ogre::tagITRANSPORTPOINT;
 using Ogre::TransportInfo;
 using Ogre::Vector3;
-using Ogre::tagITRANSPORTPOINT;
 
 namespace
 {
@@ -59,8 +59,8 @@ protected:
     }
 
     // A transport added to the controller and built over the path.
-    Ogre::TransportObject* transport(const std::vector<tagITRANSPORTPOINT>& points, float speed, float ratio = 0,
-                                     bool* built = nullptr)
+    Ogre::TransportObject* transport(const std::vector<tagITRANSPORTPOINT>& points, float speed,
+                                     float ratio = 0, bool* built = nullptr)
     {
         auto* object = new Ogre::TransportObject([this] { return m_now; });
         object->create();
@@ -213,7 +213,8 @@ TEST_F(TransportTest, TangentsAreCentralDifferencesWrappedOnClosedPaths)
     EXPECT_EQ(open.tangentAt(std::size_t(1), 0.0f), o[1].direction);
     EXPECT_EQ(open.tangentAt(std::size_t(0), 1.0f), o[1].direction);
     EXPECT_EQ(open.tangentAt(std::size_t(2), 0.3f), o[2].direction);
-    const Vector3 middle = -1.5f * o[0].position + 1.5f * o[1].position - 0.25f * o[0].direction - 0.25f * o[1].direction;
+    const Vector3 middle =
+        -1.5f * o[0].position + 1.5f * o[1].position - 0.25f * o[0].direction - 0.25f * o[1].direction;
     EXPECT_TRUE(open.tangentAt(std::size_t(0), 0.5f).positionEquals(middle, 1e-4f));
     EXPECT_TRUE(open.tangentAt(0.25f).positionEquals(middle, 1e-4f));
 }
