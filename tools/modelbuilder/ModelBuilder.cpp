@@ -9,6 +9,9 @@
 //                                    skinned figures of three boxes (head, body, legs),
 //                                    each on its own vertex data, one texture of three
 //                                    flat colour stripes read by disjoint UV regions;
+//                                    the hero's body object dresses "body" in
+//                                    SampleHeroArmour.dds, its container holds the
+//                                    sword on "Hand_R";
 //   SampleSword (.mesh, .eqs, .dds)  a blade, hung on the NPC's "Hand_R";
 //   SampleModels.material            unlit materials of the pictures.
 // Output is byte-for-byte the same on every run.
@@ -22,6 +25,8 @@
 #include "engine/core/property/PropertySystem.h"
 #include "engine/core/stream/DynamicMemoryDataStream.h"
 #include "engine/core/stream/Stream.h"
+#include "engine/sceneobjects/EBodyObject.h"
+#include "engine/sceneobjects/EContainerObject.h"
 #include "engine/sceneobjects/EEntityObject.h"
 
 #include <OgreAnimation.h>
@@ -58,6 +63,9 @@ const float UNIT = 90.0f;
 
 const char* const SKELETON = "SampleHumanoid.skeleton";
 const char* const ANIM_TREE = "SampleHumanoid";
+const char* const HERO_ARMOUR = "SampleHeroArmour.dds";
+// A steel grey the other figures do not wear.
+const std::uint32_t HERO_ARMOUR_COLOUR = 0xff9aa4b4;
 
 enum BoneHandle : unsigned short
 {
@@ -335,15 +343,41 @@ bool build(const std::string& folder)
         std::unique_ptr<Ogre::EEntityObject> root(entityObject(f.name, (name + ".mesh").c_str(), ANIM_TREE));
         root->getOffset().scale = Vector3(f.scale, f.scale, f.scale);
         std::unique_ptr<Ogre::EEntityObject> sword;
-        if (name == "SampleNpc")
+        std::unique_ptr<Ogre::EContainerObject> weapon;
+        std::unique_ptr<Ogre::EBodyObject> armour;
+        if (name == "SampleNpc" || name == "SampleHero")
         {
             sword.reset(entityObject("Sword", "SampleSword.mesh", nullptr));
             sword->setAttachBoneName(Ogre::TOgreName("Hand_R"));
-            root->addChild(sword.get());
         }
+        if (name == "SampleHero")
+        {
+            armour.reset(new Ogre::EBodyObject(Ogre::TOgreName("Armour")));
+            auto* layer = new Ogre::EBodyLayer();
+            layer->subEntityName = Ogre::TOgreName("body");
+            layer->operation = Ogre::EBodyLayer::ETO_SetSubEntityTexture;
+            layer->resourceName = Ogre::TOgreName(HERO_ARMOUR);
+            layer->passIndex = 0;
+            layer->textureUnitIndex = 0;
+            armour->addLayer(layer);
+            root->addChild(armour.get());
+            weapon.reset(new Ogre::EContainerObject(Ogre::TOgreName("Weapon")));
+            weapon->addChild(sword.get());
+            root->addChild(weapon.get());
+            ok = writeBytes(folder + HERO_ARMOUR, stripePicture({HERO_ARMOUR_COLOUR}, 16, 16)) && ok;
+        }
+        else if (sword)
+            root->addChild(sword.get());
         ok = writeModel(folder + name + ".eqs", *root) && ok;
-        if (sword)
+        if (weapon)
+        {
+            weapon->removeChild(sword.get());
+            root->removeChild(weapon.get());
+        }
+        else if (sword)
             root->removeChild(sword.get());
+        if (armour)
+            root->removeChild(armour.get());
     }
 
     // The sword: blade, guard and grip along -Y from the hand.

@@ -6,7 +6,11 @@
 #include "engine/core/object/TObjectFactory.h"
 #include "engine/core/stream/DynamicMemoryDataStream.h"
 #include "engine/core/stream/Stream.h"
+#include "engine/sceneobjects/EBodyObject.h"
+#include "engine/sceneobjects/EContainerObject.h"
+#include "engine/sceneobjects/EEffectObject.h"
 #include "engine/sceneobjects/EEntityObject.h"
+#include "engine/sceneobjects/ESelectorObject.h"
 #include "engine/sceneobjects/EObjectResource.h"
 #include "engine/sceneobjects/EObjectSystem.h"
 
@@ -29,11 +33,19 @@ struct Setup
     {
         logs.createLog("fuzz.log", true, false, true)->setLogDetail(Ogre::LL_LOW);
         Ogre::OgreObject::registerOgreFactory(Ogre::EEntityObject::getStaticClassInfo(), &entities);
+        Ogre::OgreObject::registerOgreFactory(Ogre::EBodyObject::getStaticClassInfo(), &bodies);
+        Ogre::OgreObject::registerOgreFactory(Ogre::EContainerObject::getStaticClassInfo(), &containers);
+        Ogre::OgreObject::registerOgreFactory(Ogre::ESelectorObject::getStaticClassInfo(), &selectors);
+        Ogre::OgreObject::registerOgreFactory(Ogre::EEffectObject::getStaticClassInfo(), &effects);
         groups = new Ogre::ResourceGroupManager();
         system = new Ogre::EObjectSystem();
     }
     Ogre::LogManager logs;
     Ogre::TObjectFactory<Ogre::EEntityObject> entities;
+    Ogre::TObjectFactory<Ogre::EBodyObject> bodies;
+    Ogre::TObjectFactory<Ogre::EContainerObject> containers;
+    Ogre::TObjectFactory<Ogre::ESelectorObject> selectors;
+    Ogre::TObjectFactory<Ogre::EEffectObject> effects;
     Ogre::ResourceGroupManager* groups = nullptr;
     Ogre::EObjectSystem* system = nullptr;
 };

@@ -6,7 +6,9 @@
 #include "engine/render/batch/BatchEntity.h"
 #include "engine/render/batch/BatchOptimise.h"
 #include "engine/render/mesh/MeshLoading.h"
+#include "engine/render/pick/SelectorBinding.h"
 #include "engine/render/resource/ResourceManagerHelper.h"
+#include "engine/sceneobjects/ESelectorObject.h"
 #include "engine/sceneobjects/IEEntityObject.h"
 #include "engine/sceneobjects/SubMeshInstances.h"
 
@@ -79,15 +81,6 @@ bool fileExists(const TOgreName& name)
     return name != TOgreName() && files && files->resourceExists(name.toString());
 }
 
-void logSelectorLayerOnce()
-{
-    static bool logged = false;
-    if (!logged)
-    {
-        logged = true;
-        engineLog(ENGINE_LOG_NORMAL, "EBodyComposerObject: selector layers wait for the selector objects");
-    }
-}
 } // namespace
 
 bool EBodyComposerObject::RequestData::cacheMatches(const RequestData& other) const
@@ -121,6 +114,8 @@ EBodyComposerObject::BatchResult::~BatchResult()
         if (Ext::ResourceManagerHelper* helper = Ext::MeshLoading::meshManagerHelper())
             helper->releaseIfUnreferenced(name, false);
     batch.reset();
+    for (SelectorResultObjectPtr& selector : selectorResults)
+        releaseSelectorResult(selector);
 }
 
 EBodyComposerObject::ResponseData& EBodyComposerObject::ResponseData::operator=(const ResponseData& other)
@@ -222,6 +217,7 @@ EBodyComposerObject::BatchResultPtr EBodyComposerObject::compose(const RequestDa
 {
     SubMeshInstances instances;
     instances.build(mesh);
+    auto result = std::make_shared<BatchResult>();
     for (const EBodyLayer& layer : request.layers)
     {
         const std::string subName = layer.subEntityName.toString();
@@ -271,7 +267,12 @@ EBodyComposerObject::BatchResultPtr EBodyComposerObject::compose(const RequestDa
                                                                                RGN_DEFAULT);
             break;
         case EBodyLayer::ESO_SetSubEntitySelector:
-            logSelectorLayerOnce();
+            if (SubMeshInstances::SubMeshInstance* record = chosen())
+            {
+                // The composition holds what its geometries point at.
+                result->selectorResults.push_back(acquireSelectorResult(layer.resourceName));
+                record->selectorResult = result->selectorResults.back().get();
+            }
             break;
         default:
             break;
@@ -288,7 +289,6 @@ EBodyComposerObject::BatchResultPtr EBodyComposerObject::compose(const RequestDa
             record.material ? record.material : MaterialManager::getSingleton().getByName("BaseWhite", RGN_DEFAULT);
         geometry.owner = record.selectorResult;
     }
-    auto result = std::make_shared<BatchResult>();
     result->mesh = mesh;
     result->batch = optimiseInSystemMemory(batch);
     {
@@ -318,6 +318,21 @@ void EBodyComposerObject::finishLoad(const Any&, Any& result)
     if (batched && mLoadedData.result && mLoadedData.result->batch && !mLoadedData.result->batch->geometries.empty())
     {
         batched->setBatchOptimiseResult(mLoadedData.result->batch);
+        // The parts a selector object claims report it where the entity's own would answer.
+        for (const EBodyLayer& layer : mLoadedData.request.layers)
+        {
+            const auto* owner = layer.operation == EBodyLayer::ESO_SetSubEntitySelector
+                                    ? ESelectorObject::castFrom(layer.owner)
+                                    : nullptr;
+            if (!owner || !owner->getResult())
+                continue;
+            for (std::size_t i = 0; i < entity->getNumSubEntities(); ++i)
+            {
+                SubEntity* sub = entity->getSubEntity(i);
+                if (Ext::getRenderableSelector(*sub, entity) == owner->getResult().get())
+                    Ext::setSelector(sub->getUserObjectBindings(), owner);
+            }
+        }
         return;
     }
     applyDirectly(entity, mLoadedData.request);
@@ -371,7 +386,12 @@ void EBodyComposerObject::applyDirectly(Entity* entity, const RequestData& reque
                         entity->getSubEntity(i)->setMaterialName(resource);
                 break;
             case EBodyLayer::ESO_SetSubEntitySelector:
-                logSelectorLayerOnce();
+                if (layer.owner)
+                {
+                    SubEntity* sub = layer.useIndex ? entity->getSubEntity(static_cast<std::size_t>(layer.subEntityIndex))
+                                                    : entity->getSubEntity(subName);
+                    Ext::setSelector(sub->getUserObjectBindings(), layer.owner);
+                }
                 break;
             default:
                 break;

@@ -192,11 +192,7 @@ void EEntityObject::loadData(Ext::StreamSerialiser& serialiser)
         {
             float q[4];
             serialiser.read(q, 4);
-            Matrix3 matrix;
-            Quaternion(q[0], q[1], q[2], q[3]).ToRotationMatrix(matrix);
-            Radian x, y, z;
-            matrix.ToEulerAnglesXYZ(x, y, z);
-            offset.rotation = Vector3(x.valueDegrees(), y.valueDegrees(), z.valueDegrees());
+            offset.rotation = OffsetInfo::degreesOf(q);
         }
         if (version <= 6)
         {

@@ -7,6 +7,10 @@
 #include "engine/render/workqueue/DefaultWorkQueueBase.h"
 #include "engine/sceneobjects/EBodyComposerObject.h"
 #include "engine/sceneobjects/EBodyLayer.h"
+#include "engine/sceneobjects/EBodyObject.h"
+#include "engine/sceneobjects/EContainerObject.h"
+#include "engine/sceneobjects/EEffectObject.h"
+#include "engine/sceneobjects/ESelectorObject.h"
 #include "engine/sceneobjects/EEntityObject.h"
 #include "engine/sceneobjects/EObjectSystem.h"
 #include "engine/sceneobjects/EThreadingObjectManager.h"
@@ -47,8 +51,26 @@ void EObjectPlugin::initialise()
         ObjectFactory* layer = new EBodyLayerFactory();
         OgreObject::registerOgreFactory(EBodyLayer::getStaticClassInfo(), layer);
         mFactories[EBodyLayer::getStaticClassInfo()] = layer;
+        ObjectFactory* body = new EBodyObjectFactory();
+        OgreObject::registerOgreFactory(EBodyObject::getStaticClassInfo(), body);
+        mFactories[EBodyObject::getStaticClassInfo()] = body;
+        ObjectFactory* container = new EContainerObjectFactory();
+        OgreObject::registerOgreFactory(EContainerObject::getStaticClassInfo(), container);
+        mFactories[EContainerObject::getStaticClassInfo()] = container;
+        ObjectFactory* selector = new ESelectorObjectFactory();
+        OgreObject::registerOgreFactory(ESelectorObject::getStaticClassInfo(), selector);
+        mFactories[ESelectorObject::getStaticClassInfo()] = selector;
+        ObjectFactory* effect = new EEffectObjectFactory();
+        OgreObject::registerOgreFactory(EEffectObject::getStaticClassInfo(), effect);
+        mFactories[EEffectObject::getStaticClassInfo()] = effect;
+        ObjectFactory* effectLayer = new EEffectLayerFactory();
+        OgreObject::registerOgreFactory(EEffectLayer::getStaticClassInfo(), effectLayer);
+        mFactories[EEffectLayer::getStaticClassInfo()] = effectLayer;
     }
     EObject::definePropertySet();
+    EBodyObject::definePropertySet();
+    ESelectorObject::definePropertySet();
+    EEffectObject::definePropertySet();
 }
 
 void EObjectPlugin::shutdown()
@@ -56,6 +78,9 @@ void EObjectPlugin::shutdown()
     mThreads.reset();
     mSystem.reset();
     EBodyComposerObject::clearCache();
+    EEffectObject::undefinePropertySet();
+    ESelectorObject::undefinePropertySet();
+    EBodyObject::undefinePropertySet();
     EObject::undefinePropertySet();
     for (auto& entry : mFactories)
     {

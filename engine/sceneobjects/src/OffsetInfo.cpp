@@ -32,6 +32,15 @@ Quaternion OffsetInfo::orientation() const
     return Quaternion(matrix);
 }
 
+Vector3 OffsetInfo::degreesOf(const float (&wxyz)[4])
+{
+    Matrix3 matrix;
+    Quaternion(wxyz[0], wxyz[1], wxyz[2], wxyz[3]).ToRotationMatrix(matrix);
+    Radian x, y, z;
+    matrix.ToEulerAnglesXYZ(x, y, z);
+    return Vector3(x.valueDegrees(), y.valueDegrees(), z.valueDegrees());
+}
+
 void OffsetInfo::updatePivot(Entity* entity)
 {
     if (pivotBoneName == TOgreName() || !entity || !entity->hasSkeleton())

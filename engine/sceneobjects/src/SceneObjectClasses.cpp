@@ -1,6 +1,12 @@
 // The class records of the scene-object system, registered from one table.
 #include "engine/sceneobjects/EBodyComposerObject.h"
 #include "engine/sceneobjects/EBodyLayer.h"
+#include "engine/sceneobjects/EBodyObject.h"
+#include "engine/sceneobjects/EContainerObject.h"
+#include "engine/sceneobjects/EEffectLayer.h"
+#include "engine/sceneobjects/EEffectObject.h"
+#include "engine/sceneobjects/ESelectorObject.h"
+#include "engine/sceneobjects/SelectorResultObject.h"
 #include "engine/sceneobjects/EEntityObject.h"
 #include "engine/sceneobjects/EObject.h"
 #include "engine/sceneobjects/EObjectResource.h"
@@ -15,6 +21,12 @@ OGRE_DEFINE_CLASS_RECORD(OffsetInfo);
 OGRE_DEFINE_CLASS_RECORD(EObjectResource);
 OGRE_DEFINE_CLASS_RECORD(EBodyLayer);
 OGRE_DEFINE_CLASS_RECORD(EBodyComposerObject);
+OGRE_DEFINE_CLASS_RECORD(EBodyObject);
+OGRE_DEFINE_CLASS_RECORD(EContainerObject);
+OGRE_DEFINE_CLASS_RECORD(ESelectorObject);
+OGRE_DEFINE_CLASS_RECORD(EEffectLayer);
+OGRE_DEFINE_CLASS_RECORD(EEffectObject);
+OGRE_DEFINE_CLASS_RECORD(SelectorResultObject);
 
 namespace
 {
@@ -26,6 +38,12 @@ const ClassRegistration s_sceneObjectClasses[] = {
     {&EObjectResource::msClassInfo, "EObjectResource", &Ext::Resource::msClassInfo},
     {&EBodyLayer::msClassInfo, "EBodyLayer", &OgreObject::msClassInfo},
     {&EBodyComposerObject::msClassInfo, "EBodyComposerObject", &EObject::msClassInfo},
+    {&EBodyObject::msClassInfo, "EBodyObject", &EObject::msClassInfo},
+    {&EContainerObject::msClassInfo, "EContainerObject", &IEEntityObject::msClassInfo},
+    {&ESelectorObject::msClassInfo, "ESelectorObject", &EObject::msClassInfo},
+    {&EEffectLayer::msClassInfo, "EEffectLayer", &OgreObject::msClassInfo},
+    {&EEffectObject::msClassInfo, "EEffectObject", &EObject::msClassInfo},
+    {&SelectorResultObject::msClassInfo, "SelectorResultObject", &OgreObject::msClassInfo},
 };
 
 const bool s_registered = (ClassInfo::registerClasses(s_sceneObjectClasses), true);

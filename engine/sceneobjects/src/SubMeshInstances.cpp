@@ -99,21 +99,26 @@ bool SubMeshInstances::applyTexture(SubMeshInstance& record, const std::string& 
                                      std::to_string(&record - mRecords.data())
                                : subEntityName) +
         "_copy";
-    if (!record.material || record.material->getName() != copyName)
+    auto cached = mCopies.find(copyName);
+    if (cached == mCopies.end() || record.material != cached->second)
     {
-        auto cached = mCopies.find(copyName);
         if (cached != mCopies.end())
             record.material = cached->second;
         else
         {
             MaterialManager& materials = MaterialManager::getSingleton();
+            // Another composition (another mesh with a sub-entity of that name, or an
+            // earlier one of this mesh) may own the name: each keeps a copy of its own.
+            std::string unique = copyName;
+            for (int n = 1; materials.resourceExists(unique, RGN_DEFAULT); ++n)
+                unique = copyName + "#" + std::to_string(n);
             MaterialPtr own = materials.getByName(record.subMesh->getMaterialName(), RGN_DEFAULT);
             MaterialPtr copy;
             if (own)
-                copy = own->clone(copyName);
+                copy = own->clone(unique);
             else
             {
-                copy = materials.create(copyName, RGN_DEFAULT);
+                copy = materials.create(unique, RGN_DEFAULT);
                 TextureUnitState* unit = copy->getTechnique(0)->getPass(0)->createTextureUnitState();
                 unit->setTextureAddressingMode(TextureUnitState::TAM_CLAMP);
                 unit->setTextureFiltering(FO_LINEAR, FO_LINEAR, FO_LINEAR);

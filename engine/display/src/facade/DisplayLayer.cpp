@@ -16,6 +16,7 @@
 #include "engine/display/operator/Scene3DOperator.h"
 #include "engine/display/facade/ProcessMonitor.h"
 #include "engine/display/modelview/ModelViewManager.h"
+#include "engine/display/wrapper/AutomationManagerWrapper.h"
 #include "engine/display/wrapper/ICombineEffectGroupResourceManagerWrapper.h"
 #include "engine/display/wrapper/ModelViewManagerWrapper.h"
 #include "engine/display/renderer/Renderer.h"
@@ -52,8 +53,8 @@ ICollisionWorld* mainCollisionWorld()
 }
 
 DisplayLayer::DisplayLayer()
-    : mModelViewManagerWrapper(new ModelViewManagerWrapper), mRTTWrapper(new RTTWrapper),
-      mMainRoleWrapper(new MainRoleWrapper)
+    : mModelViewManagerWrapper(new ModelViewManagerWrapper), mAutomationManagerWrapper(new AutomationManagerWrapper()),
+      mRTTWrapper(new RTTWrapper), mMainRoleWrapper(new MainRoleWrapper)
 {
     s_displayLayer = this;
     // The display selection of this manager follows the main camera.
@@ -63,7 +64,8 @@ DisplayLayer::DisplayLayer()
 DisplayLayer::~DisplayLayer()
 {
     // The camera leaves its view before the characters go; characters stop their skill
-    // groups as they go.
+    // groups as they go. Transports give their characters back first.
+    mAutomationManagerWrapper.reset();
     mRTTWrapper->destroyAll();
     mCameraWrapper.reset();
     mMainRoleWrapper.reset();
@@ -98,6 +100,11 @@ void DisplayLayer::setCombineEffectGroupResourceManagerWrapper(ICombineEffectGro
 void DisplayLayer::setCameraWrapper(CameraWrapper* camera)
 {
     mCameraWrapper.reset(camera);
+}
+
+IAutomationManagerWrapper* DisplayLayer::getAutomationManagerWrapper()
+{
+    return mAutomationManagerWrapper.get();
 }
 
 ICameraWrapper* DisplayLayer::getCameraWrapper()
@@ -160,7 +167,8 @@ void DisplayLayer::shutdown()
     mScene2DOperator.reset();
     mScene3DOperator.reset();
     // Characters go while their scene manager and their skill groups are still there; the
-    // camera leaves its view first.
+    // camera leaves its view first, after the transports gave their characters back.
+    mAutomationManagerWrapper.reset();
     mCameraWrapper.reset();
     mMainRoleWrapper.reset();
     mModelViewManagerWrapper.reset();

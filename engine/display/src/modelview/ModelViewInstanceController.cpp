@@ -3,6 +3,7 @@
 #include "engine/animation/helper/EntityHelper.h"
 #include "engine/render/hittest/HitTestOwner.h"
 #include "engine/sceneobjects/EEntityObject.h"
+#include "engine/sceneobjects/SelectorObjectSeter.h"
 #include "engine/core/exception/EngineException.h"
 #include "engine/core/log/EngineLog.h"
 #include "engine/display/attach/GroundAlignment.h"
@@ -249,6 +250,7 @@ void ModelViewInstanceController::onProcessResponse(IEObject*)
         engineLog(ENGINE_LOG_ERROR, "[3D] 载入模型失败:" + mResourceName);
         return;
     }
+    markSelectors();
     if (mLoaded)
     {
         notify([this](Listener* l) { l->onReloaded(this); });
@@ -378,6 +380,16 @@ void ModelViewInstanceController::onObjectDestroyed(IEObject* object)
     notify([this](Listener* l) { l->onInstanceDestroyed(this); });
 }
 
+void ModelViewInstanceController::markSelectors()
+{
+    // Every entity of the tree, equipment included, answers a hit with the model view.
+    if (EObject* root = mInstance ? dynamic_cast<EObject*>(mInstance->getRoot()) : nullptr)
+    {
+        SelectorObjectSeter seter(mModelView);
+        root->accept(&seter);
+    }
+}
+
 void ModelViewInstanceController::reset()
 {
     deleteQueuedListeners();
@@ -437,6 +449,7 @@ EquipInfo* ModelViewInstanceController::loadEquip(const EquipInfo& info)
     EquipInfo& stored = mEquips[info.name];
     stored = info;
     stored.object = object;
+    markSelectors();
     queueInstanceLoad();
     notify([this, &stored](Listener* l) { l->onEquipLoaded(this, stored); });
     return &stored;

@@ -12,6 +12,7 @@
 #include "engine/display/modelview/ModelViewManager.h"
 #include "engine/display/operator/ISceneOperator.h"
 #include "engine/display/wrapper/ModelViewManagerWrapper.h"
+#include "engine/display/plugin/RuntimeModelDump.h"
 #include "engine/display/renderer/DisplayOverlays.h"
 #include "engine/display/renderer/Renderer.h"
 #include "engine/display/settings/DisplaySetting.h"
@@ -30,12 +31,6 @@ DisplayLayer* s_built = nullptr;
 bool is(const String& name, const char* command)
 {
     return StringUtil::match(name, command, false);
-}
-
-// The runtime-model export and the model views come with their own systems.
-void notYet(const char* what)
-{
-    engineLog(ENGINE_LOG_NORMAL, String("[3D] ") + what);
 }
 
 String makeHelp()
@@ -194,15 +189,12 @@ bool DisplayLayerPlugin::handleMessage(const String& name, const String& value, 
             characters->setMaxShownModelViews(StringConverter::parseInt(value));
         return true;
     }
-    if (is(name, "dumpRuntimeModel"))
+    if (is(name, "dumpRuntimeModel") || is(name, "dumpAll"))
     {
-        notYet("dumpRuntimeModel: the model collector comes later");
-        return true;
-    }
-    if (is(name, "dumpAll"))
-    {
-        PerfDumper().dumpAll();
-        notYet("dumpRuntimeModel: the model collector comes later");
+        if (is(name, "dumpAll"))
+            PerfDumper().dumpAll();
+        if (characters)
+            dumpRuntimeModels(*characters->getModelViewManager(), std::string(PerfDumper::DUMP_FOLDER) + "/runTimeModel/");
         return true;
     }
     struct DumpCommand

@@ -8,14 +8,22 @@
 #include "engine/display/facade/DisplayLayer.h"
 #include "engine/display/modelview/IModelView.h"
 #include "engine/display/modelview/ModelViewInstanceController.h"
+#include "engine/display/modelview/ModelViewManager.h"
+#include "engine/display/plugin/RuntimeModelDump.h"
 #include "engine/display/renderer/Renderer.h"
 #include "engine/display/wrapper/IModelViewManagerWrapper.h"
 #include "engine/display/wrapper/IModelViewWrapper.h"
+#include "engine/display/wrapper/ModelViewManagerWrapper.h"
 #include "engine/render/batch/BatchEntity.h"
+#include "engine/render/pick/SelectorBinding.h"
 #include "engine/sceneobjects/EBodyComposerObject.h"
 #include "engine/sceneobjects/EEntityObject.h"
+#include "engine/sceneobjects/EContainerObject.h"
+#include "engine/sceneobjects/EObjectResourceCollector.h"
 #include "engine/sceneobjects/EObjectSystem.h"
+#include "engine/sceneobjects/ESelectorObject.h"
 
+#include <OgreBone.h>
 #include <OgreCamera.h>
 #include <OgreDataStream.h>
 #include <OgreEntity.h>
@@ -23,6 +31,10 @@
 #include <OgreMesh.h>
 #include <OgreResourceGroupManager.h>
 #include <OgreSceneNode.h>
+#include <OgreSkeletonInstance.h>
+#include <OgreMaterialManager.h>
+#include <OgreSubEntity.h>
+#include <OgreSubMesh.h>
 #include <OgreTagPoint.h>
 #include <OgreVertexIndexData.h>
 
@@ -31,6 +43,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
 #include <mutex>
 #include <thread>
 
@@ -211,8 +226,9 @@ TEST_F(SampleModelsGlTest, EqualCompositionsAreBuiltOnceWhileSomeoneHoldsThem)
     // The counters are the process's: ctest runs each test in a fresh one.
     const std::uint32_t hits = Ogre::EBodyComposerObject::getCacheHits();
     const std::uint32_t misses = Ogre::EBodyComposerObject::getCacheMisses();
-    Ogre::IModelViewWrapper* first = loaded("first", "SampleHero.eqs");
-    Ogre::IModelViewWrapper* second = loaded("second", "SampleHero.eqs");
+    // The monster is one entity: one composition a model.
+    Ogre::IModelViewWrapper* first = loaded("first", "SampleMonster.eqs");
+    Ogre::IModelViewWrapper* second = loaded("second", "SampleMonster.eqs");
     ASSERT_NE(first, nullptr);
     ASSERT_NE(second, nullptr);
     Ogre::Entity* a = entityOf(first);
@@ -235,7 +251,7 @@ TEST_F(SampleModelsGlTest, EqualCompositionsAreBuiltOnceWhileSomeoneHoldsThem)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     EXPECT_EQ(Ogre::EBodyComposerObject::getCacheCount(), 0u) << "the last holder took the entry";
-    loaded("third", "SampleHero.eqs");
+    loaded("third", "SampleMonster.eqs");
     EXPECT_EQ(Ogre::EBodyComposerObject::getCacheMisses() - misses, 2u);
 }
 
@@ -333,3 +349,157 @@ TEST_F(SampleModelsGlTest, PicksNameTheCharacterUnderThePointAndEveryOneInTheRec
     EXPECT_EQ(wrappers, expected);
 }
 } // namespace
+TEST_F(SampleModelsGlTest, HeroWearsItsArmourAndHoldsTheSwordOfItsContainer)
+{
+    Ogre::IModelViewWrapper* hero = loaded("hero", "SampleHero.eqs");
+    ASSERT_NE(hero, nullptr);
+    hero->setPosition(Ogre::Vector3::ZERO);
+    Ogre::Entity* body = entityOf(hero);
+    ASSERT_NE(body, nullptr);
+    ASSERT_EQ(body->getAttachedObjects().size(), 1u);
+    auto* sword = dynamic_cast<Ogre::Entity*>(body->getAttachedObjects().front());
+    ASSERT_NE(sword, nullptr);
+    EXPECT_EQ(sword->getMesh()->getName(), "SampleSword.mesh");
+    ASSERT_TRUE(sword->isParentTagPoint());
+    auto* tag = static_cast<Ogre::TagPoint*>(sword->getParentNode());
+    ASSERT_EQ(tag->getParent()->getName(), "Hand_R");
+    m_layer->getRenderer()->renderOneFrame();
+    // The sword stands where the hand bone is, carried by the figure's node.
+    Ogre::Bone* hand = body->getSkeleton()->getBone("Hand_R");
+    const Ogre::Vector3 expected = body->getParentNode()->_getFullTransform() * hand->_getDerivedPosition();
+    EXPECT_TRUE(tag->_getFullTransform().getTrans().positionEquals(expected, 0.01f))
+        << tag->_getFullTransform().getTrans() << " " << expected;
+
+    lookAt(Ogre::Vector3(0, 90, 450), Ogre::Vector3(0, 90, 0));
+    m_layer->getRenderer()->renderOneFrame();
+    m_layer->getRenderer()->renderOneFrame();
+    const Ogre::Image image = capture();
+    // Head and legs of the picture, the blade, and the armour in place of the body stripe.
+    for (std::uint32_t colour : {0xf2c84bu, 0x3a3a8cu, 0xd8e4f0u, 0x9aa4b4u})
+        EXPECT_GT(pixelsNear(image, colour), 20) << std::hex << colour;
+    EXPECT_EQ(pixelsNear(image, 0x2f6fd6u), 0);
+
+    // Once its composition is gone, a hero made again dresses a new copy of the material.
+    m_layer->getModelViewManagerWrapper()->destroyModelView(hero);
+    for (int frame = 0; frame < 50 && Ogre::EBodyComposerObject::getCacheCount() != 0; ++frame)
+    {
+        m_layer->getRenderer()->renderOneFrame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ASSERT_EQ(Ogre::EBodyComposerObject::getCacheCount(), 0u);
+    Ogre::IModelViewWrapper* again = loaded("again", "SampleHero.eqs");
+    ASSERT_NE(again, nullptr);
+    again->setPosition(Ogre::Vector3::ZERO);
+    m_layer->getRenderer()->renderOneFrame();
+    m_layer->getRenderer()->renderOneFrame();
+    EXPECT_GT(pixelsNear(capture(), 0x9aa4b4u), 20);
+}
+
+TEST_F(SampleModelsGlTest, HitsOnTheModelReportItsViewAndClaimedPartsTheirSelector)
+{
+    Ogre::IModelViewWrapper* hero = loaded("hero", "SampleHero.eqs");
+    ASSERT_NE(hero, nullptr);
+    const Ogre::IModelView* view = hero->getView();
+    Ogre::Entity* body = entityOf(hero);
+    ASSERT_NE(body, nullptr);
+    ASSERT_EQ(body->getAttachedObjects().size(), 1u);
+    auto* sword = dynamic_cast<Ogre::Entity*>(body->getAttachedObjects().front());
+    ASSERT_NE(sword, nullptr);
+    // The figure and the sword its container holds both answer with the model view.
+    EXPECT_EQ(Ogre::Ext::getSelectorObject(*body), view);
+    EXPECT_EQ(Ogre::Ext::getSelectorObject(*sword), view);
+
+    // A part claimed by a selector object is drawn by a renderable of its own that reports
+    // the selector's result; the others fall back to the model view.
+    Ogre::ESelectorObject selector{TOgreName("picker")};
+    selector.setResultName(TOgreName("weapon"));
+    Ogre::EBodyLayer layer = selector.selectorLayer(TOgreName("head"));
+    Ogre::EBodyComposerObject::ResponseData holder;
+    holder.request.meshName = TOgreName("SampleHero.mesh");
+    holder.request.layers = {layer};
+    holder.result = Ogre::EBodyComposerObject::compose(holder.request, body->getMesh());
+    ASSERT_NE(holder.result, nullptr);
+    auto* batched = Ogre::Ext::BatchEntity::of(body);
+    ASSERT_NE(batched, nullptr);
+    batched->setBatchOptimiseResult(holder.result->batch);
+    ASSERT_EQ(batched->getNumBatchRenderables(), 2u);
+    int claimed = 0, fallback = 0;
+    for (std::size_t i = 0; i < batched->getNumBatchRenderables(); ++i)
+    {
+        const void* reported = Ogre::Ext::getRenderableSelector(*batched->getBatchRenderable(i), body);
+        claimed += reported == selector.getResult().get();
+        fallback += reported == view;
+    }
+    EXPECT_EQ(claimed, 1);
+    EXPECT_EQ(fallback, 1);
+    batched->clearBatchOptimiseResult();
+    holder.reset();
+}
+
+TEST_F(SampleModelsGlTest, RuntimeResourcesAreCollectedOnceAndDumpedAsWorn)
+{
+    Ogre::IModelViewWrapper* first = loaded("first", "SampleMonster.eqs");
+    Ogre::IModelViewWrapper* second = loaded("second", "SampleMonster.eqs");
+    Ogre::IModelViewWrapper* hero = loaded("hero", "SampleHero.eqs");
+    ASSERT_TRUE(first && second && hero);
+    auto rootOf = [](Ogre::IModelViewWrapper* view) {
+        auto* instance =
+            dynamic_cast<Ogre::ModelViewInstanceController*>(view->getView()->getController(Ogre::MVC_INSTANCE));
+        return dynamic_cast<Ogre::EObject*>(instance->getInstance()->getRoot());
+    };
+
+    // One mesh on two entities: two run-time meshes, its material and skeleton once.
+    Ogre::ObjectResourceCollection monsters;
+    Ogre::EObjectResourceCollector::collect("first", rootOf(first), monsters);
+    Ogre::EObjectResourceCollector::collect("second", rootOf(second), monsters);
+    EXPECT_EQ(monsters.trees.size(), 2u);
+    ASSERT_EQ(monsters.meshes.size(), 2u);
+    EXPECT_EQ(monsters.meshes[0]->getMesh(), monsters.meshes[1]->getMesh());
+    EXPECT_EQ(monsters.materials.size(), 1u);
+    EXPECT_EQ(monsters.skeletons.size(), 1u);
+
+    // The hero and the sword it holds (no skeleton); a sub-entity wearing a material of its own.
+    Ogre::MaterialPtr marker = Ogre::MaterialManager::getSingleton().getByName("SampleHero/Skin")->clone("DumpMarker");
+    entityOf(hero)->getSubEntity(1)->setMaterial(marker);
+    Ogre::ObjectResourceCollection heroes;
+    Ogre::EObjectResourceCollector::collect("hero", rootOf(hero), heroes);
+    ASSERT_EQ(heroes.meshes.size(), 2u);
+    EXPECT_EQ(heroes.skeletons.size(), 1u);
+    EXPECT_EQ(heroes.materials.size(), 3u);
+    const auto& parts = heroes.meshes[0]->getSubEntities();
+    ASSERT_EQ(parts.size(), 3u);
+    EXPECT_EQ(parts[1].name, "body");
+    EXPECT_EQ(parts[1].material, marker);
+
+    // An object tree without entity objects leaves the record empty.
+    Ogre::EContainerObject lonely{TOgreName("lonely")};
+    Ogre::ObjectResourceCollection none;
+    Ogre::EObjectResourceCollector::collect("lonely", &lonely, none);
+    EXPECT_TRUE(none.meshes.empty() && none.materials.empty() && none.skeletons.empty());
+
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("korv-runtime-dump-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    const std::size_t written =
+        Ogre::dumpRuntimeModels(*Ogre::DisplayLayer::getSingletonPtr()->getCharacters()->getModelViewManager(), folder.string() + "/");
+    // Four meshes; the monster's, the hero's, the marker and the sword's materials; one skeleton.
+    EXPECT_EQ(written, 4u + 4u + 1u);
+    std::size_t meshes = 0;
+    std::string heroFile;
+    for (const auto& file : std::filesystem::directory_iterator(folder))
+        if (file.path().extension() == ".mesh")
+        {
+            ++meshes;
+            std::ifstream in(file.path(), std::ios::binary);
+            const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            if (bytes.find("DumpMarker") != std::string::npos)
+                heroFile = bytes;
+        }
+    EXPECT_EQ(meshes, 4u);
+    EXPECT_FALSE(heroFile.empty()) << "the hero's mesh is written with the material it wears";
+    EXPECT_TRUE(std::filesystem::exists(folder / "SampleHumanoid.skeleton"));
+    EXPECT_TRUE(std::filesystem::exists(folder / "SampleSword_Blade.material"));
+    // The mesh in memory names its own materials again.
+    EXPECT_EQ(entityOf(hero)->getMesh()->getSubMesh(1)->getMaterialName(), "SampleHero/Skin");
+    std::filesystem::remove_all(folder);
+}

@@ -15,6 +15,14 @@ class MockTransport : public Ogre::ITransportObject
 public:
     MOCK_METHOD(void, update, (float), (override));
     MOCK_METHOD(Placement, getPlacement, (), (const, override));
+    MOCK_METHOD(void, create, (), (override));
+    MOCK_METHOD(void, setId, (std::int32_t), (override));
+    MOCK_METHOD(void, setInfo, (const Ogre::TransportInfo&), (override));
+    MOCK_METHOD(void, getInfo, (Ogre::TransportInfo&), (const, override));
+    MOCK_METHOD(bool, build, (), (override));
+    MOCK_METHOD(bool, destroyAnimation, (), (override));
+    MOCK_METHOD(bool, start, (), (override));
+    MOCK_METHOD(void, stop, (), (override));
 };
 
 struct UpdateWatch : Ogre::Node::Listener

@@ -2,6 +2,7 @@
 
 #include "engine/core/log/EngineLog.h"
 #include "engine/render/mesh/VertexBoneAssignments.h"
+#include "engine/render/pick/SelectorBinding.h"
 
 #include <OgreCamera.h>
 #include <OgreHardwareBufferManager.h>
@@ -23,6 +24,8 @@ public:
     BatchRenderable(BatchEntity& entity, BatchOptimiseResult::GeometryResult& geometry)
         : mEntity(entity), mGeometry(geometry), mSelector(geometry.owner)
     {
+        // Picking reads the part's selector where it reads a sub-entity's.
+        Ext::setSelector(getUserObjectBindings(), geometry.owner);
         const VertexBoneAssignments* bones = geometry.boneAssignments;
         if (bones && !bones->mBlendIndexToBoneIndexMap.empty() && geometry.vertexData &&
             geometry.vertexData->vertexDeclaration->findElementBySemantic(VES_BLEND_INDICES))
@@ -69,7 +72,11 @@ public:
         Mesh::softwareVertexBlend(mGeometry.vertexData, mBlended.get(), mMatrices.data(), mMatrices.size(), normals);
     }
 
-    void setSelector(const void* selector) { mSelector = selector; }
+    void setSelector(const void* selector)
+    {
+        mSelector = selector;
+        Ext::setSelector(getUserObjectBindings(), selector);
+    }
     const void* getSelector() const { return mSelector; }
 
 private:

@@ -26,6 +26,11 @@ public:
     virtual ResourcePtr getByName(const TOgreName& name) = 0;
     // Unloads the definition when nobody but the manager holds it.
     virtual bool unloadIfUnreferenced(const TOgreName& name, bool reloadableOnly = true) = 0;
+    // Whether the manager has a definition of that name (main thread).
+    virtual bool resourceExists(const TOgreName& name) { return static_cast<bool>(getByName(name)); }
+    // The definition of that name, loaded; empty when there is none (main thread). The
+    // resource is the library's IEffectDefine.
+    virtual ResourcePtr load(const TOgreName& /*name*/) { return ResourcePtr(); }
 
 private:
     static IEffectDefineManager*& slot()

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/sceneobjects/EBodyLayer.h"
 #include "engine/sceneobjects/EObject.h"
+#include "engine/sceneobjects/SelectorResultObject.h"
 
 #include <OgrePrerequisites.h>
 #include <OgreSharedPtr.h>
@@ -43,6 +44,8 @@ public:
 
         MeshPtr mesh;
         std::shared_ptr<BatchOptimiseResult> batch;
+        // The results the batch's geometries point at, held while it is.
+        std::vector<SelectorResultObjectPtr> selectorResults;
     };
     using BatchResultPtr = std::shared_ptr<BatchResult>;
 

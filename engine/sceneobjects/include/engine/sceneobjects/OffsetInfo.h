@@ -27,6 +27,8 @@ public:
     void applyTo(TagPoint* tagPoint) const;
     // The rotation as a quaternion (Euler X, Y, Z in degrees).
     Quaternion orientation() const;
+    // The Euler angles X, Y, Z in degrees of a quaternion (w, x, y, z), as older records hold it.
+    static Vector3 degreesOf(const float (&wxyz)[4]);
 
     static void definePropertySet();
     static void undefinePropertySet();

@@ -52,7 +52,7 @@ public:
     IRTTWrapper* getRTTWrapper() override;
     IEffectManagerWrapper* getEffectManagerWrapper() override { return nullptr; }
     ISoundManagerWrapper* getSoundManagerWrapper() override { return nullptr; }
-    IAutomationManagerWrapper* getAutomationManagerWrapper() override { return nullptr; }
+    IAutomationManagerWrapper* getAutomationManagerWrapper() override;
     ICombineEffectGroupResourceManagerWrapper* getCombineEffectGroupResourceManagerWrapper() override;
     void setMainCameraFlag(bool flag) override { mMainCameraFlag = flag; }
     Viewport* getViewport() override;
@@ -91,6 +91,7 @@ private:
     std::unique_ptr<ModelViewManagerWrapper> mModelViewManagerWrapper;
     std::unique_ptr<ICombineEffectGroupResourceManagerWrapper> mGroupStates;
     std::unique_ptr<CameraWrapper> mCameraWrapper;
+    std::unique_ptr<IAutomationManagerWrapper> mAutomationManagerWrapper;
     bool mMainCameraFlag = false;
     std::unique_ptr<RTTWrapper> mRTTWrapper;
     std::unique_ptr<MainRoleWrapper> mMainRoleWrapper;

@@ -94,6 +94,8 @@ private:
     void destroyPlaceholder();
     void queueInstanceLoad();
     void reset();
+    // Stores the model view as the selector of every entity of the tree.
+    void markSelectors();
     int releasePriority() const;
 
     IModelView* mModelView;
