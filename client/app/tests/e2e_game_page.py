@@ -37,7 +37,7 @@ START = (20, 20)               # the main player's cell
 EAST = (26, 20)                # 6 cells east, through the gap in the town's north-south wall
 BEHIND_WALL = (18, 32)         # south of the town's east-west wall: the straight line from the start crosses it
 CHANGE_MS = 25000              # the timed map change, once the clicks on map 1001 are done
-LEAVE_MS = 15000               # the other player leaves, once the names have been seen
+LEAVE_MS = 21000               # the other player leaves, once the clicks are done
 # The colours of the names over the heads: the main player's, an NPC's, another player's.
 OWN_NAME = (112, 252, 136)
 NPC_NAME = (247, 251, 0)             # 0.97, 0.988, 0 as the renderer writes it

@@ -6,6 +6,7 @@
 #include "client/living/head/IHeadWindows.h"
 #include "engine/canvas/overlay/OverlayElement.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -27,6 +28,8 @@ struct HeadWindow
     HeadWindow* parent = nullptr;
     bool inRoot = false;
     bool destroyed = false;
+    std::int32_t mask = 0;
+    std::function<bool(std::int32_t)> click;
 };
 
 class FakeHeadWindows : public IHeadWindows
@@ -83,6 +86,26 @@ public:
         return true;
     }
     void setWrapping(HeadWindow* w, bool wrap) override { w->wrap = wrap; }
+    bool addFilteredHtml(HeadWindow* w, const std::string& html, std::int32_t mask) override
+    {
+        w->html.push_back(html);
+        w->mask = mask;
+        return true;
+    }
+    // The content is as wide as the last HTML's length and 20 high.
+    bool contentSize(HeadWindow* w, float& width, float& height) override
+    {
+        width = w->html.empty() ? 0.0f : static_cast<float>(w->html.back().size());
+        height = 20.0f;
+        return true;
+    }
+    // Twelve pixels a byte pair ("测"), or a test's width for a whole text.
+    float textExtent(HeadWindow*, const std::string& text) override
+    {
+        auto it = extents.find(text);
+        return it != extents.end() ? it->second : 6.0f * static_cast<float>(text.size());
+    }
+    void onLinkClicked(HeadWindow* w, std::function<bool(std::int32_t)> callback) override { w->click = callback; }
 
     HeadWindow* named(const std::string& name)
     {
@@ -93,6 +116,7 @@ public:
     }
     std::vector<std::unique_ptr<HeadWindow>> made;
     std::map<std::string, bool> refused;
+    std::map<std::string, float> extents;
     float rootWidth = 800.0f;
     float rootHeight = 600.0f;
 };

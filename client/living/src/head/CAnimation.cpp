@@ -91,14 +91,49 @@ void CAnimation::setScreenPosition(float x, float y)
             m_suffixElement->setPosition(m_textElement->getUnitWidth(), -3.0f);
     }
     IHeadWindows* windows = HeadPanelEnv::windows();
+    const int X = static_cast<int>(px), Y = static_cast<int>(py);
     if (m_window && windows && windows->isVisible(m_window))
     {
         float ww = 0.0f, wh = 0.0f;
         windows->pixelSize(m_window, ww, wh);
-        const int X = static_cast<int>(px), Y = static_cast<int>(py);
         const int w = static_cast<int>(ww), h = static_cast<int>(wh);
         windows->setPosition(m_window, 0.0f, static_cast<float>(X - w / 2), 0.0f, static_cast<float>(Y - 2 * h));
     }
+    m_chatBubbles.place(X, Y);
+    m_chatBubbles.expire();
+    m_speechBubbles.place(X, Y);
+    m_speechBubbles.expire();
+}
+
+void CAnimation::addChatText(const ChatMessageView& message)
+{
+    HeadBubbleEntry entry;
+    m_chatComposer.compose(message, entry);
+    if (entry.window)
+        m_chatBubbles.push(entry);
+}
+
+void CAnimation::addNpcSpeech(const ChatMessageView& message)
+{
+    HeadBubbleEntry entry;
+    m_speechComposer.compose(message, entry);
+    if (entry.window)
+        m_speechBubbles.push(entry);
+}
+
+// The emote manager's bubble operation fills nothing: an emote entry never has a window.
+void CAnimation::addChatEmote(std::int32_t)
+{
+    const HeadBubbleEntry entry;
+    if (entry.window)
+        m_chatBubbles.push(entry);
+}
+
+void CAnimation::addNpcEmote(std::int32_t)
+{
+    const HeadBubbleEntry entry;
+    if (entry.window)
+        m_speechBubbles.push(entry);
 }
 
 void CAnimation::setScale(float sx, float sy)

@@ -2,7 +2,9 @@
 
 #include "client/core/log/Client.h"
 #include "gui/bridge/GuiWindows.h"
+#include "gui/bridge/GuiString.h"
 #include "gui/html/HtmlCtrl.h"
+#include "gui/html/HtmlItemEventArgs.h"
 
 #include <CEGUI/CEGUI.h>
 
@@ -140,4 +142,45 @@ void HeadWindowsCegui::setWrapping(HeadWindow* window, bool wrap)
 {
     if (auto* control = window ? dynamic_cast<CEGUI::HtmlCtrl*>(asWindow(window)) : nullptr)
         control->setNoWrap(!wrap);
+}
+
+bool HeadWindowsCegui::addFilteredHtml(HeadWindow* window, const std::string& html, std::int32_t mask)
+{
+    auto* control = window ? dynamic_cast<CEGUI::HtmlCtrl*>(asWindow(window)) : nullptr;
+    return control && guarded("addFilteredHtml", [&] { control->addFilteredHtmlString(html, mask); });
+}
+
+bool HeadWindowsCegui::contentSize(HeadWindow* window, float& width, float& height)
+{
+    auto* control = window ? dynamic_cast<CEGUI::HtmlCtrl*>(asWindow(window)) : nullptr;
+    if (!control)
+        return false;
+    const CEGUI::Sizef size = control->getContentSize();
+    width = size.d_width;
+    height = size.d_height;
+    return true;
+}
+
+float HeadWindowsCegui::textExtent(HeadWindow* window, const std::string& text)
+{
+    const CEGUI::Font* font = window ? asWindow(window)->getFont() : nullptr;
+    float extent = 0.0f;
+    if (font)
+        guarded("textExtent", [&] { extent = font->getTextExtent(CEGUI::toCEGUIString(text)); });
+    return extent;
+}
+
+void HeadWindowsCegui::onLinkClicked(HeadWindow* window, std::function<bool(std::int32_t id)> callback)
+{
+    if (!window || !callback)
+        return;
+    guarded("onLinkClicked",
+            [&]
+            {
+                asWindow(window)->subscribeEvent(
+                    CEGUI::HtmlCtrl::EventButtonClicked,
+                    CEGUI::Event::Subscriber(
+                        [callback](const CEGUI::EventArgs& args)
+                        { return callback(static_cast<const CEGUI::HtmlItemEventArgs&>(args).id); }));
+            });
 }

@@ -21,4 +21,8 @@ public:
     void setAlpha(HeadWindow* window, float alpha) override;
     bool addHtml(HeadWindow* window, const std::string& html) override;
     void setWrapping(HeadWindow* window, bool wrap) override;
+    bool addFilteredHtml(HeadWindow* window, const std::string& html, std::int32_t mask) override;
+    bool contentSize(HeadWindow* window, float& width, float& height) override;
+    float textExtent(HeadWindow* window, const std::string& text) override;
+    void onLinkClicked(HeadWindow* window, std::function<bool(std::int32_t id)> callback) override;
 };

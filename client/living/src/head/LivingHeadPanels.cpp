@@ -15,7 +15,6 @@
 namespace
 {
 LivingHeadPanels::TickClock g_tickClock;
-bool g_noBubblesLogged = false;
 bool g_noStallPlateLogged = false;
 
 std::uint32_t nowTick()
@@ -138,15 +137,42 @@ CAnimation* LivingHeadPanels::speechPanel(const char* templateName)
 {
     if (!m_speechPanel)
         m_speechPanel = attachPanel(m_view.getModelView(), templateName, "Upper", true, true);
-    if (m_speechPanel)
-        logOnce(g_noBubblesLogged, "[LivingHeadPanels]chat bubbles and emotes are not composed yet; speech shows no text");
     return m_speechPanel;
 }
 
-void LivingHeadPanels::showChatBubble(const char*) { speechPanel("聊天表情和聊天气泡"); }
-void LivingHeadPanels::showNpcSpeech(const char*) { speechPanel("NpcSpeek"); }
-void LivingHeadPanels::showChatEmote(std::int32_t) { speechPanel("聊天表情和聊天气泡"); }
-void LivingHeadPanels::showNpcEmote(std::int32_t) { speechPanel("NpcSpeek"); }
+namespace
+{
+ChatMessageView plainMessage(const char* text)
+{
+    ChatMessageView message;
+    message.text = text ? text : "";
+    return message;
+}
+} // namespace
+
+void LivingHeadPanels::showChatBubble(const char* text)
+{
+    if (CAnimation* panel = speechPanel("聊天表情和聊天气泡"))
+        panel->addChatText(plainMessage(text));
+}
+
+void LivingHeadPanels::showNpcSpeech(const char* text)
+{
+    if (CAnimation* panel = speechPanel("NpcSpeek"))
+        panel->addNpcSpeech(plainMessage(text));
+}
+
+void LivingHeadPanels::showChatEmote(std::int32_t emoteId)
+{
+    if (CAnimation* panel = speechPanel("聊天表情和聊天气泡"))
+        panel->addChatEmote(emoteId);
+}
+
+void LivingHeadPanels::showNpcEmote(std::int32_t emoteId)
+{
+    if (CAnimation* panel = speechPanel("NpcSpeek"))
+        panel->addNpcEmote(emoteId);
+}
 
 // The stall system is not built yet: no player has an open stall.
 bool LivingHeadPanels::hasOpenStall() { return false; }

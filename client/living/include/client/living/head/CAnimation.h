@@ -1,4 +1,6 @@
 #pragma once
+#include "client/living/head/ChatBubble.h"
+#include "client/living/head/FaceAndChatBubbleMgr.h"
 #include "engine/display/uianimation/UIAnimationCallback.h"
 
 #include <cstdint>
@@ -39,6 +41,14 @@ public:
     // Gives the panel its float text first; without one nothing is stored.
     void attachWithFloatText(std::int32_t handle, HeadPanelPool* owner, Ogre::IModelViewWrapper* modelView);
     void showFloatText(const char* text);
+    // A bubble on the chat or the NPC speech stack; an entry without a window is not pushed.
+    void addChatText(const ChatMessageView& message);
+    void addNpcSpeech(const ChatMessageView& message);
+    // The emote managers fill no entry yet, so an emote shows nothing.
+    void addChatEmote(std::int32_t emoteId);
+    void addNpcEmote(std::int32_t emoteId);
+    const FaceAndChatBubbleMgr& getChatBubbles() const { return m_chatBubbles; }
+    const FaceAndChatBubbleMgr& getSpeechBubbles() const { return m_speechBubbles; }
     // The floating combat text: the number, the prefix over it and the restraint sign.
     void setupFloatingText(const char* text, const char* fontName, bool critical, const char* secondText,
                            std::uint8_t restraintKind);
@@ -79,6 +89,10 @@ protected:
     float m_contentHeight = 0.0f;
     bool m_frameOffsetLarge = false;
     bool m_frameOffsetSmall = false;
+    ChatBubble m_chatComposer;
+    ChatBubble m_speechComposer;
+    FaceAndChatBubbleMgr m_chatBubbles;
+    FaceAndChatBubbleMgr m_speechBubbles;
     Ogre::OverlayElement* m_textElement = nullptr;
     Ogre::OverlayElement* m_frameElement = nullptr;
     HeadWindow* m_window = nullptr;

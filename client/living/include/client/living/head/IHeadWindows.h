@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+#include <functional>
 #include <string>
 
 // An opaque GUI window of the head panels.
@@ -30,4 +32,11 @@ public:
     // HTML controls: narrow text in the system code page; wrapping at the control's width.
     virtual bool addHtml(HeadWindow* window, const std::string& html) = 0;
     virtual void setWrapping(HeadWindow* window, bool wrap) = 0;
+    // HTML inside a filter of the mask; false when refused.
+    virtual bool addFilteredHtml(HeadWindow* window, const std::string& html, std::int32_t mask) = 0;
+    virtual bool contentSize(HeadWindow* window, float& width, float& height) = 0;
+    // The width of narrow text in the window's font at scale 1.
+    virtual float textExtent(HeadWindow* window, const std::string& text) = 0;
+    // Calls back with the item's id when a link of the HTML control is clicked.
+    virtual void onLinkClicked(HeadWindow* window, std::function<bool(std::int32_t id)> callback) = 0;
 };
