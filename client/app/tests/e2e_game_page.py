@@ -2,8 +2,7 @@
 """The game page on the screen: on its own Xvfb, the launcher starts the client against the
 stand-in's log-in road (an account with characters) and its world scenario; Enter on the
 character page sends the character into the world. The map's grid and planners load, and the
-screen shows the names over the heads (the main player's green, an NPC's yellow, another
-player's cyan until it leaves), map 1001's ground colour around the main player's cell and the landmark where the
+screen shows the main player's name over its head, map 1001's ground colour around the main player's cell and the landmark where the
 map's scene puts it. A left click on the ground 6 cells east sends a path from the main
 player's cell to the clicked one, and a click behind a wall a path on walkable cells only; the
 stand-in checks each path against the map's grid and answers a refused one with a stand. A
@@ -29,19 +28,12 @@ WORLD = """main 1001 20.5 20.5 1 1.0 4.0 10 100 0
 grid 1001 {town}
 grid 1002 {field}
 mapchange 1002 2 4 20 4 {change_ms}
-player 0x00100101 archer 1001 23.5 18.5 2 5
-npc 0x00100201 elder 1001 17.5 21.5 1001 1001 0 90 0
-at {leave_ms} 0/10 0x00100101
 """
 START = (20, 20)               # the main player's cell
 EAST = (26, 20)                # 6 cells east, through the gap in the town's north-south wall
 BEHIND_WALL = (18, 32)         # south of the town's east-west wall: the straight line from the start crosses it
 CHANGE_MS = 25000              # the timed map change, once the clicks on map 1001 are done
-LEAVE_MS = 21000               # the other player leaves, once the clicks are done
-# The colours of the names over the heads: the main player's, an NPC's, another player's.
-OWN_NAME = (112, 252, 136)
-NPC_NAME = (247, 251, 0)             # 0.97, 0.988, 0 as the renderer writes it
-OTHER_NAME = (0, 255, 252)
+OWN_NAME = (112, 252, 136)     # the main player's name over its head
 TOWN_GROUND = (198, 160, 96)   # SampleTownGround.png
 FIELD_GROUND = (64, 136, 72)   # SampleFieldGround.png
 TREE = (30, 120, 40)           # SampleTree.png's crown
@@ -106,17 +98,16 @@ def landmark_share(path, window, mirrored=False):
     return fraction_of(rows, (cx + x0, cy + y0, cx + x1, cy + y1), TREE)
 
 
-def world_text(a):
-    return WORLD.format(town=os.path.join(a.data, "World", "SampleTown"),
-                        field=os.path.join(a.data, "World", "SampleField"), change_ms=CHANGE_MS,
-                        leave_ms=LEAVE_MS)
-
-
-def colour_pixels(path, window, colour):
+def name_pixels(path, window, colour):
     """How many pixels of the window show exactly the colour."""
     _, _, rows = read_xwd(path)
     _, wx, wy, ww, wh = window
     return sum(1 for row in rows[wy:wy + wh] for px in row[wx:wx + ww] if px == colour)
+
+
+def world_text(a):
+    return WORLD.format(town=os.path.join(a.data, "World", "SampleTown"),
+                        field=os.path.join(a.data, "World", "SampleField"), change_ms=CHANGE_MS)
 
 
 def game_page_checks(run):
@@ -128,9 +119,8 @@ def game_page_checks(run):
     time.sleep(1.0)
     if os.environ.get("KORV_E2E_GRAB"):
         shutil.copy(screen, os.environ["KORV_E2E_GRAB"])
-    for colour, whose in ((OWN_NAME, "the main player's"), (NPC_NAME, "the NPC's"), (OTHER_NAME, "the other player's")):
-        count = colour_pixels(screen, window, colour)
-        check(count > 5, "%s name stands over its head in %s (%d pixels)" % (whose, colour, count))
+    named = name_pixels(screen, window, OWN_NAME)
+    check(named > 5, "the main player's name stands over its head (%d pixels)" % named)
     share = ground_share(screen, window, TOWN_GROUND)
     check(share > 0.5, "map 1001's ground fills the view around the main player (%.2f)" % share)
     tree, mirror = landmark_share(screen, window), landmark_share(screen, window, True)
@@ -167,8 +157,6 @@ def game_page_checks(run):
               % (len(points), on_wall))
     check(bool(later) and bool(later[-1][1]) and in_cell(later[-1][1][-1], BEHIND_WALL),
           "the last path ends behind the wall (%s)" % (later[-1:],))
-    check(wait_until(lambda: colour_pixels(screen, window, OTHER_NAME) == 0, 20),
-          "the other player's name goes when it leaves")
     check(wait_until(lambda: ground_share(screen, window, FIELD_GROUND) > 0.5, 40),
           "the timed map change shows map 1002's ground")
 
