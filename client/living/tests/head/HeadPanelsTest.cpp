@@ -332,3 +332,31 @@ TEST_F(HeadPanelsTest, PoolReleasesOnceAndDefersAnEndedPanel)
     }
     // The panel (first) and its line went with the pool, each once.
 }
+
+TEST_F(HeadPanelsTest, PointsBehindTheCameraMoveNoPanel)
+{
+    CFeetDownPanel block(nullptr);
+    block.createAnchor();
+    CHeadUpIconPanel icon(nullptr, 7);
+    CTeamLeaderIconPanel leader(nullptr);
+    CVipIconPanel vip(nullptr, 1, 10);
+    ProbePanel text;
+    text.text(40, 10);
+    std::vector<CAnimation*> panels = {&block, &icon, &leader, &vip, &text};
+    auto element = [](CAnimation* p) { return p->getAnchor() ? p->getAnchor() : p->getTextElement(); };
+    for (CAnimation* p : panels)
+        p->setScreenPosition(0.5f, 0.5f);
+    const float huge = std::numeric_limits<float>::max();
+    const std::pair<float, float> far[] = {{huge, 0.5f}, {0.5f, -huge}, {1300.0f, 0.5f},
+                                           {std::numeric_limits<float>::quiet_NaN(), 0.5f}};
+    for (CAnimation* p : panels)
+    {
+        const float left = element(p)->getLeft(), top = element(p)->getTop();
+        for (const auto& point : far)
+        {
+            p->setScreenPosition(point.first, point.second);
+            EXPECT_EQ(element(p)->getLeft(), left);
+            EXPECT_EQ(element(p)->getTop(), top);
+        }
+    }
+}
