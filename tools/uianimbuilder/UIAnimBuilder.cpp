@@ -25,8 +25,9 @@ struct Animation
 std::string frameLine(const char* tag, const Frame& f)
 {
     char line[256];
-    std::snprintf(line, sizeof line, "    <%s Index=\"%d\" X=\"%g\" Y=\"%g\" Width=\"%g\" Height=\"%g\" Alpha=\"%g\"/>\n",
-                  tag, f.index, f.x, f.y, f.width, f.height, f.alpha);
+    std::snprintf(line, sizeof line,
+                  "    <%s Index=\"%d\" X=\"%g\" Y=\"%g\" Width=\"%g\" Height=\"%g\" Alpha=\"%g\"/>\n", tag,
+                  f.index, f.x, f.y, f.width, f.height, f.alpha);
     return line;
 }
 
@@ -40,18 +41,42 @@ std::vector<Animation> animations()
         // Names, icons, VIP icon and blood bar: they only follow their point.
         {u8"头顶名字", kForever, 0, still, {{1, 0, 0, 100, 100, 1}, {int(kForever), 0, 0, 100, 100, 1}}},
         // Speech bubbles stay while the view lives; each bubble expires on its own.
-        {u8"聊天表情和聊天气泡", kForever, 0, still, {{1, 0, 0, 100, 100, 1}, {int(kForever), 0, 0, 100, 100, 1}}},
+        {u8"聊天表情和聊天气泡",
+         kForever,
+         0,
+         still,
+         {{1, 0, 0, 100, 100, 1}, {int(kForever), 0, 0, 100, 100, 1}}},
         {"NpcSpeek", kForever, 0, still, {{1, 0, 0, 100, 100, 1}, {int(kForever), 0, 0, 100, 100, 1}}},
         // Combat numbers rise and fade in about a second.
-        {u8"战斗飘血数字", 30, 0, still, {{1, 0, 0, 100, 100, 1}, {8, 0, -30, 120, 120, 1}, {30, 0, -80, 100, 100, 0}}},
-        {u8"战斗飘血文字", 30, 0, still, {{1, 0, 0, 100, 100, 1}, {10, 0, -30, 100, 100, 1}, {30, 0, -70, 100, 100, 0}}},
+        {u8"战斗飘血数字",
+         30,
+         0,
+         still,
+         {{1, 0, 0, 100, 100, 1}, {8, 0, -30, 120, 120, 1}, {30, 0, -80, 100, 100, 0}}},
+        {u8"战斗飘血文字",
+         30,
+         0,
+         still,
+         {{1, 0, 0, 100, 100, 1}, {10, 0, -30, 100, 100, 1}, {30, 0, -70, 100, 100, 0}}},
         // A critical hit swells first, then rises.
-        {u8"战斗飘血爆击", 36, 0, still, {{1, 0, 0, 100, 100, 1}, {6, 0, -10, 180, 180, 1}, {12, 0, -20, 130, 130, 1},
-                                        {36, 0, -80, 130, 130, 0}}},
+        {u8"战斗飘血爆击",
+         36,
+         0,
+         still,
+         {{1, 0, 0, 100, 100, 1},
+          {6, 0, -10, 180, 180, 1},
+          {12, 0, -20, 130, 130, 1},
+          {36, 0, -80, 130, 130, 0}}},
         // A big text standing over the head, flashing twice.
-        {u8"正上方静止大号闪动文字", 48, 0, still, {{1, 0, 0, 100, 100, 1}, {12, 0, 0, 100, 100, 0.3f},
-                                                  {24, 0, 0, 100, 100, 1}, {36, 0, 0, 100, 100, 0.3f},
-                                                  {48, 0, 0, 100, 100, 0}}},
+        {u8"正上方静止大号闪动文字",
+         48,
+         0,
+         still,
+         {{1, 0, 0, 100, 100, 1},
+          {12, 0, 0, 100, 100, 0.3f},
+          {24, 0, 0, 100, 100, 1},
+          {36, 0, 0, 100, 100, 0.3f},
+          {48, 0, 0, 100, 100, 0}}},
     };
 }
 } // namespace
@@ -70,8 +95,8 @@ int main(int argc, char** argv)
     for (const Animation& a : animations())
     {
         char head[256];
-        std::snprintf(head, sizeof head, "  <UIAnimation Name=\"%s\" FrameNum=\"%ld\" Delay=\"%g\">\n", a.name, a.frames,
-                      a.delay);
+        std::snprintf(head, sizeof head, "  <UIAnimation Name=\"%s\" FrameNum=\"%ld\" Delay=\"%g\">\n",
+                      a.name, a.frames, a.delay);
         text += head;
         text += frameLine("OriginFrame", a.origin);
         for (const Frame& k : a.keys)

@@ -105,7 +105,10 @@ public:
         auto it = extents.find(text);
         return it != extents.end() ? it->second : 6.0f * static_cast<float>(text.size());
     }
-    void onLinkClicked(HeadWindow* w, std::function<bool(std::int32_t)> callback) override { w->click = callback; }
+    void onLinkClicked(HeadWindow* w, std::function<bool(std::int32_t)> callback) override
+    {
+        w->click = callback;
+    }
 
     HeadWindow* named(const std::string& name)
     {

@@ -1,14 +1,14 @@
 #include "client/living/head/CAnimation.h"
 
+#include "HeadElements.h"
 #include "client/core/log/Client.h"
 #include "client/living/head/CFloatText.h"
 #include "client/living/head/HeadPanelEnv.h"
 #include "client/living/head/HeadPanelPool.h"
 #include "client/living/head/IHeadWindows.h"
-#include "HeadElements.h"
 #include "engine/canvas/overlay/TextAreaOverlayElement.h"
-#include "tessel/string/StringUtil.h"
 #include "engine/display/wrapper/IModelViewWrapper.h"
+#include "tessel/string/StringUtil.h"
 
 #include <cmath>
 #include <new>
@@ -17,8 +17,14 @@ namespace
 {
 std::uint32_t g_serial = 0;
 
-float scaledWidth(Ogre::OverlayElement* e) { return e->getUnitWidth() * e->getScale().x; }
-float scaledHeight(Ogre::OverlayElement* e) { return e->getUnitHeight() * e->getScale().y; }
+float scaledWidth(Ogre::OverlayElement* e)
+{
+    return e->getUnitWidth() * e->getScale().x;
+}
+float scaledHeight(Ogre::OverlayElement* e)
+{
+    return e->getUnitHeight() * e->getScale().y;
+}
 
 void showElement(Ogre::OverlayElement* e, bool visible)
 {
@@ -48,11 +54,20 @@ void deleteElement(Ogre::OverlayElement*& e)
 
 CAnimation::CAnimation(Ogre::IModelViewWrapper* modelView) : m_modelView(modelView) {}
 
-CAnimation::~CAnimation() { tearDown(); }
+CAnimation::~CAnimation()
+{
+    tearDown();
+}
 
-std::uint32_t CAnimation::nextHeadPanelSerial() { return ++g_serial; }
+std::uint32_t CAnimation::nextHeadPanelSerial()
+{
+    return ++g_serial;
+}
 
-bool CAnimation::viewportSize(float& width, float& height) { return HeadPanelEnv::viewportSize(width, height); }
+bool CAnimation::viewportSize(float& width, float& height)
+{
+    return HeadPanelEnv::viewportSize(width, height);
+}
 
 bool CAnimation::toPixels(float x, float y, float& px, float& py)
 {
@@ -97,7 +112,8 @@ void CAnimation::setScreenPosition(float x, float y)
         float ww = 0.0f, wh = 0.0f;
         windows->pixelSize(m_window, ww, wh);
         const int w = static_cast<int>(ww), h = static_cast<int>(wh);
-        windows->setPosition(m_window, 0.0f, static_cast<float>(X - w / 2), 0.0f, static_cast<float>(Y - 2 * h));
+        windows->setPosition(m_window, 0.0f, static_cast<float>(X - w / 2), 0.0f,
+                             static_cast<float>(Y - 2 * h));
     }
     m_chatBubbles.place(X, Y);
     m_chatBubbles.expire();
@@ -203,7 +219,8 @@ void CAnimation::attach(std::int32_t handle, HeadPanelPool* owner)
     m_owner = owner;
 }
 
-void CAnimation::attachWithFloatText(std::int32_t handle, HeadPanelPool* owner, Ogre::IModelViewWrapper* modelView)
+void CAnimation::attachWithFloatText(std::int32_t handle, HeadPanelPool* owner,
+                                     Ogre::IModelViewWrapper* modelView)
 {
     delete m_floatText;
     m_floatText = new (std::nothrow) CFloatText();
@@ -226,24 +243,37 @@ std::string CAnimation::restraintSign(std::uint8_t kind)
 {
     switch (kind)
     {
-    case 1: return "E";
-    case 2: return "H";
-    case 3: return "G";
-    case 4: return "F";
-    case 9: return "EF";
-    case 10: return "EH";
-    case 11: return "GF";
-    case 12: return "GH";
-    case 17: return "A";
-    case 18: return "D";
-    case 19: return "C";
-    case 20: return "B";
-    default: return std::string();
+    case 1:
+        return "E";
+    case 2:
+        return "H";
+    case 3:
+        return "G";
+    case 4:
+        return "F";
+    case 9:
+        return "EF";
+    case 10:
+        return "EH";
+    case 11:
+        return "GF";
+    case 12:
+        return "GH";
+    case 17:
+        return "A";
+    case 18:
+        return "D";
+    case 19:
+        return "C";
+    case 20:
+        return "B";
+    default:
+        return std::string();
     }
 }
 
-void CAnimation::setupFloatingText(const char* text, const char* fontName, bool critical, const char* secondText,
-                                   std::uint8_t restraintKind)
+void CAnimation::setupFloatingText(const char* text, const char* fontName, bool critical,
+                                   const char* secondText, std::uint8_t restraintKind)
 {
     if (!text || !fontName)
         return;

@@ -98,7 +98,8 @@ void CBloodBar::setScreenPosition(float x, float y)
         return;
     IHeadWindows* windows = HeadPanelEnv::windows();
     if (windows && m_background)
-        windows->setProperty(m_background, "Position", positionText(static_cast<int>(X), static_cast<int>(Y)));
+        windows->setProperty(m_background, "Position",
+                             positionText(static_cast<int>(X), static_cast<int>(Y)));
 }
 
 void CBloodBar::show()

@@ -14,9 +14,9 @@ struct Rgb
 
 // Colours by style, on the 0 to 255 scale; style 13 is given as fractions.
 const Rgb kStyles[17] = {
-    {255, 255, 255}, {255, 185, 18}, {80, 220, 104}, {112, 252, 136}, {0, 200, 252}, {2, 120, 254},
-    {0, 162, 255},   {0, 255, 252},  {129, 129, 129}, {14, 224, 28},  {255, 0, 0},   {0, 255, 0},
-    {2, 173, 255},   {-1, -1, -1},   {179, 58, 167}, {252, 124, 0},  {0, 246, 255},
+    {255, 255, 255}, {255, 185, 18}, {80, 220, 104},  {112, 252, 136}, {0, 200, 252}, {2, 120, 254},
+    {0, 162, 255},   {0, 255, 252},  {129, 129, 129}, {14, 224, 28},   {255, 0, 0},   {0, 255, 0},
+    {2, 173, 255},   {-1, -1, -1},   {179, 58, 167},  {252, 124, 0},   {0, 246, 255},
 };
 } // namespace
 
@@ -37,15 +37,17 @@ bool CFeetDownText::styleColour(std::int32_t style, float& r, float& g, float& b
     return true;
 }
 
-CFeetDownText::CFeetDownText(Ogre::IModelViewWrapper* modelView, const char* text, Ogre::OverlayElement* parent,
-                             std::int32_t line, std::int32_t style, const std::string& font)
+CFeetDownText::CFeetDownText(Ogre::IModelViewWrapper* modelView, const char* text,
+                             Ogre::OverlayElement* parent, std::int32_t line, std::int32_t style,
+                             const std::string& font)
     : CAnimation(modelView)
 {
     createText(text, parent, font, true, style, 0, 0, 0, 1, line);
 }
 
-CFeetDownText::CFeetDownText(Ogre::IModelViewWrapper* modelView, const char* text, Ogre::OverlayElement* parent,
-                             std::int32_t line, float r, float g, float b, float a, const std::string& font)
+CFeetDownText::CFeetDownText(Ogre::IModelViewWrapper* modelView, const char* text,
+                             Ogre::OverlayElement* parent, std::int32_t line, float r, float g, float b,
+                             float a, const std::string& font)
     : CAnimation(modelView)
 {
     createText(text, parent, font, false, 0, r, g, b, a, line);
@@ -54,8 +56,9 @@ CFeetDownText::CFeetDownText(Ogre::IModelViewWrapper* modelView, const char* tex
 // A line under a parent belongs to the parent's element tree and goes with it.
 CFeetDownText::~CFeetDownText() = default;
 
-void CFeetDownText::createText(const char* text, Ogre::OverlayElement* parent, const std::string& font, bool styled,
-                               std::int32_t style, float r, float g, float b, float a, std::int32_t line)
+void CFeetDownText::createText(const char* text, Ogre::OverlayElement* parent, const std::string& font,
+                               bool styled, std::int32_t style, float r, float g, float b, float a,
+                               std::int32_t line)
 {
     Ogre::TextAreaOverlayElement* e = HeadElements::makeText("FeetDownText");
     if (!e)
@@ -81,6 +84,7 @@ void CFeetDownText::createText(const char* text, Ogre::OverlayElement* parent, c
     HeadPanelEnv::measureText(font, caption, w, h);
     m_contentWidth = w;
     m_contentHeight = h;
-    e->setPosition(0.0f, styled ? static_cast<float>(line) * 15.0f : static_cast<float>(line) * m_contentHeight);
+    e->setPosition(0.0f,
+                   styled ? static_cast<float>(line) * 15.0f : static_cast<float>(line) * m_contentHeight);
     e->setDimensions(m_contentWidth, m_contentHeight);
 }

@@ -6,7 +6,10 @@
 
 #include <string>
 
-CFloatText::~CFloatText() { destroy(); }
+CFloatText::~CFloatText()
+{
+    destroy();
+}
 
 bool CFloatText::create(const char* text, int, int)
 {

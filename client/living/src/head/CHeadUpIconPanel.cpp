@@ -48,7 +48,8 @@ const char* CHeadUpIconPanel::textureOf(std::int32_t kind, float* size)
     return "";
 }
 
-CHeadUpIconPanel::CHeadUpIconPanel(Ogre::IModelViewWrapper* modelView, std::int32_t kind) : CAnimation(modelView)
+CHeadUpIconPanel::CHeadUpIconPanel(Ogre::IModelViewWrapper* modelView, std::int32_t kind)
+    : CAnimation(modelView)
 {
     Ogre::PanelOverlayElement* panel = HeadElements::makePanel("HeadUpIconPanel");
     if (!panel)

@@ -69,13 +69,18 @@ bool defaultCreatureRow(IGlobalProvider& provider, std::int32_t id, CreatureHead
     return true;
 }
 
-Tessel::EventServerDelegatePtr delegateOf(CLivingShow* show, std::int32_t (CLivingShow::*handler)(const Tessel::EventData*))
+Tessel::EventServerDelegatePtr delegateOf(CLivingShow* show,
+                                          std::int32_t (CLivingShow::*handler)(const Tessel::EventData*))
 {
-    return Tessel::EventServerDelegatePtr(new Tessel::EventServerDelegateTemplate<CLivingShow>(handler, show));
+    return Tessel::EventServerDelegatePtr(
+        new Tessel::EventServerDelegateTemplate<CLivingShow>(handler, show));
 }
 } // namespace
 
-void CLivingShow::setCreatureRowReader(CreatureRowReader reader) { g_creatureRows = std::move(reader); }
+void CLivingShow::setCreatureRowReader(CreatureRowReader reader)
+{
+    g_creatureRows = std::move(reader);
+}
 
 CLivingShow::CLivingShow(IGlobalProvider& provider, HeadPanelPool& pool) : m_provider(provider), m_pool(&pool)
 {
@@ -110,8 +115,14 @@ void CLivingShow::forgetPanel(CAnimation* panel)
 
 // Lookups.
 
-IEntity* CLivingShow::entity() { return m_entityHandle ? findEntityByHandle(static_cast<std::uint32_t>(m_entityHandle)) : nullptr; }
-IEntity* CLivingShow::mainPlayer() { return m_provider.getMainPlayer(); }
+IEntity* CLivingShow::entity()
+{
+    return m_entityHandle ? findEntityByHandle(static_cast<std::uint32_t>(m_entityHandle)) : nullptr;
+}
+IEntity* CLivingShow::mainPlayer()
+{
+    return m_provider.getMainPlayer();
+}
 
 IEntityBattleSceneSystem* CLivingShow::battle()
 {
@@ -163,7 +174,10 @@ std::int32_t CLivingShow::sideOf(std::int32_t handle)
 }
 
 // Teams are not built yet: nobody leads.
-bool CLivingShow::isLeader(IEntity*) { return false; }
+bool CLivingShow::isLeader(IEntity*)
+{
+    return false;
+}
 
 bool CLivingShow::option(std::int32_t)
 {
@@ -229,8 +243,8 @@ void CLivingShow::releasePanel(CAnimation*& panel)
 bool CLivingShow::attachPanel(CAnimation* panel, const char* point)
 {
     const std::uint32_t id =
-        m_modelView ? m_modelView->playUIAnimation(Ogre::TOgreName(kHeadAnimation), panel, Ogre::TOgreName(point),
-                                                   true, Ogre::Vector3::ZERO)
+        m_modelView ? m_modelView->playUIAnimation(Ogre::TOgreName(kHeadAnimation), panel,
+                                                   Ogre::TOgreName(point), true, Ogre::Vector3::ZERO)
                     : 0;
     if (id == 0)
     {
@@ -329,7 +343,8 @@ void CLivingShow::unsubscribeAll()
     IEntity* e = entity();
     for (const Subscription& sub : m_subscriptions)
     {
-        Tessel::EventServer* server = sub.global ? m_provider.getEventServer() : (e ? e->getEventServer() : nullptr);
+        Tessel::EventServer* server =
+            sub.global ? m_provider.getEventServer() : (e ? e->getEventServer() : nullptr);
         if (!server)
             continue;
         Tessel::EventServerDelegatePtr holder = delegateOf(this, sub.handler);
@@ -488,7 +503,10 @@ std::int32_t CLivingShow::onMainLeaveBattle(const Tessel::EventData*)
     return 0;
 }
 
-std::int32_t CLivingShow::onMainLeaveWatch(const Tessel::EventData* args) { return onMainLeaveBattle(args); }
+std::int32_t CLivingShow::onMainLeaveWatch(const Tessel::EventData* args)
+{
+    return onMainLeaveBattle(args);
+}
 
 std::int32_t CLivingShow::onMainEnterWatch(const Tessel::EventData*)
 {
@@ -577,10 +595,17 @@ std::int32_t CLivingShow::onPropChange(const Tessel::EventData* args)
     switch (change.key)
     {
     case EntityPropHpMax:
-    case EntityPropHp: updateBloodBar(); break;
-    case kPropVipLevel: setVipLevel(change.newValue.intValue); break;
-    case kPropCamp: showBattleName(false, false); break;
-    default: break;
+    case EntityPropHp:
+        updateBloodBar();
+        break;
+    case kPropVipLevel:
+        setVipLevel(change.newValue.intValue);
+        break;
+    case kPropCamp:
+        showBattleName(false, false);
+        break;
+    default:
+        break;
     }
     return 0;
 }
@@ -722,12 +747,14 @@ bool CLivingShow::refreshHeadText()
     {
         IConfigFileMgr* tables = m_provider.getConfigFileMgr();
         ILogicObjCfg* objects = tables ? tables->getLogicObjCfg() : nullptr;
-        const LogicObjRecord* record = objects ? objects->getLogicObj(e->getPropInt(EntityPropTableId, 0)) : nullptr;
+        const LogicObjRecord* record =
+            objects ? objects->getLogicObj(e->getPropInt(EntityPropTableId, 0)) : nullptr;
         if (record && record->showName)
             line(0, name, 13);
         break;
     }
-    default: break;
+    default:
+        break;
     }
     float width = 0.0f;
     for (CFeetDownText* l : m_lines)
@@ -777,8 +804,12 @@ void CLivingShow::battleForm(bool enemy, IEntity* e)
     std::int32_t style = -1;
     switch (e->getPropInt(EntityPropKind, 0))
     {
-    case EntityKindPlayer: style = (m && m->getId() == e->getId()) ? 3 : (enemy ? 2 : 4); break;
-    case EntityKindPet: style = enemy ? 2 : 4; break;
+    case EntityKindPlayer:
+        style = (m && m->getId() == e->getId()) ? 3 : (enemy ? 2 : 4);
+        break;
+    case EntityKindPet:
+        style = enemy ? 2 : 4;
+        break;
     case EntityKindNpc:
     {
         CreatureHeadRow row;
@@ -788,7 +819,8 @@ void CLivingShow::battleForm(bool enemy, IEntity* e)
         style = !enemy ? 4 : ((found && row.nameColour == 2) ? 1 : 2);
         break;
     }
-    default: break;
+    default:
+        break;
     }
     if (style >= 0)
         m_lines[0] = m_pool->createFeetDownText(m_modelView, name.c_str(), anchor, 0, style, headFontName());
@@ -865,15 +897,24 @@ bool CLivingShow::setHeadUpIconKind(std::int32_t kind)
         return true;
     switch (kind)
     {
-    case 2: playEffect(effectName(kMissionSlot), "renwujieshou_01_18", entityModel()); return true;
-    case 4: playEffect(effectName(kMissionSlot), "renwuwancheng_01_18", entityModel()); return true;
-    case 6: playEffect(effectName(kMissionSlot), "guanzhan_01_18", entityModel()); return true;
-    case 26: playEffect(effectName(kMissionSlot), "xiaoyouxitishi_01_18", entityModel()); return true;
+    case 2:
+        playEffect(effectName(kMissionSlot), "renwujieshou_01_18", entityModel());
+        return true;
+    case 4:
+        playEffect(effectName(kMissionSlot), "renwuwancheng_01_18", entityModel());
+        return true;
+    case 6:
+        playEffect(effectName(kMissionSlot), "guanzhan_01_18", entityModel());
+        return true;
+    case 26:
+        playEffect(effectName(kMissionSlot), "xiaoyouxitishi_01_18", entityModel());
+        return true;
     case 5:
         removeEffect(effectName(kBattleEffect));
         playEffect(effectName(kBattleEffect), "Sky_UI_zhandouzhong", entityModel());
         return true;
-    default: break;
+    default:
+        break;
     }
     CHeadUpIconPanel* icon = m_pool->createHeadUpIconPanel(m_modelView, kind);
     if (!icon)
@@ -884,7 +925,10 @@ bool CLivingShow::setHeadUpIconKind(std::int32_t kind)
     return true;
 }
 
-void CLivingShow::removeBattleEffect() { removeEffect(effectName(kBattleEffect)); }
+void CLivingShow::removeBattleEffect()
+{
+    removeEffect(effectName(kBattleEffect));
+}
 
 void CLivingShow::setTeamLeaderEffect(bool on)
 {

@@ -25,7 +25,10 @@ void CVipIconPanel::place(float x, float y)
     m_anchor->setPosition(px + static_cast<float>(m_offsetX) + 2.0f, py + 10.0f);
 }
 
-void CVipIconPanel::setScreenPosition(float x, float y) { place(x, y); }
+void CVipIconPanel::setScreenPosition(float x, float y)
+{
+    place(x, y);
+}
 
 void CVipIconPanel::followScreenPosition(float x, float y)
 {

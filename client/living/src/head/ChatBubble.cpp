@@ -32,11 +32,21 @@ std::string escaped(const std::string& text)
     for (char c : text)
         switch (c)
         {
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '&': out += "&amp;"; break;
-        case '"': out += "&quot;"; break;
-        default: out += c; break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '&':
+            out += "&amp;";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
+        default:
+            out += c;
+            break;
         }
     return out;
 }
@@ -64,8 +74,14 @@ std::string areaRect(std::int32_t w, std::int32_t h)
 }
 } // namespace
 
-void ChatBubble::setEmoteLookup(EmoteLookup lookup) { g_emotes = std::move(lookup); }
-void ChatBubble::setSecondsClock(SecondsClock clock) { g_seconds = std::move(clock); }
+void ChatBubble::setEmoteLookup(EmoteLookup lookup)
+{
+    g_emotes = std::move(lookup);
+}
+void ChatBubble::setSecondsClock(SecondsClock clock)
+{
+    g_seconds = std::move(clock);
+}
 
 std::string ChatBubble::composeHtml(const ChatMessageView& message)
 {
@@ -85,12 +101,14 @@ std::string ChatBubble::composeHtml(const ChatMessageView& message)
         {
             // A skipped last span still lets the text after the previous one show.
             if (last && prev < length)
-                out += kWhiteOpening + escaped(narrow(n, static_cast<std::size_t>(prev), std::u16string::npos)) +
-                       kClosing;
+                out += kWhiteOpening +
+                       escaped(narrow(n, static_cast<std::size_t>(prev), std::u16string::npos)) + kClosing;
             continue;
         }
-        const std::string before = narrow(n, static_cast<std::size_t>(prev), static_cast<std::size_t>(start - prev));
-        const std::string linked = narrow(n, static_cast<std::size_t>(start), static_cast<std::size_t>(end - start));
+        const std::string before =
+            narrow(n, static_cast<std::size_t>(prev), static_cast<std::size_t>(start - prev));
+        const std::string linked =
+            narrow(n, static_cast<std::size_t>(start), static_cast<std::size_t>(end - start));
         std::string after;
         if (last)
             after = narrow(n, static_cast<std::size_t>(end), std::u16string::npos);
@@ -132,15 +150,16 @@ std::string ChatBubble::expandEmotes(const std::string& text)
             std::snprintf(tag, sizeof tag,
                           "<input name=\"\" value=\"%f\" width=\"%d\" height=\"%d\" icon=\"%s\" cnt=\"%d\" "
                           "type=\"cartoonimg\" ></input>",
-                          static_cast<double>(emote.frameValue), emote.width, emote.height, emote.icon.c_str(),
-                          emote.frameCount);
+                          static_cast<double>(emote.frameValue), emote.width, emote.height,
+                          emote.icon.c_str(), emote.frameCount);
             out += tag;
         }
     }
     return out + pending;
 }
 
-void ChatBubble::bubbleSize(std::int32_t tw, float exact, std::int32_t c, std::int32_t& width, std::int32_t& height)
+void ChatBubble::bubbleSize(std::int32_t tw, float exact, std::int32_t c, std::int32_t& width,
+                            std::int32_t& height)
 {
     if (tw <= 3 * c)
     {
@@ -192,12 +211,14 @@ void ChatBubble::compose(const ChatMessageView& message, HeadBubbleEntry& entry)
     windows->addFilteredHtml(control, expanded, 1);
     float cw = 0.0f, ch = 0.0f;
     windows->contentSize(control, cw, ch);
-    windows->setProperty(control, "Area",
-                         areaRect(static_cast<std::int32_t>(cw + 2.0f), static_cast<std::int32_t>(ch + 2.0f)));
+    windows->setProperty(
+        control, "Area",
+        areaRect(static_cast<std::int32_t>(cw + 2.0f), static_cast<std::int32_t>(ch + 2.0f)));
     windows->setProperty(control, "Position", "{{0,10},{0,10}}");
     windows->contentSize(control, cw, ch);
-    windows->setProperty(frame, "Area",
-                         areaRect(static_cast<std::int32_t>(cw + 20.0f), static_cast<std::int32_t>(ch + 20.0f)));
+    windows->setProperty(
+        frame, "Area",
+        areaRect(static_cast<std::int32_t>(cw + 20.0f), static_cast<std::int32_t>(ch + 20.0f)));
     windows->addChild(frame, control);
     const std::int64_t now = g_seconds ? g_seconds() : static_cast<std::int64_t>(std::time(nullptr));
     entry.window = frame;
@@ -217,4 +238,7 @@ void ChatBubble::compose(const ChatMessageView& message, HeadBubbleEntry& entry)
 }
 
 // The chat system's link table is not built yet: no link is found.
-bool ChatBubble::onLinkClicked(std::int32_t value) { return value != 0; }
+bool ChatBubble::onLinkClicked(std::int32_t value)
+{
+    return value != 0;
+}

@@ -10,10 +10,16 @@ namespace
 {
 FaceAndChatBubbleMgr::SecondsClock g_seconds;
 
-std::int64_t now() { return g_seconds ? g_seconds() : static_cast<std::int64_t>(std::time(nullptr)); }
+std::int64_t now()
+{
+    return g_seconds ? g_seconds() : static_cast<std::int64_t>(std::time(nullptr));
+}
 } // namespace
 
-void FaceAndChatBubbleMgr::setSecondsClock(SecondsClock clock) { g_seconds = std::move(clock); }
+void FaceAndChatBubbleMgr::setSecondsClock(SecondsClock clock)
+{
+    g_seconds = std::move(clock);
+}
 
 FaceAndChatBubbleMgr::~FaceAndChatBubbleMgr()
 {

@@ -8,7 +8,10 @@
 
 namespace HeadElements
 {
-std::string serialName(const char* kind) { return kind + std::to_string(CAnimation::nextHeadPanelSerial()); }
+std::string serialName(const char* kind)
+{
+    return kind + std::to_string(CAnimation::nextHeadPanelSerial());
+}
 
 Ogre::PanelOverlayElement* makePanel(const char* kind)
 {

@@ -31,7 +31,10 @@ Ogre::IDisplayLayer* displayLayer(IGlobalProvider& provider)
 struct Advance : Ogre::Font::GlyphCallback
 {
     float right = 0.0f;
-    void onGlyph(const Ogre::Font::GlyphRecord& glyph) override { right = std::max(right, glyph.x + glyph.advance); }
+    void onGlyph(const Ogre::Font::GlyphRecord& glyph) override
+    {
+        right = std::max(right, glyph.x + glyph.advance);
+    }
 };
 } // namespace
 
@@ -101,11 +104,26 @@ void HeadPanelEnv::reset()
     g_provider = nullptr;
 }
 
-void HeadPanelEnv::setViewportSize(ViewportSize size) { g_size = std::move(size); }
-void HeadPanelEnv::setRootAdder(RootAdder adder) { g_root = std::move(adder); }
-void HeadPanelEnv::setTextMeasure(TextMeasure measure) { g_measure = std::move(measure); }
-void HeadPanelEnv::setWindows(IHeadWindows* windows) { g_windows = windows; }
-void HeadPanelEnv::setProvider(IGlobalProvider* provider) { g_provider = provider; }
+void HeadPanelEnv::setViewportSize(ViewportSize size)
+{
+    g_size = std::move(size);
+}
+void HeadPanelEnv::setRootAdder(RootAdder adder)
+{
+    g_root = std::move(adder);
+}
+void HeadPanelEnv::setTextMeasure(TextMeasure measure)
+{
+    g_measure = std::move(measure);
+}
+void HeadPanelEnv::setWindows(IHeadWindows* windows)
+{
+    g_windows = windows;
+}
+void HeadPanelEnv::setProvider(IGlobalProvider* provider)
+{
+    g_provider = provider;
+}
 
 bool HeadPanelEnv::viewportSize(float& width, float& height)
 {
@@ -126,12 +144,19 @@ bool HeadPanelEnv::addToRoot(Ogre::OverlayElement* element)
     return false;
 }
 
-bool HeadPanelEnv::measureText(const std::string& font, const std::u16string& text, float& width, float& height)
+bool HeadPanelEnv::measureText(const std::string& font, const std::u16string& text, float& width,
+                               float& height)
 {
     width = 0.0f;
     height = 0.0f;
     return g_measure && g_measure(font, text, width, height);
 }
 
-IHeadWindows* HeadPanelEnv::windows() { return g_windows; }
-IGlobalProvider* HeadPanelEnv::provider() { return g_provider; }
+IHeadWindows* HeadPanelEnv::windows()
+{
+    return g_windows;
+}
+IGlobalProvider* HeadPanelEnv::provider()
+{
+    return g_provider;
+}

@@ -12,7 +12,10 @@
 #include <exception>
 #include <new>
 
-HeadPanelPool::~HeadPanelPool() { releaseAll(); }
+HeadPanelPool::~HeadPanelPool()
+{
+    releaseAll();
+}
 
 template <class T> T* HeadPanelPool::add(T* panel)
 {
@@ -22,9 +25,13 @@ template <class T> T* HeadPanelPool::add(T* panel)
     return panel;
 }
 
-CAnimation* HeadPanelPool::createAnimation() { return add(new (std::nothrow) CAnimation(nullptr)); }
+CAnimation* HeadPanelPool::createAnimation()
+{
+    return add(new (std::nothrow) CAnimation(nullptr));
+}
 
-CFeetDownPanel* HeadPanelPool::createFeetDownPanel(Ogre::IModelViewWrapper* modelView, Ogre::OverlayElement*& anchor)
+CFeetDownPanel* HeadPanelPool::createFeetDownPanel(Ogre::IModelViewWrapper* modelView,
+                                                   Ogre::OverlayElement*& anchor)
 {
     anchor = nullptr;
     CFeetDownPanel* panel = add(new (std::nothrow) CFeetDownPanel(modelView));
@@ -39,15 +46,15 @@ CHeadUpIconPanel* HeadPanelPool::createHeadUpIconPanel(Ogre::IModelViewWrapper* 
 }
 
 CFeetDownText* HeadPanelPool::createFeetDownText(Ogre::IModelViewWrapper* modelView, const char* text,
-                                                 Ogre::OverlayElement* anchor, std::int32_t line, std::int32_t style,
-                                                 const std::string& font)
+                                                 Ogre::OverlayElement* anchor, std::int32_t line,
+                                                 std::int32_t style, const std::string& font)
 {
     return add(new (std::nothrow) CFeetDownText(modelView, text, anchor, line, style, font));
 }
 
 CFeetDownText* HeadPanelPool::createFeetDownText(Ogre::IModelViewWrapper* modelView, const char* text,
-                                                 Ogre::OverlayElement* anchor, std::int32_t line, float r, float g,
-                                                 float b, float a, const std::string& font)
+                                                 Ogre::OverlayElement* anchor, std::int32_t line, float r,
+                                                 float g, float b, float a, const std::string& font)
 {
     return add(new (std::nothrow) CFeetDownText(modelView, text, anchor, line, r, g, b, a, font));
 }

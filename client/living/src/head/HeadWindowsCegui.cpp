@@ -1,8 +1,8 @@
 #include "HeadWindowsCegui.h"
 
 #include "client/core/log/Client.h"
-#include "gui/bridge/GuiWindows.h"
 #include "gui/bridge/GuiString.h"
+#include "gui/bridge/GuiWindows.h"
 #include "gui/html/HtmlCtrl.h"
 #include "gui/html/HtmlItemEventArgs.h"
 
@@ -12,8 +12,14 @@
 
 namespace
 {
-CEGUI::Window* asWindow(HeadWindow* w) { return reinterpret_cast<CEGUI::Window*>(w); }
-HeadWindow* asHead(CEGUI::Window* w) { return reinterpret_cast<HeadWindow*>(w); }
+CEGUI::Window* asWindow(HeadWindow* w)
+{
+    return reinterpret_cast<CEGUI::Window*>(w);
+}
+HeadWindow* asHead(CEGUI::Window* w)
+{
+    return reinterpret_cast<HeadWindow*>(w);
+}
 
 CEGUI::Window* rootSheet()
 {
@@ -50,7 +56,8 @@ HeadWindow* HeadWindowsCegui::create(const std::string& type, const std::string&
     if (window && !name.empty())
         if (CEGUI::GuiWindows* names = CEGUI::guiWindowsInstance())
             if (!names->registerName(name, window))
-                CLIENT_LOG_E("[HeadWindows::create]the name %s is taken; the window keeps its own", name.c_str());
+                CLIENT_LOG_E("[HeadWindows::create]the name %s is taken; the window keeps its own",
+                             name.c_str());
     return asHead(window);
 }
 
@@ -72,7 +79,10 @@ void HeadWindowsCegui::setVisible(HeadWindow* window, bool visible)
         asWindow(window)->setVisible(visible);
 }
 
-bool HeadWindowsCegui::isVisible(HeadWindow* window) { return window && asWindow(window)->isVisible(); }
+bool HeadWindowsCegui::isVisible(HeadWindow* window)
+{
+    return window && asWindow(window)->isVisible();
+}
 
 void HeadWindowsCegui::activate(HeadWindow* window)
 {
@@ -120,10 +130,12 @@ bool HeadWindowsCegui::rootPixelSize(float& width, float& height)
     return true;
 }
 
-void HeadWindowsCegui::setPosition(HeadWindow* window, float scaleX, float offsetX, float scaleY, float offsetY)
+void HeadWindowsCegui::setPosition(HeadWindow* window, float scaleX, float offsetX, float scaleY,
+                                   float offsetY)
 {
     if (window)
-        asWindow(window)->setPosition(CEGUI::UVector2(CEGUI::UDim(scaleX, offsetX), CEGUI::UDim(scaleY, offsetY)));
+        asWindow(window)->setPosition(
+            CEGUI::UVector2(CEGUI::UDim(scaleX, offsetX), CEGUI::UDim(scaleY, offsetY)));
 }
 
 void HeadWindowsCegui::setAlpha(HeadWindow* window, float alpha)

@@ -2,11 +2,11 @@
 
 #include "client/core/entity/EntityHandleTable.h"
 #include "client/core/entity/EntitySystemOf.h"
-#include "client/entity/EntitySystemKind.h"
-#include "client/entity/IEntityMountSystem.h"
 #include "client/core/globalprovider/IGlobalProvider.h"
 #include "client/core/log/Client.h"
+#include "client/entity/EntitySystemKind.h"
 #include "client/entity/IEntity.h"
+#include "client/entity/IEntityMountSystem.h"
 #include "client/living/head/CAnimation.h"
 #include "client/living/head/HeadPanelPool.h"
 #include "engine/display/wrapper/IModelViewWrapper.h"
@@ -44,32 +44,42 @@ LivingHeadPanels::LivingHeadPanels(IGlobalProvider& provider, IGameLiving& view,
                           });
 }
 
-LivingHeadPanels::~LivingHeadPanels() { m_pool.setEndListener(this, nullptr); }
+LivingHeadPanels::~LivingHeadPanels()
+{
+    m_pool.setEndListener(this, nullptr);
+}
 
-void LivingHeadPanels::setTickClock(TickClock clock) { g_tickClock = std::move(clock); }
+void LivingHeadPanels::setTickClock(TickClock clock)
+{
+    g_tickClock = std::move(clock);
+}
 
 const char* LivingHeadPanels::imageFontOf(std::int32_t kind)
 {
     switch (kind)
     {
-    case 1: return "GreenImageFont";
-    case 2: return "RedImageFont";
-    case 3: return "BlueImageFont";
-    case 4: return "RedImageFont";
-    default: return nullptr;
+    case 1:
+        return "GreenImageFont";
+    case 2:
+        return "RedImageFont";
+    case 3:
+        return "BlueImageFont";
+    case 4:
+        return "RedImageFont";
+    default:
+        return nullptr;
     }
 }
 
-CAnimation* LivingHeadPanels::attachPanel(Ogre::IModelViewWrapper* model, const char* templateName, const char* point,
-                                          bool flag, bool bind)
+CAnimation* LivingHeadPanels::attachPanel(Ogre::IModelViewWrapper* model, const char* templateName,
+                                          const char* point, bool flag, bool bind)
 {
     CAnimation* panel = m_pool.createAnimation();
     if (!panel)
         return nullptr;
-    const std::uint32_t id =
-        model ? model->playUIAnimation(Ogre::TOgreName(templateName), panel, Ogre::TOgreName(point), flag,
-                                       Ogre::Vector3::ZERO)
-              : 0;
+    const std::uint32_t id = model ? model->playUIAnimation(Ogre::TOgreName(templateName), panel,
+                                                            Ogre::TOgreName(point), flag, Ogre::Vector3::ZERO)
+                                   : 0;
     if (id == 0)
     {
         m_pool.release(panel);
@@ -114,19 +124,22 @@ void LivingHeadPanels::showFloatingText(const FloatingTextRecord& record)
     const char* font = imageFontOf(record.kind);
     if (!font)
         return;
-    const char* animation = record.critical ? "战斗飘血爆击" : (record.kind == 4 ? "战斗飘血文字" : "战斗飘血数字");
+    const char* animation =
+        record.critical ? "战斗飘血爆击" : (record.kind == 4 ? "战斗飘血文字" : "战斗飘血数字");
     CAnimation* panel = attachPanel(m_view.getModelView(), animation, "Upper", record.attachFlag, true);
     if (!panel)
         return;
     panel->setupFloatingText(record.text.c_str(), font, record.critical,
-                             record.secondText.empty() ? nullptr : record.secondText.c_str(), record.restraintKind);
+                             record.secondText.empty() ? nullptr : record.secondText.c_str(),
+                             record.restraintKind);
     m_lastFloatingTick = nowTick();
     m_shownFloating = true;
 }
 
 bool LivingHeadPanels::showHeadAnimation(const char* templateName, const char* text)
 {
-    CAnimation* panel = attachPanel(m_view.getModelView(), templateName ? templateName : "", "upper", true, true);
+    CAnimation* panel =
+        attachPanel(m_view.getModelView(), templateName ? templateName : "", "upper", true, true);
     if (!panel)
         return false;
     panel->showFloatText(text);
@@ -175,7 +188,10 @@ void LivingHeadPanels::showNpcEmote(std::int32_t emoteId)
 }
 
 // The stall system is not built yet: no player has an open stall.
-bool LivingHeadPanels::hasOpenStall() { return false; }
+bool LivingHeadPanels::hasOpenStall()
+{
+    return false;
+}
 
 void LivingHeadPanels::showStallName(bool show, std::int32_t handle)
 {
@@ -190,10 +206,11 @@ void LivingHeadPanels::showStallName(bool show, std::int32_t handle)
             return;
         auto* mounts = entitySystemOf<IEntityMountSystem>(entity, SystemKindMount);
         IGameLiving* mount = mounts ? mounts->getMountLiving() : nullptr;
-        Ogre::IModelViewWrapper* model = mount && mount->getModelView() ? mount->getModelView() : m_view.getModelView();
+        Ogre::IModelViewWrapper* model =
+            mount && mount->getModelView() ? mount->getModelView() : m_view.getModelView();
         const std::uint32_t id =
-            model ? model->playUIAnimation(Ogre::TOgreName("摊位名称"), m_stallPanel, Ogre::TOgreName("Upper"), true,
-                                           Ogre::Vector3::ZERO)
+            model ? model->playUIAnimation(Ogre::TOgreName("摊位名称"), m_stallPanel,
+                                           Ogre::TOgreName("Upper"), true, Ogre::Vector3::ZERO)
                   : 0;
         if (id == 0)
         {
@@ -203,11 +220,13 @@ void LivingHeadPanels::showStallName(bool show, std::int32_t handle)
         }
     }
     if (m_stallPanel)
-        logOnce(g_noStallPlateLogged, "[LivingHeadPanels]the stall title plate is not built yet; no stall name is shown");
+        logOnce(g_noStallPlateLogged,
+                "[LivingHeadPanels]the stall title plate is not built yet; no stall name is shown");
 }
 
 void LivingHeadPanels::refreshStallName()
 {
     if (m_stallPanel)
-        logOnce(g_noStallPlateLogged, "[LivingHeadPanels]the stall title plate is not built yet; no stall name is shown");
+        logOnce(g_noStallPlateLogged,
+                "[LivingHeadPanels]the stall title plate is not built yet; no stall name is shown");
 }

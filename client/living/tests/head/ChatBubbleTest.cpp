@@ -1,8 +1,8 @@
 // The chat bubble: its HTML, its emotes, its size bands, the windows it composes and the
 // stack that shows and expires the bubbles.
+#include "client/living/head/ChatBubble.h"
 #include "HeadFakes.h"
 #include "client/living/head/CAnimation.h"
-#include "client/living/head/ChatBubble.h"
 #include "client/living/head/FaceAndChatBubbleMgr.h"
 
 #include <gtest/gtest.h>
@@ -34,8 +34,8 @@ ChatMessageView linked(const std::string& text, std::vector<ChatLinkSpan> links)
 
 std::string link(const char* id, const char* colour, const std::string& text)
 {
-    return std::string("<a href=\"#\" value=\"") + id + "\" id=\"" + id + "\" ><font name = \"Font4\" color=\"" +
-           colour + "\">" + text + "</font></a>";
+    return std::string("<a href=\"#\" value=\"") + id + "\" id=\"" + id +
+           "\" ><font name = \"Font4\" color=\"" + colour + "\">" + text + "</font></a>";
 }
 
 struct ChatBubbleTest : ::testing::Test
@@ -100,18 +100,15 @@ TEST_F(ChatBubbleTest, HtmlOfTextAndLinks)
 
 TEST_F(ChatBubbleTest, EmoteCodes)
 {
-    const std::string smile =
-        "<input name=\"\" value=\"0.500000\" width=\"24\" height=\"24\" icon=\"smile\" cnt=\"4\" type=\"cartoonimg\" "
-        "></input>";
-    const std::string zero =
-        "<input name=\"\" value=\"0.500000\" width=\"24\" height=\"24\" icon=\"zero\" cnt=\"4\" type=\"cartoonimg\" "
-        "></input>";
+    const std::string smile = "<input name=\"\" value=\"0.500000\" width=\"24\" height=\"24\" icon=\"smile\" "
+                              "cnt=\"4\" type=\"cartoonimg\" "
+                              "></input>";
+    const std::string zero = "<input name=\"\" value=\"0.500000\" width=\"24\" height=\"24\" icon=\"zero\" "
+                             "cnt=\"4\" type=\"cartoonimg\" "
+                             "></input>";
     const std::pair<std::string, std::string> cases[] = {
-        {"hi @12!", "hi " + smile + "!"},
-        {"@a", zero + "a"},
-        {"x@99y", "xy"},
-        {"no code", "no code"},
-        {"@12@12", smile + smile},
+        {"hi @12!", "hi " + smile + "!"}, {"@a", zero + "a"},        {"x@99y", "xy"},
+        {"no code", "no code"},           {"@12@12", smile + smile},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ChatBubble::expandEmotes(c.first), c.second) << c.first;

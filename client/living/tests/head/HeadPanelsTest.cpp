@@ -238,8 +238,9 @@ TEST_F(HeadPanelsTest, FloatingCombatTextElements)
     EXPECT_EQ(caption(critical.getFrameElement()), "爆");
     EXPECT_EQ(caption(critical.getTextElement()), "-120");
     EXPECT_EQ(caption(critical.getSuffixElement()), "EH");
-    EXPECT_EQ(static_cast<Ogre::TextAreaOverlayElement*>(critical.getSuffixElement())->getFontName().toString(),
-              "PropertyRestainImageFont");
+    EXPECT_EQ(
+        static_cast<Ogre::TextAreaOverlayElement*>(critical.getSuffixElement())->getFontName().toString(),
+        "PropertyRestainImageFont");
     EXPECT_EQ(critical.getTextElement()->getParent(), critical.getFrameElement());
     EXPECT_EQ(screen.rooted.back(), critical.getFrameElement()->getName().toString());
 
@@ -279,9 +280,9 @@ TEST_F(HeadPanelsTest, FloatingCombatTextElements)
 
 TEST_F(HeadPanelsTest, RestraintSigns)
 {
-    const std::pair<int, const char*> cases[] = {{1, "E"},  {2, "H"},  {3, "G"},  {4, "F"},  {9, "EF"}, {10, "EH"},
-                                                 {11, "GF"}, {12, "GH"}, {17, "A"}, {18, "D"}, {19, "C"}, {20, "B"},
-                                                 {0, ""},    {5, ""},    {8, ""},   {13, ""},  {21, ""},  {255, ""}};
+    const std::pair<int, const char*> cases[] = {
+        {1, "E"},  {2, "H"},  {3, "G"},  {4, "F"}, {9, "EF"}, {10, "EH"}, {11, "GF"}, {12, "GH"}, {17, "A"},
+        {18, "D"}, {19, "C"}, {20, "B"}, {0, ""},  {5, ""},   {8, ""},    {13, ""},   {21, ""},   {255, ""}};
     for (const auto& c : cases)
         EXPECT_EQ(CAnimation::restraintSign(static_cast<std::uint8_t>(c.first)), c.second) << c.first;
 }
@@ -347,8 +348,8 @@ TEST_F(HeadPanelsTest, PointsBehindTheCameraMoveNoPanel)
     for (CAnimation* p : panels)
         p->setScreenPosition(0.5f, 0.5f);
     const float huge = std::numeric_limits<float>::max();
-    const std::pair<float, float> far[] = {{huge, 0.5f}, {0.5f, -huge}, {1300.0f, 0.5f},
-                                           {std::numeric_limits<float>::quiet_NaN(), 0.5f}};
+    const std::pair<float, float> far[] = {
+        {huge, 0.5f}, {0.5f, -huge}, {1300.0f, 0.5f}, {std::numeric_limits<float>::quiet_NaN(), 0.5f}};
     for (CAnimation* p : panels)
     {
         const float left = element(p)->getLeft(), top = element(p)->getTop();

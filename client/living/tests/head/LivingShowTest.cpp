@@ -3,7 +3,6 @@
 // the floating-text queue and the speech panel.
 #include "HeadFakes.h"
 #include "LivingFakes.h"
-#include "mocks/MockSystems.h"
 #include "client/entity/EntityEventArgs.h"
 #include "client/entity/EntityEventId.h"
 #include "client/living/head/CBloodBar.h"
@@ -16,6 +15,7 @@
 #include "client/living/head/LivingHeadPanels.h"
 #include "engine/canvas/overlay/PanelOverlayElement.h"
 #include "engine/canvas/overlay/TextAreaOverlayElement.h"
+#include "mocks/MockSystems.h"
 #include "tessel/event/EventData.h"
 #include "tessel/string/StringUtil.h"
 
@@ -57,8 +57,9 @@ struct LivingShowTest : ::testing::Test
         IGlobalProvider* registry = &w.registry.provider;
         CGameLiving::setShowMaker([registry](CGameLiving& view) -> ILivingShow*
                                   { return new CLivingShow(*registry, view.headPanelPool()); });
-        CGameLiving::setHeadPanelsMaker([registry](CGameLiving& view) -> ILivingHeadPanels*
-                                        { return new LivingHeadPanels(*registry, view, view.headPanelPool()); });
+        CGameLiving::setHeadPanelsMaker(
+            [registry](CGameLiving& view) -> ILivingHeadPanels*
+            { return new LivingHeadPanels(*registry, view, view.headPanelPool()); });
         LivingHeadPanels::setTickClock([this] { return tick; });
         CLivingShow::setCreatureRowReader(
             [this](std::int32_t id, CreatureHeadRow& row)
@@ -182,7 +183,8 @@ TEST_F(LivingShowTest, NameLinesByKind)
                     if (line->getElement()->getColour() == styleColour(s))
                         style = s;
                 got.emplace_back(text(line), style);
-                EXPECT_FLOAT_EQ(line->getElement()->getTop(), 15.0f * static_cast<float>(got.size() - 1)) << who;
+                EXPECT_FLOAT_EQ(line->getElement()->getTop(), 15.0f * static_cast<float>(got.size() - 1))
+                    << who;
                 widest = std::max(widest, line->getContentWidth());
             }
         EXPECT_EQ(got, c.lines) << who;
@@ -370,7 +372,8 @@ TEST_F(LivingShowTest, NpcFunctionIconFromItsCreatureRow)
         ASSERT_EQ(icon != nullptr, c.texture != nullptr) << c.field;
         if (!icon)
             continue;
-        EXPECT_EQ(static_cast<Ogre::PanelOverlayElement*>(icon->getAnchor())->getTextureName().toString(), c.texture);
+        EXPECT_EQ(static_cast<Ogre::PanelOverlayElement*>(icon->getAnchor())->getTextureName().toString(),
+                  c.texture);
         EXPECT_EQ(lower(models.back()->uiAnimations.back().point), "upper");
     }
     // Players get no icon of their own.
@@ -413,7 +416,8 @@ TEST_F(LivingShowTest, BloodBarFollowsHp)
     HeadWindow* background = screen.windows.named(std::to_string(foe.props[0]) + "/BloodBar_BackGround");
     ASSERT_NE(background, nullptr);
     EXPECT_TRUE(background->visible);
-    EXPECT_EQ(screen.windows.named(std::to_string(foe.props[0]) + "/BloodBar_Process")->properties["CurrentProgress"],
+    EXPECT_EQ(screen.windows.named(std::to_string(foe.props[0]) + "/BloodBar_Process")
+                  ->properties["CurrentProgress"],
               "0.200000");
     theirs.hideBloodBar();
     EXPECT_FALSE(background->visible);

@@ -45,8 +45,8 @@ struct AnimationEndTest : ::testing::Test
 
     CAnimation* attached(ModelViewUIAnimationController& controller, CAnimation* panel)
     {
-        const std::uint32_t id =
-            controller.playUIAnimation(TOgreName("Short"), panel, TOgreName("Wordpoint"), true, Ogre::Vector3::ZERO);
+        const std::uint32_t id = controller.playUIAnimation(TOgreName("Short"), panel, TOgreName("Wordpoint"),
+                                                            true, Ogre::Vector3::ZERO);
         EXPECT_NE(id, 0u);
         panel->attach(static_cast<std::int32_t>(id), &pool);
         return panel;

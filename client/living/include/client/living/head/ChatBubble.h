@@ -64,7 +64,8 @@ public:
     static std::string expandEmotes(const std::string& text);
     // Height and width of the bubble of a text tw pixels wide (exact: untruncated) in
     // characters c pixels wide.
-    static void bubbleSize(std::int32_t tw, float exact, std::int32_t c, std::int32_t& width, std::int32_t& height);
+    static void bubbleSize(std::int32_t tw, float exact, std::int32_t c, std::int32_t& width,
+                           std::int32_t& height);
     bool onLinkClicked(std::int32_t value);
     std::int32_t getCharWidth() const { return m_charWidth; }
 

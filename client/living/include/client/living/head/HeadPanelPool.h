@@ -40,10 +40,11 @@ public:
                                       Ogre::OverlayElement* anchor, std::int32_t line, std::int32_t style,
                                       const std::string& font);
     CFeetDownText* createFeetDownText(Ogre::IModelViewWrapper* modelView, const char* text,
-                                      Ogre::OverlayElement* anchor, std::int32_t line, float r, float g, float b,
-                                      float a, const std::string& font);
+                                      Ogre::OverlayElement* anchor, std::int32_t line, float r, float g,
+                                      float b, float a, const std::string& font);
     CBloodBar* createBloodBar(Ogre::IModelViewWrapper* modelView, const std::string& name);
-    CVipIconPanel* createVipIconPanel(Ogre::IModelViewWrapper* modelView, std::int32_t level, std::int32_t halfWidth);
+    CVipIconPanel* createVipIconPanel(Ogre::IModelViewWrapper* modelView, std::int32_t level,
+                                      std::int32_t halfWidth);
 
     // Deletes a listed panel once; null or unknown panels are left alone.
     void release(CAnimation* panel);

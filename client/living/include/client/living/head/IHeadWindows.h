@@ -27,7 +27,8 @@ public:
     virtual bool pixelSize(HeadWindow* window, float& width, float& height) = 0;
     virtual bool rootPixelSize(float& width, float& height) = 0;
     // Position as unified scales and offsets.
-    virtual void setPosition(HeadWindow* window, float scaleX, float offsetX, float scaleY, float offsetY) = 0;
+    virtual void setPosition(HeadWindow* window, float scaleX, float offsetX, float scaleY,
+                             float offsetY) = 0;
     virtual void setAlpha(HeadWindow* window, float alpha) = 0;
     // HTML controls: narrow text in the system code page; wrapping at the control's width.
     virtual bool addHtml(HeadWindow* window, const std::string& html) = 0;

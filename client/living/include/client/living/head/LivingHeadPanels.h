@@ -26,8 +26,8 @@ public:
     static void setTickClock(TickClock clock);
 
     bool showHeadAnimation(const char* templateName, const char* text) override;
-    void addFloatingText(const char* text, std::int32_t kind, bool critical, bool attachFlag, const char* secondText,
-                         std::uint8_t restraintKind) override;
+    void addFloatingText(const char* text, std::int32_t kind, bool critical, bool attachFlag,
+                         const char* secondText, std::uint8_t restraintKind) override;
     void showChatBubble(const char* text) override;
     void showNpcSpeech(const char* text) override;
     void showChatEmote(std::int32_t emoteId) override;
@@ -46,8 +46,8 @@ public:
 private:
     // A pool panel with a running UI animation on the model, bound with its float text;
     // null (the panel given back) when the model refuses the animation.
-    CAnimation* attachPanel(Ogre::IModelViewWrapper* model, const char* templateName, const char* point, bool flag,
-                            bool bind);
+    CAnimation* attachPanel(Ogre::IModelViewWrapper* model, const char* templateName, const char* point,
+                            bool flag, bool bind);
     CAnimation* speechPanel(const char* templateName);
 
     IGlobalProvider& m_provider;
