@@ -11,14 +11,9 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from e2e_startup import check, wait_for  # noqa: E402
-from e2e_login_form import read_xwd  # noqa: E402
 from e2e_login_road import run_world, wait_until  # noqa: E402
+from e2e_game_page import OWN_NAME, ROAD, name_pixels as pixels  # noqa: E402
 
-ROAD = """version 1.0.3
-line 1 line-1 20 500
-account 10001
-character 1001 hero
-"""
 WORLD = """main 1001 20.5 20.5 1 1.0 4.0 10 100 0
 grid 1001 {town}
 player 0x00100101 archer 1001 23.5 18.5 2 5
@@ -26,16 +21,8 @@ npc 0x00100201 elder 1001 17.5 21.5 1001 1001 0 90 0
 at {leave_ms} 0/10 0x00100101
 """
 LEAVE_MS = 12000               # the other player leaves, once the names have been seen
-OWN_NAME = (112, 252, 136)     # style 3
 NPC_NAME = (247, 251, 0)       # style 13 (0.97, 0.988, 0) as the renderer writes it
 OTHER_NAME = (0, 255, 252)     # style 7
-
-
-def pixels(path, window, colour):
-    """How many pixels of the window show exactly the colour."""
-    _, _, rows = read_xwd(path)
-    _, wx, wy, ww, wh = window
-    return sum(1 for row in rows[wy:wy + wh] for px in row[wx:wx + ww] if px == colour)
 
 
 def world_text(a):
