@@ -2,7 +2,7 @@
 """The game page on the screen: on its own Xvfb, the launcher starts the client against the
 stand-in's log-in road (an account with characters) and its world scenario; Enter on the
 character page sends the character into the world. The map's grid and planners load, and the
-screen shows map 1001's ground colour, the main player's model on its cell with the view's middle
+screen shows the main player's name over its head, map 1001's ground colour, the main player's model on its cell with the view's middle
 two cells north-west of it (the world offset of the scene camera), and the landmark where the
 map's scene puts it. A left click on the ground 6 cells east sends a path from the main player's
 cell to the clicked one, and the main player's model walks there; a monster walks the server's
@@ -43,6 +43,7 @@ WALK_MS, STAND_MS = 12000, 16000  # the wolf's walk, once the first look at the 
 CHANGE_MS = 30000              # the timed map change, once the clicks on map 1001 are done
 SPEED = 4.0                    # the main player's speed, cells a second
 OFFSET = 2.0                   # the scene camera's world offset: it looks at the player's point less (2, 2)
+OWN_NAME = (112, 252, 136)     # the main player's name over its head
 TOWN_GROUND = (198, 160, 96)   # SampleTownGround.png
 FIELD_GROUND = (64, 136, 72)   # SampleFieldGround.png
 TREE = (30, 120, 40)           # SampleTree.png's crown
@@ -124,6 +125,13 @@ def landmark_share(path, window, middle, mirrored=False):
     return fraction_of(rows, (x + x0, y + y0, x + x1, y + y1), TREE)
 
 
+def name_pixels(path, window, colour):
+    """How many pixels of the window show exactly the colour."""
+    _, _, rows = read_xwd(path)
+    _, wx, wy, ww, wh = window
+    return sum(1 for row in rows[wy:wy + wh] for px in row[wx:wx + ww] if px == colour)
+
+
 def world_text(a):
     return WORLD.format(town=os.path.join(os.path.abspath(a.data), "World", "SampleTown"),
                         field=os.path.join(os.path.abspath(a.data), "World", "SampleField"),
@@ -141,6 +149,8 @@ def game_page_checks(run):
     if os.environ.get("KORV_E2E_GRAB"):
         shutil.copy(screen, os.environ["KORV_E2E_GRAB"])
     middle = focus_of(START)
+    named = name_pixels(screen, window, OWN_NAME)
+    check(named > 5, "the main player's name stands over its head (%d pixels)" % named)
     share = ground_share(screen, window, TOWN_GROUND)
     check(share > 0.5, "map 1001's ground fills the view around the main player (%.2f)" % share)
     tree, mirror = landmark_share(screen, window, middle), landmark_share(screen, window, middle, True)

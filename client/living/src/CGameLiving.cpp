@@ -17,6 +17,7 @@
 #include "client/entity/IMountObject.h"
 #include "client/living/ILivingHeadPanels.h"
 #include "client/living/ILivingShow.h"
+#include "client/living/head/HeadPanelPool.h"
 #include "client/scene/GridDirection.h"
 #include "client/scene/IGameScene.h"
 #include "client/scene/IGameWorld3d.h"
@@ -122,7 +123,10 @@ Ogre::Vector3 unitOf(const Ogre::Vector2& yawPitch)
 }
 } // namespace
 
-CGameLiving::CGameLiving(IGlobalProvider& provider) : m_provider(provider), m_nextIdleTime(nowSeconds()) {}
+CGameLiving::CGameLiving(IGlobalProvider& provider)
+    : m_provider(provider), m_pool(new HeadPanelPool), m_nextIdleTime(nowSeconds())
+{
+}
 
 CGameLiving::~CGameLiving()
 {
@@ -346,6 +350,10 @@ bool CGameLiving::unInit()
 {
     if (!m_modelView)
         return true;
+    // The panels stop their UI animations on the model before it goes.
+    m_show.reset();
+    m_headPanels.reset();
+    m_pool->releaseAll();
     m_modelView->setListener(nullptr);
     if (Ogre::IModelViewManagerWrapper* manager = modelViewManager())
         manager->destroyModelView(m_modelView);

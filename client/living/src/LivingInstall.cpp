@@ -4,6 +4,10 @@
 #include "client/entities/Entity.h"
 #include "client/living/CGameLiving.h"
 #include "client/living/EntityLifeStates.h"
+#include "client/living/head/CLivingShow.h"
+#include "client/living/head/HeadPanelEnv.h"
+#include "client/living/head/LivingHeadPanels.h"
+#include "head/HeadWindowsCegui.h"
 
 void installLiving(GlobalProvider& provider)
 {
@@ -12,4 +16,11 @@ void installLiving(GlobalProvider& provider)
     // A leaving entity's body fades out before it goes.
     Entity::setViewReleaser([](IGameLiving* view) { static_cast<CGameLiving*>(view)->fadeOutAndDestroy(); });
     Entity::setLifeMaker([registry](IEntity&) -> IEntityLifeStates* { return new EntityLifeStates(*registry); });
+    // Names, icons, bars and floating texts over the views' heads.
+    static HeadWindowsCegui windows;
+    HeadPanelEnv::install(provider, &windows);
+    CGameLiving::setShowMaker([registry](CGameLiving& view) -> ILivingShow*
+                              { return new CLivingShow(*registry, view.headPanelPool()); });
+    CGameLiving::setHeadPanelsMaker([registry](CGameLiving& view) -> ILivingHeadPanels*
+                                    { return new LivingHeadPanels(*registry, view, view.headPanelPool()); });
 }

@@ -17,6 +17,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include <list>
 #include <map>
 #include <set>
@@ -77,6 +79,32 @@ public:
         ++stops;
         return true;
     }
+    struct UiAnimation
+    {
+        std::string name;
+        std::string point;
+        bool flag = false;
+        Ogre::UIAnimationCallback* callback = nullptr;
+        std::uint32_t id = 0;
+    };
+    std::uint32_t playUIAnimation(const Ogre::TOgreName& animation, Ogre::UIAnimationCallback* callback,
+                                  const Ogre::TOgreName& bone, bool flag, const Ogre::Vector3&) override
+    {
+        if (refuseUi)
+            return 0;
+        uiAnimations.push_back({animation.toString(), bone.toString(), flag, callback, ++lastUi});
+        return lastUi;
+    }
+    void stopUIAnimation(std::uint32_t handle) override { stoppedUi.push_back(handle); }
+    // The callbacks of the animations running under a name.
+    std::vector<Ogre::UIAnimationCallback*> running(const std::string& name) const
+    {
+        std::vector<Ogre::UIAnimationCallback*> found;
+        for (const UiAnimation& a : uiAnimations)
+            if (a.name == name && std::find(stoppedUi.begin(), stoppedUi.end(), a.id) == stoppedUi.end())
+                found.push_back(a.callback);
+        return found;
+    }
     int count(const std::string& call) const
     {
         int n = 0;
@@ -100,6 +128,10 @@ public:
     int moveFlags = 0;
     MoveCallback* moveCallback = nullptr;
     Ogre::ICombineEffectGroupStateWrapper* playResult = nullptr;
+    bool refuseUi = false;
+    std::uint32_t lastUi = 0;
+    std::vector<UiAnimation> uiAnimations;
+    std::vector<std::uint32_t> stoppedUi;
 };
 
 class FakeModelManager : public Ogre::IModelViewManagerWrapper

@@ -105,4 +105,6 @@ Window* findWindow(const std::string& fullName)
     return g_instance ? g_instance->findWindow(fullName) : nullptr;
 }
 
+GuiWindows* guiWindowsInstance() { return g_instance; }
+
 }  // namespace CEGUI

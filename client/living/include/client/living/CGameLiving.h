@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+class HeadPanelPool;
 class IEntity;
 class IGlobalProvider;
 class ILivingHeadPanels;
@@ -150,6 +151,8 @@ public:
     bool isMountView() const { return m_mountView; }
     // The model view standing for the entity: its mount's while it rides, else its own.
     Ogre::IModelViewWrapper* activeView();
+    // The pool of every panel over or under this view's model.
+    HeadPanelPool& headPanelPool() { return *m_pool; }
     // Part of the position notification: also called by the benchmark with a position.
     void notifyPosition(float x, float z);
 
@@ -175,6 +178,8 @@ private:
     std::int32_t m_entityHandle = 0;
     std::string m_instanceName;
     Ogre::IModelViewWrapper* m_modelView = nullptr;
+    // Declared before its users: it goes after them.
+    std::unique_ptr<HeadPanelPool> m_pool;
     std::unique_ptr<ILivingHeadPanels> m_headPanels;
     Ogre::ICombineEffectGroupResourceManagerWrapper* m_groups = nullptr;
     bool m_run = false;

@@ -37,4 +37,6 @@ private:
 
 // The program's window lookup over the default GUI context; null without a System.
 Window* findWindow(const std::string& fullName);
+// The program's lookup, or null before the GUI's start made one.
+GuiWindows* guiWindowsInstance();
 }  // namespace CEGUI

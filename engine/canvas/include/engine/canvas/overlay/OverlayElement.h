@@ -78,6 +78,9 @@ public:
     bool isPositionOutdated() const { return mPositionOutdated; }
     bool isDimensionsOutdated() const { return mDimensionsOutdated; }
     bool areSpritesBuilt() const { return mSpritesBuilt; }
+    // The width and height as set, in the element's own metrics (pixels in pixel metrics).
+    float getUnitWidth() const { return mWidth; }
+    float getUnitHeight() const { return mHeight; }
 
     // Updated first when anything is outdated.
     float getWidth();
