@@ -47,7 +47,7 @@ OWN_NAME = (112, 252, 136)     # the main player's name over its head
 TOWN_GROUND = (198, 160, 96)   # SampleTownGround.png
 FIELD_GROUND = (64, 136, 72)   # SampleFieldGround.png
 TREE = (30, 120, 40)           # SampleTree.png's crown
-HERO = (47, 111, 214)          # SampleHero's body
+HERO = (154, 164, 180)         # SampleHero's armour over its body
 WOLF = (140, 42, 176)          # SampleMonster's body
 LANDMARK = (30, 20)            # the tree's cell
 # A cell is 64 x 32 pixels on the screen; the tree's crown stands over its cell's point.

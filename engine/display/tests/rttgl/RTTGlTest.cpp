@@ -328,13 +328,13 @@ TEST_F(RTTGl, AModelViewTargetShowsACopyOfTheHero)
     }
     EXPECT_EQ(saved.getWidth(), 128u);
     // The hero's stripes on the body camera's picture: the head above, the body round the
-    // centre, the legs below.
+    // centre in its armour, the legs below.
     const struct
     {
         std::uint32_t y;
         ColourValue colour;
     } stripes[] = {{8, ColourValue(0.95f, 0.78f, 0.29f)},
-                   {64, ColourValue(0.18f, 0.44f, 0.84f)},
+                   {64, ColourValue(0.60f, 0.64f, 0.71f)},
                    {110, ColourValue(0.23f, 0.23f, 0.55f)}};
     for (const auto& stripe : stripes)
     {
