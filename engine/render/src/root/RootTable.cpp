@@ -4,6 +4,7 @@
 
 #include "engine/core/object/TObjectFactory.h"
 #include "engine/render/ddslink/DDSLinkFile.h"
+#include "engine/render/fixedfunc/FixedFuncEmuShaderDefinition.h"
 #include "engine/render/gpu/GpuProgramParametersFactory.h"
 #include "engine/render/material/MatBinScriptLoader.h"
 #include "engine/render/material/MaterialManagerSettings.h"
@@ -210,6 +211,16 @@ void stopMeshLoading(Root&)
     MeshLoading::uninstall();
 }
 
+ObjectFactory* createVertexDefinitionFactory(Root&)
+{
+    return new FixedFuncEmuShaderDefinitionFactory<HlslFixedFuncEmuVertexShaderDefinition>;
+}
+
+ObjectFactory* createPixelDefinitionFactory(Root&)
+{
+    return new FixedFuncEmuShaderDefinitionFactory<HlslFixedFuncEmuPixelShaderDefinition>;
+}
+
 // Rows join as their classes are built; the root runs them in this order.
 const RootTableRow s_rows[] = {
     {RootTableRow::MANAGER, "SceneManagerFactory", nullptr, startSceneManagerFactory, stopSceneManagerFactory},
@@ -233,6 +244,10 @@ const RootTableRow s_rows[] = {
     {RootTableRow::OBJECT_FACTORY, "ResourceLoaderObject", createResourceLoaderObjectFactory, nullptr, nullptr},
     {RootTableRow::OBJECT_FACTORY, "Bone", createBoneFactory, nullptr, nullptr},
     {RootTableRow::OBJECT_FACTORY, "DDSLinkFile", createDDSLinkFileFactory, nullptr, nullptr},
+    {RootTableRow::OBJECT_FACTORY, "HlslFixedFuncEmuVertexShaderDefinition", createVertexDefinitionFactory, nullptr,
+     nullptr},
+    {RootTableRow::OBJECT_FACTORY, "HlslFixedFuncEmuPixelShaderDefinition", createPixelDefinitionFactory, nullptr,
+     nullptr},
 };
 } // namespace
 
