@@ -6,6 +6,7 @@
 #include "engine/render/ddsgl/GLDDSLinkTextureFill.h"
 #include "engine/render/ddslink/DDSLinkScriptLoader.h"
 #include "engine/render/ddslink/DDSLinkTextureLoader.h"
+#include "engine/render/fixedfunc/FixedFuncEmuShaderManager.h"
 #include "engine/render/glplugin/HighLevelGpuProgramObjectFactory.h"
 #include "engine/render/material/MaterialManagerSettings.h"
 #include "engine/render/resource/ResourceManagerHelper.h"
@@ -61,6 +62,17 @@ void RenderSystemPlugin::initialise()
     if (!textures)
         return;
     MaterialManagerSettings::apply(MaterialManager::getSingleton());
+    if (!FixedFuncEmuShaderManager::getSingletonPtr())
+    {
+        try
+        {
+            mFixedFuncEmulation.reset(new FixedFuncEmuShaderManager);
+        }
+        catch (const Exception& e)
+        {
+            engineLog(ENGINE_LOG_ERROR, "RenderSystemPlugin: no fixed-function emulation: " + e.getDescription());
+        }
+    }
     if (!mDDSLoader || mDDSLinks)
         return;
     ResourceManagerHelper* helper = ResourceManagerHelper::find(textures);
@@ -89,12 +101,14 @@ void RenderSystemPlugin::releaseDDSLoader()
 
 void RenderSystemPlugin::shutdown()
 {
+    mFixedFuncEmulation.reset();
     releaseDDSLoader();
 }
 
 void RenderSystemPlugin::uninstall()
 {
     // Without a window OGRE never shut the plug-ins down; nothing of GL was made then.
+    mFixedFuncEmulation.reset();
     releaseDDSLoader();
     if (mProgramFactory)
     {
