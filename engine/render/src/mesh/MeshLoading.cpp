@@ -1,10 +1,14 @@
 #include "engine/render/mesh/MeshLoading.h"
 
 #include "engine/core/log/EngineLog.h"
+#include "engine/render/fixedfunc/FixedFuncEmuShaderManager.h"
 #include "engine/render/mesh/MeshCodec.h"
+#include "engine/render/mesh/SubMeshFixedFuncConversion.h"
 #include "engine/render/resource/ResourceManagerHelper.h"
 #include "engine/render/texture/ResourceLoadingFallback.h"
 
+#include <OgreHardwareVertexBuffer.h>
+#include <OgreMaterial.h>
 #include <OgreMeshManager.h>
 #include <OgreRoot.h>
 
@@ -19,6 +23,15 @@ namespace
 Codec* gPrevious = nullptr;
 std::unique_ptr<MeshCodec> gCodec;
 std::unique_ptr<ResourceManagerHelper> gHelper;
+
+struct ShaderConversion
+{
+    FixedFuncEmuConfig config;
+    bool planarShadow = false;
+    float plane[4] = {0, 0, 0, 0};
+    float light[4] = {0, 0, 0, 0};
+};
+std::unique_ptr<ShaderConversion> gConversion;
 } // namespace
 
 void MeshLoading::install()
@@ -65,6 +78,60 @@ bool MeshLoading::isInstalled()
 ResourceManagerHelper* MeshLoading::meshManagerHelper()
 {
     return gHelper.get();
+}
+
+void MeshLoading::setShaderConversion(const FixedFuncEmuConfig& config, bool planarShadow, const float shadowPlane[4],
+                                      const float shadowLight[4])
+{
+    gConversion = std::make_unique<ShaderConversion>();
+    gConversion->config = config;
+    gConversion->planarShadow = planarShadow;
+    std::copy(shadowPlane, shadowPlane + 4, gConversion->plane);
+    std::copy(shadowLight, shadowLight + 4, gConversion->light);
+}
+
+void MeshLoading::clearShaderConversion()
+{
+    gConversion.reset();
+}
+
+bool MeshLoading::isConvertingForShaders()
+{
+    return gConversion != nullptr;
+}
+
+bool MeshLoading::convertForShaders(Mesh& mesh)
+{
+    if (!gConversion)
+        return true;
+    return convertToFixedFuncEmuShader(mesh, gConversion->config, gConversion->planarShadow, gConversion->plane,
+                                       gConversion->light);
+}
+
+bool MeshLoading::convertForShaders(const MaterialPtr& material, const VertexData& vertexData)
+{
+    if (!gConversion || !material || !vertexData.vertexDeclaration)
+        return true;
+    FixedFuncEmuShaderManager* manager = FixedFuncEmuShaderManager::getSingletonPtr();
+    if (!manager)
+    {
+        engineLog(ENGINE_LOG_ERROR, "材质[" + material->getName() + "]：没有固定管线模拟，保持固定管线");
+        return false;
+    }
+    VertexBufferDeclaration declaration;
+    declaration.setElements(*vertexData.vertexDeclaration);
+    try
+    {
+        manager->convertMaterial(gConversion->config, material, declaration, gConversion->planarShadow,
+                                 gConversion->plane, gConversion->light);
+    }
+    catch (const Exception& e)
+    {
+        engineLog(ENGINE_LOG_ERROR, "材质[" + material->getName() + "]没法使用固定管线转换到Shader材质：" +
+                                        e.getFullDescription());
+        return false;
+    }
+    return true;
 }
 } // namespace Ext
 } // namespace Ogre
