@@ -81,6 +81,55 @@ std::string directoryOf(std::string origin)
     return slash == std::string::npos ? std::string() : origin.substr(0, slash + 1);
 }
 
+// OGRE's shader system sets the light colours of its lighting step per object, from a
+// listener that knows only the passes it made. Copies of the materials (each entity
+// gets its own) must work too: those colours become automatic constants of the pass.
+void bindLightColours(const GpuProgramParametersSharedPtr& parameters)
+{
+    if (!parameters || !parameters->hasNamedParameters())
+        return;
+    static const std::pair<const char*, GpuProgramParameters::AutoConstantType> kinds[] = {
+        {"light_diffuse_colour_power_scaled", GpuProgramParameters::ACT_LIGHT_DIFFUSE_COLOUR_POWER_SCALED},
+        {"light_specular_colour_power_scaled", GpuProgramParameters::ACT_LIGHT_SPECULAR_COLOUR_POWER_SCALED},
+        {"derived_light_diffuse_colour", GpuProgramParameters::ACT_DERIVED_LIGHT_DIFFUSE_COLOUR},
+        {"derived_light_specular_colour", GpuProgramParameters::ACT_DERIVED_LIGHT_SPECULAR_COLOUR},
+    };
+    for (const auto& constant : parameters->getConstantDefinitions().map)
+    {
+        const std::string& name = constant.first;
+        if (name.find('[') != std::string::npos || parameters->findAutoConstantEntry(name))
+            continue;
+        for (const auto& kind : kinds)
+        {
+            const std::string prefix = kind.first;
+            if (name.compare(0, prefix.size(), prefix) != 0)
+                continue;
+            const std::string rest = name.substr(prefix.size());
+            if (rest.find_first_not_of("0123456789") != std::string::npos)
+                continue;
+            const std::size_t light = rest.empty() ? 0 : std::stoul(rest);
+            parameters->setNamedAutoConstant(name, kind.second, light);
+        }
+    }
+}
+
+// The alpha test's compare function is a pass setting the shader system also sets per
+// object; it is written once into the pass's parameters.
+void bindAlphaFunction(const Pass& pass)
+{
+    const GpuProgramParametersSharedPtr parameters = pass.getFragmentProgramParameters();
+    if (!parameters || !parameters->hasNamedParameters())
+        return;
+    const std::string prefix = "gAlphaFunc";
+    for (const auto& constant : parameters->getConstantDefinitions().map)
+    {
+        const std::string& name = constant.first;
+        if (name.compare(0, prefix.size(), prefix) == 0 && name.find('[') == std::string::npos &&
+            constant.second.isFloat())
+            parameters->setNamedConstant(name, static_cast<Real>(pass.getAlphaRejectFunction()));
+    }
+}
+
 // The techniques of a material, kept apart so that a failed conversion puts them back.
 class TechniqueBackup
 {
@@ -347,6 +396,9 @@ Technique* FixedFuncEmuShaderManager::addShaderTechnique(const FixedFuncEmuConfi
         if (!pass.hasVertexProgram() || !pass.hasFragmentProgram())
             OGRE_EXCEPT(Exception::ERR_INTERNAL_ERROR, "pass [" + keyName(pass) + "] was given no programs",
                         "FixedFuncEmuShaderManager::convertMaterial");
+        bindLightColours(pass.getVertexProgramParameters());
+        bindLightColours(pass.getFragmentProgramParameters());
+        bindAlphaFunction(pass);
         applyPrograms(config, pass, declaration, states[i]);
     }
     return made;

@@ -1,27 +1,19 @@
 #include "engine/render/fixedfunc/FixedFuncState.h"
 
-#include <cstring>
+#include "fixedfunc/FloatBits.h"
+
 #include <tuple>
 
 namespace Ogre
 {
 namespace
 {
-// Floats compare by their bits, as raw contents do: the order stays strict for NaN and
-// tells -0 from 0.
-std::uint32_t bits(float value)
-{
-    std::uint32_t word;
-    std::memcpy(&word, &value, sizeof(word));
-    return word;
-}
-
 auto key(const FixedFuncLayerBlend& b)
 {
-    return std::make_tuple(b.blendType, b.operation, b.source1, b.source2, bits(b.colourArg1[0]), bits(b.colourArg1[1]),
-                           bits(b.colourArg1[2]), bits(b.colourArg1[3]), bits(b.colourArg2[0]), bits(b.colourArg2[1]),
-                           bits(b.colourArg2[2]), bits(b.colourArg2[3]), bits(b.alphaArg1), bits(b.alphaArg2),
-                           bits(b.factor));
+    return std::make_tuple(b.blendType, b.operation, b.source1, b.source2, floatBits(b.colourArg1[0]), floatBits(b.colourArg1[1]),
+                           floatBits(b.colourArg1[2]), floatBits(b.colourArg1[3]), floatBits(b.colourArg2[0]), floatBits(b.colourArg2[1]),
+                           floatBits(b.colourArg2[2]), floatBits(b.colourArg2[3]), floatBits(b.alphaArg1), floatBits(b.alphaArg2),
+                           floatBits(b.factor));
 }
 
 auto key(const TextureLayerState& l)

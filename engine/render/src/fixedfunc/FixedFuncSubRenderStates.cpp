@@ -86,8 +86,9 @@ bool PlanarShadowProjection::addFunctionInvocations(ProgramSet* programSet)
     stage.mul(In(mInverseViewProj), In(mPosition), Out(mWorld));
     stage.callFunction(FFP_FUNC_DOTPRODUCT, In(mPlane), In(mLight), Out(mPlaneDotLight));
     stage.callFunction(FFP_FUNC_DOTPRODUCT, In(mWorld), In(mPlane), Out(mWorldDotPlane));
-    stage.mul(In(mWorldDotPlane), In(mLight), Out(mAlongLight));
-    stage.mul(In(mPlaneDotLight), In(mWorld), Out(mScaled));
+    // The library's dot product leaves it in x alone.
+    stage.mul(In(mWorldDotPlane).x(), In(mLight), Out(mAlongLight));
+    stage.mul(In(mPlaneDotLight).x(), In(mWorld), Out(mScaled));
     stage.sub(In(mAlongLight), In(mScaled), Out(mFlattened));
     stage.mul(In(mViewProj), In(mFlattened), Out(mPosition));
     Function* psMain = programSet->getCpuProgram(GPT_FRAGMENT_PROGRAM)->getMain();

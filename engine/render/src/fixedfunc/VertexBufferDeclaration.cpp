@@ -1,21 +1,15 @@
 #include "engine/render/fixedfunc/VertexBufferDeclaration.h"
 
+#include "fixedfunc/FloatBits.h"
+
 #include <OgreHardwareVertexBuffer.h>
 
-#include <cstring>
 #include <tuple>
 
 namespace Ogre
 {
 namespace
 {
-std::uint32_t bits(float value)
-{
-    std::uint32_t word;
-    std::memcpy(&word, &value, sizeof(word));
-    return word;
-}
-
 auto key(const VertexBufferElement& e)
 {
     return std::tie(e.semantic, e.type, e.index);
@@ -23,10 +17,10 @@ auto key(const VertexBufferElement& e)
 
 auto block(const VertexBufferDeclaration& d)
 {
-    return std::make_tuple(d.skinned, d.boneCount, d.weightsPerVertex, d.shadowProjection, bits(d.shadowPlane[0]),
-                           bits(d.shadowPlane[1]), bits(d.shadowPlane[2]), bits(d.shadowPlane[3]),
-                           bits(d.shadowLight[0]), bits(d.shadowLight[1]), bits(d.shadowLight[2]),
-                           bits(d.shadowLight[3]));
+    return std::make_tuple(d.skinned, d.boneCount, d.weightsPerVertex, d.shadowProjection, floatBits(d.shadowPlane[0]),
+                           floatBits(d.shadowPlane[1]), floatBits(d.shadowPlane[2]), floatBits(d.shadowPlane[3]),
+                           floatBits(d.shadowLight[0]), floatBits(d.shadowLight[1]), floatBits(d.shadowLight[2]),
+                           floatBits(d.shadowLight[3]));
 }
 } // namespace
 

@@ -1,9 +1,6 @@
-#include "engine/core/object/OgreObject.h"
-#include "GlTestSupport.h"
+#include "FixedFuncGlTestSupport.h"
 
-#include "engine/core/object/OgreObject.h"
 #include "engine/render/fixedfunc/FixedFuncEmuShaderDefinition.h"
-#include "engine/render/fixedfunc/FixedFuncEmuShaderManager.h"
 
 #include <OgreGpuProgram.h>
 #include <OgreGpuProgramParams.h>
@@ -17,15 +14,9 @@ using namespace Ogre;
 
 namespace
 {
-class FixedFuncConversion : public ::testing::Test
+class FixedFuncConversion : public GlTest::FixedFuncSuite
 {
 protected:
-    static void SetUpTestSuite() { msManager = new FixedFuncEmuShaderManager; }
-    static void TearDownTestSuite()
-    {
-        delete msManager;
-        msManager = nullptr;
-    }
     void TearDown() override
     {
         for (const MaterialPtr& material : mMaterials)
@@ -66,7 +57,7 @@ protected:
 
     void convert(const MaterialPtr& target, const VertexBufferDeclaration& declaration, bool shadow = false)
     {
-        msManager->convertMaterial(mConfig, target, declaration, shadow, mPlane, mLight);
+        manager()->convertMaterial(mConfig, target, declaration, shadow, mPlane, mLight);
     }
 
     static VertexBufferDeclaration positionNormal()
@@ -76,14 +67,8 @@ protected:
         return declaration;
     }
 
-    static FixedFuncEmuShaderManager* msManager;
-    FixedFuncEmuConfig mConfig;
-    const float mPlane[4] = {0, 1, 0, 0};
-    const float mLight[4] = {0.3f, -1, 0.2f, 0};
     std::vector<MaterialPtr> mMaterials;
 };
-
-FixedFuncEmuShaderManager* FixedFuncConversion::msManager = nullptr;
 } // namespace
 
 TEST_F(FixedFuncConversion, AddsTheShaderTechniquesAndKeepsTheFixedOne)
@@ -128,16 +113,16 @@ TEST_F(FixedFuncConversion, EqualStatesShareOneProgramSet)
 {
     MaterialPtr first = material("ffc_first");
     convert(first, positionNormal());
-    const std::size_t sets = msManager->getCachedSetCount();
+    const std::size_t sets = manager()->getCachedSetCount();
     MaterialPtr second = material("ffc_second");
     convert(second, positionNormal());
-    EXPECT_EQ(msManager->getCachedSetCount(), sets);
+    EXPECT_EQ(manager()->getCachedSetCount(), sets);
 
     const Pass* pass = inScheme(second, "shader_pipe_line")->getPass(0);
     FixedFuncState state = mConfig.baseState;
     FixedFuncEmuShaderManager::fillStateFromPass(*pass, state);
     state.generalState.fogEnabled = false;
-    const auto again = msManager->getPrograms(mConfig, "again", "hlsl", positionNormal(), state,
+    const auto again = manager()->getPrograms(mConfig, "again", "hlsl", positionNormal(), state,
                                               pass->getVertexProgram(), pass->getFragmentProgram());
     EXPECT_FALSE(again.second);
     // The set of the first material keeps its name; its programs lie beside the material.
@@ -152,7 +137,7 @@ TEST_F(FixedFuncConversion, OverTheLimitLeavesTheMaterialAsItWas)
 {
     MaterialPtr tight = material("ffc_tight");
     mConfig.maxVertexConstants = 1;
-    const std::size_t sets = msManager->getCachedSetCount();
+    const std::size_t sets = manager()->getCachedSetCount();
     try
     {
         convert(tight, positionNormal());
@@ -168,7 +153,7 @@ TEST_F(FixedFuncConversion, OverTheLimitLeavesTheMaterialAsItWas)
     }
     EXPECT_EQ(schemes(tight), (std::vector<std::string>{"Default"}));
     EXPECT_FALSE(tight->getTechnique(0)->getPass(0)->hasVertexProgram());
-    EXPECT_EQ(msManager->getCachedSetCount(), sets);
+    EXPECT_EQ(manager()->getCachedSetCount(), sets);
 
     // A material converted before keeps its conversion when a later run fails.
     mConfig.maxVertexConstants = 256;

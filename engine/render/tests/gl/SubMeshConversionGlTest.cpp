@@ -1,8 +1,5 @@
-#include "engine/core/object/OgreObject.h"
+#include "FixedFuncGlTestSupport.h"
 
-#include "GlTestSupport.h"
-
-#include "engine/render/fixedfunc/FixedFuncEmuShaderManager.h"
 #include "engine/render/mesh/MeshAdditions.h"
 #include "engine/render/mesh/MeshLoading.h"
 #include "engine/render/mesh/SubMeshFixedFuncConversion.h"
@@ -19,15 +16,9 @@ using namespace Ogre;
 
 namespace
 {
-class SubMeshConversion : public ::testing::Test
+class SubMeshConversion : public GlTest::FixedFuncSuite
 {
 protected:
-    static void SetUpTestSuite() { msManager = new FixedFuncEmuShaderManager; }
-    static void TearDownTestSuite()
-    {
-        delete msManager;
-        msManager = nullptr;
-    }
     void TearDown() override
     {
         for (const MeshPtr& mesh : mMeshes)
@@ -88,15 +79,9 @@ protected:
         return convertToFixedFuncEmuShader(target, mConfig, true, mPlane, mLight);
     }
 
-    static FixedFuncEmuShaderManager* msManager;
-    FixedFuncEmuConfig mConfig;
-    const float mPlane[4] = {0, 1, 0, 0};
-    const float mLight[4] = {0.3f, -1, 0.2f, 0};
     std::vector<MeshPtr> mMeshes;
     std::vector<std::string> mMaterialNames;
 };
-
-FixedFuncEmuShaderManager* SubMeshConversion::msManager = nullptr;
 } // namespace
 
 TEST_F(SubMeshConversion, EachSubMeshGetsANamedConvertedCopy)
