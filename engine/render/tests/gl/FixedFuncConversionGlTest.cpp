@@ -210,6 +210,31 @@ TEST_F(FixedFuncConversion, AMaterialsOwnHitTestTechniqueIsTheOneConverted)
               (std::vector<std::string>{"fixed_pipe_line", "ColourId_fixed_pipe_line", "shader_pipe_line", "ColourId"}));
 }
 
+TEST_F(FixedFuncConversion, SkinnedGeometryIsSkinnedByTheVertexProgram)
+{
+    VertexBufferDeclaration skinned = positionNormal();
+    skinned.elements.push_back({2, 1, 0});
+    skinned.elements.push_back({3, 9, 0});
+    skinned.skinned = true;
+    skinned.boneCount = 2;
+    skinned.weightsPerVertex = 2;
+    MaterialPtr body = material("ffc_skinned");
+    convert(body, skinned, true);
+    for (const char* scheme : {"shader_pipe_line", "shadow_shader", "ColourId"})
+    {
+        const Pass* pass = inScheme(body, scheme)->getPass(0);
+        EXPECT_TRUE(pass->getVertexProgram()->isSkeletalAnimationIncluded()) << scheme;
+        bool bones = false;
+        for (const GpuProgramParameters::AutoConstantEntry& entry : pass->getVertexProgramParameters()->getAutoConstants())
+            bones |= entry.paramType == GpuProgramParameters::ACT_WORLD_MATRIX_ARRAY_3x4;
+        EXPECT_TRUE(bones) << scheme;
+    }
+    // Unskinned geometry keeps software skinning out of its programs.
+    MaterialPtr plain = material("ffc_unskinned");
+    convert(plain, positionNormal());
+    EXPECT_FALSE(inScheme(plain, "shader_pipe_line")->getPass(0)->getVertexProgram()->isSkeletalAnimationIncluded());
+}
+
 TEST(FixedFuncHash, SignedBytes)
 {
     EXPECT_EQ(FixedFuncPrograms::hashSource(""), 2166136261u);
