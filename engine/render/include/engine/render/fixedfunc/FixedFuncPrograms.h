@@ -4,6 +4,7 @@
 #include "engine/render/fixedfunc/VertexBufferDeclaration.h"
 
 #include <OgrePrerequisites.h>
+#include <OgreSharedPtr.h>
 
 #include <string>
 
