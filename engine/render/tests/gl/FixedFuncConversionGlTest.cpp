@@ -1,6 +1,7 @@
 #include "FixedFuncGlTestSupport.h"
 
 #include "engine/render/fixedfunc/FixedFuncEmuShaderDefinition.h"
+#include "engine/render/gpu/GpuProgramAdapter.h"
 
 #include <OgreGpuProgram.h>
 #include <OgreGpuProgramParams.h>
@@ -240,4 +241,55 @@ TEST(FixedFuncHash, SignedBytes)
     EXPECT_EQ(FixedFuncPrograms::hashSource(""), 2166136261u);
     EXPECT_EQ(FixedFuncPrograms::hashSource("\x80"), 4210270879u);
     EXPECT_EQ(FixedFuncPrograms::hashSource("A\xC8"), 2944992562u);
+}
+
+TEST(FixedFuncDefinitionText, TravelsWithItsProgramAsHexadecimalText)
+{
+    using VertexDef = HlslFixedFuncEmuVertexShaderDefinition;
+    OgreObject::registerOgreFactory(VertexDef::getStaticClassInfo(), new FixedFuncEmuShaderDefinitionFactory<VertexDef>);
+    HighLevelGpuProgramManager& programs = HighLevelGpuProgramManager::getSingleton();
+    HighLevelGpuProgramPtr first = programs.createProgram("ffd_first", RGN_DEFAULT, "glsl", GPT_VERTEX_PROGRAM);
+    HighLevelGpuProgramPtr second = programs.createProgram("ffd_second", RGN_DEFAULT, "glsl", GPT_VERTEX_PROGRAM);
+    Ext::GpuProgramAdapter* from = Ext::GpuProgramAdapter::of(first.get());
+    Ext::GpuProgramAdapter* to = Ext::GpuProgramAdapter::of(second.get());
+    ASSERT_NE(from, nullptr);
+    ASSERT_NE(to, nullptr);
+
+    auto* definition = static_cast<VertexDef*>(OgreObject::createObject(TOgreName("HlslFixedFuncEmuVertexShaderDefinition"), TOgreName()));
+    ASSERT_NE(definition, nullptr);
+    definition->locations[VertexDef::FOG_COLOR].typeCode = 4;
+    definition->locations[VertexDef::FOG_COLOR].firstFloat = 12;
+    definition->locations[VertexDef::FOG_COLOR].floatsPerElement = 4;
+    definition->spotLightDefs.resize(2);
+    definition->spotLightDefs[1].spot.firstFloat = 40;
+    from->setFixedFuncDefinition(definition);
+    const String text = first->getParameter("fixed_func_shader_definition");
+    ASSERT_FALSE(text.empty());
+
+    // Lower-case digits read as their upper-case selves.
+    String lower = text;
+    StringUtil::toLowerCase(lower);
+    ASSERT_NE(lower, text);
+    for (const String& written : {text, lower})
+    {
+        ASSERT_TRUE(second->setParameter("fixed_func_shader_definition", written));
+        const VertexDef* copy = VertexDef::castFrom(to->getFixedFuncDefinition());
+        ASSERT_NE(copy, nullptr);
+        EXPECT_TRUE(copy->locations[VertexDef::FOG_COLOR] == definition->locations[VertexDef::FOG_COLOR]);
+        ASSERT_EQ(copy->spotLightDefs.size(), 2u);
+        EXPECT_EQ(copy->spotLightDefs[1].spot.firstFloat, 40);
+    }
+    // One or three characters clear it.
+    for (const char* cleared : {"A", "ABC"})
+    {
+        second->setParameter("fixed_func_shader_definition", text);
+        ASSERT_NE(to->getFixedFuncDefinition(), nullptr);
+        second->setParameter("fixed_func_shader_definition", cleared);
+        EXPECT_EQ(to->getFixedFuncDefinition(), nullptr) << cleared;
+    }
+    Ext::GpuProgramAdapter::forget(first.get());
+    Ext::GpuProgramAdapter::forget(second.get());
+    programs.remove(first);
+    programs.remove(second);
+    OgreObject::destroyFactory(VertexDef::getStaticClassInfo());
 }
