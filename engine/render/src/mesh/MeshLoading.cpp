@@ -10,6 +10,8 @@
 #include <OgreHardwareVertexBuffer.h>
 #include <OgreMaterial.h>
 #include <OgreMeshManager.h>
+#include <OgreRenderSystem.h>
+#include <OgreRenderSystemCapabilities.h>
 #include <OgreRoot.h>
 
 #include <memory>
@@ -88,6 +90,30 @@ void MeshLoading::setShaderConversion(const FixedFuncEmuConfig& config, bool pla
     gConversion->planarShadow = planarShadow;
     std::copy(shadowPlane, shadowPlane + 4, gConversion->plane);
     std::copy(shadowLight, shadowLight + 4, gConversion->light);
+}
+
+bool MeshLoading::setRendererShaderConversion(const float shadowLight[4])
+{
+    RenderSystem* system = Root::getSingletonPtr() ? Root::getSingleton().getRenderSystem() : nullptr;
+    const RenderSystemCapabilities* caps = system ? system->getCapabilities() : nullptr;
+    if (!caps)
+    {
+        engineLog(ENGINE_LOG_ERROR, "没有渲染系统，模型材质不转换到Shader");
+        return false;
+    }
+    FixedFuncEmuConfig config;
+    config.maxVertexConstants = caps->getVertexProgramConstantFloatCount();
+    config.maxPixelConstants = caps->getFragmentProgramConstantFloatCount();
+    config.shadowCaster = false;
+    config.baseState.generalState.addLight(FixedFuncGeneralState::DIRECTIONAL);
+    const float ground[4] = {0, 1, 0, 0};
+    setShaderConversion(config, true, ground, shadowLight);
+    return true;
+}
+
+const FixedFuncEmuConfig* MeshLoading::getShaderConversionConfig()
+{
+    return gConversion ? &gConversion->config : nullptr;
 }
 
 void MeshLoading::clearShaderConversion()

@@ -8,6 +8,9 @@
 #include <OgreMaterialManager.h>
 #include <OgreMesh.h>
 #include <OgreMeshManager.h>
+#include <OgreRenderSystem.h>
+#include <OgreRenderSystemCapabilities.h>
+#include <OgreRoot.h>
 #include <OgrePass.h>
 #include <OgreSubMesh.h>
 #include <OgreTechnique.h>
@@ -179,4 +182,21 @@ TEST_F(SubMeshConversion, MeshLoadingConvertsOnlyWhileAsked)
     EXPECT_TRUE(Ext::MeshLoading::convertForShaders(*loaded));
     Ext::MeshLoading::clearShaderConversion();
     EXPECT_EQ(loaded->getSubMesh(0)->getMaterialName(), "loading_mesh0_loading_skin_FixedFuncEmuShader");
+}
+
+TEST_F(SubMeshConversion, TheRenderersSettingsTakeTheCardsLimits)
+{
+    const float light[4] = {0.2f, -1, 0.1f, 0};
+    ASSERT_TRUE(Ext::MeshLoading::setRendererShaderConversion(light));
+    const FixedFuncEmuConfig* config = Ext::MeshLoading::getShaderConversionConfig();
+    ASSERT_NE(config, nullptr);
+    const RenderSystemCapabilities* caps = Root::getSingleton().getRenderSystem()->getCapabilities();
+    EXPECT_EQ(config->maxVertexConstants, caps->getVertexProgramConstantFloatCount());
+    EXPECT_EQ(config->maxPixelConstants, caps->getFragmentProgramConstantFloatCount());
+    EXPECT_GT(config->maxVertexConstants, 0u);
+    EXPECT_FALSE(config->shadowCaster);
+    EXPECT_EQ(config->baseState.generalState.getLightCount(FixedFuncGeneralState::DIRECTIONAL), 1);
+    EXPECT_EQ(config->baseState.generalState.getTotalLightCount(), 1);
+    Ext::MeshLoading::clearShaderConversion();
+    EXPECT_EQ(Ext::MeshLoading::getShaderConversionConfig(), nullptr);
 }

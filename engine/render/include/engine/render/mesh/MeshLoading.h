@@ -29,7 +29,12 @@ public:
     // be converted keeps its materials and software skinning.
     static void setShaderConversion(const FixedFuncEmuConfig& config, bool planarShadow, const float shadowPlane[4],
                                     const float shadowLight[4]);
+    // The renderer's settings: the GL card's constant limits, no shadow casters, one
+    // directional light, planar shadows on the ground (0, 1, 0, 0) along the light given.
+    // False (and nothing set) without a render system.
+    static bool setRendererShaderConversion(const float shadowLight[4]);
     static void clearShaderConversion();
+    static const FixedFuncEmuConfig* getShaderConversionConfig();
     static bool isConvertingForShaders();
     // True when converted or when nothing is to be converted.
     static bool convertForShaders(Mesh& mesh);
