@@ -1,6 +1,7 @@
 #include "engine/render/batch/BatchOptimiseResult.h"
 
 #include "engine/render/batch/MergedAtlas.h"
+#include "engine/render/mesh/MeshLoading.h"
 #include "engine/render/mesh/VertexBoneAssignments.h"
 
 #include "engine/core/log/EngineLog.h"
@@ -116,6 +117,9 @@ bool BatchOptimiseResult::upload()
         }
         if (g.material)
             g.material->load();
+        // Only the batch's own copy: a shared material is converted with its meshes.
+        if (g.material && g.ownsMaterial && g.vertexData)
+            Ext::MeshLoading::convertForShaders(g.material, *g.vertexData);
     }
     return true;
 }

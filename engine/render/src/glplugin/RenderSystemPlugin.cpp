@@ -8,6 +8,7 @@
 #include "engine/render/ddslink/DDSLinkTextureLoader.h"
 #include "engine/render/devicereport/DeviceReport.h"
 #include "engine/render/devicereport/LinuxDiagProvider.h"
+#include "engine/render/fixedfunc/FixedFuncEmuShaderManager.h"
 #include "engine/render/glplugin/HighLevelGpuProgramObjectFactory.h"
 #include "engine/render/hittest/ColourIDHitTest.h"
 #include "engine/render/material/MaterialManagerSettings.h"
@@ -68,6 +69,17 @@ void RenderSystemPlugin::initialise()
     MaterialManagerSettings::apply(MaterialManager::getSingleton());
     startHitTest();
     writeDeviceReport();
+    if (!FixedFuncEmuShaderManager::getSingletonPtr())
+    {
+        try
+        {
+            mFixedFuncEmulation.reset(new FixedFuncEmuShaderManager);
+        }
+        catch (const Exception& e)
+        {
+            engineLog(ENGINE_LOG_ERROR, "RenderSystemPlugin: no fixed-function emulation: " + e.getDescription());
+        }
+    }
     if (!mDDSLoader || mDDSLinks)
         return;
     ResourceManagerHelper* helper = ResourceManagerHelper::find(textures);
@@ -97,6 +109,7 @@ void RenderSystemPlugin::releaseDDSLoader()
 void RenderSystemPlugin::shutdown()
 {
     mHitTest.reset();
+    mFixedFuncEmulation.reset();
     releaseDDSLoader();
 }
 
@@ -128,6 +141,7 @@ void RenderSystemPlugin::uninstall()
 {
     // Without a window OGRE never shut the plug-ins down; nothing of GL was made then.
     mHitTest.reset();
+    mFixedFuncEmulation.reset();
     releaseDDSLoader();
     if (mProgramFactory)
     {

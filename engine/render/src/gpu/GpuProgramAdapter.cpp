@@ -170,6 +170,13 @@ void GpuProgramAdapter::setFixedFuncShaderDefinition(const std::string& hex)
     mDefinition = first;
 }
 
+void GpuProgramAdapter::setFixedFuncDefinition(OgreObject* definition)
+{
+    if (mDefinition && mDefinition != definition)
+        destroyObject(mDefinition);
+    mDefinition = definition;
+}
+
 std::string GpuProgramAdapter::getFixedFuncShaderDefinition() const
 {
     if (!mDefinition)

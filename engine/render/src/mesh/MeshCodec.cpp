@@ -1,4 +1,5 @@
 #include "engine/render/mesh/MeshCodec.h"
+#include "engine/render/mesh/MeshLoading.h"
 
 #include "MeshAccess.h"
 #include "engine/core/log/EngineLog.h"
@@ -78,6 +79,7 @@ void MeshCodec::decode(const Ogre::DataStreamPtr& input, const Any& output) cons
     }
     if (mesh->hasSkeleton())
         checkBlendElements(*mesh);
+    MeshLoading::convertForShaders(*mesh);
     engineLog(ENGINE_LOG_NORMAL, "Mesh: Loaded " + mesh->getName() + ".");
 }
 } // namespace Ext

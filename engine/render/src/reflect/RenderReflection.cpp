@@ -1,4 +1,5 @@
 #include "engine/render/reflect/RenderReflection.h"
+#include "engine/render/scene/SubMeshAdapter.h"
 
 #include "engine/core/object/ObjectFactory.h"
 #include "engine/core/object/OgreObject.h"
@@ -103,6 +104,7 @@ void RenderReflection::createPropertySets()
     TextureUVAnimationEffect::createPropertySet();
     EnviromentMapEffect::createPropertySet();
     ProjectiveTextureEffect::createPropertySet();
+    SubMeshAdapter::createPropertySet();
 }
 
 void RenderReflection::removePropertySets()
@@ -117,6 +119,7 @@ void RenderReflection::removePropertySets()
         "RotateEffect", "VScrollEffect", "UScrollEffect", "UVScrollEffect", "UVEffect", "TextureEffect", "Mesh",
         "MovableObject", "SceneManager", "Viewport", "Camera", "Frustum", "SceneNode", "Node",
         "GpuProgramParameters", "GpuProgram", "TextureUnitState", "Pass", "Technique", "Material",
+        "SubMesh",
     };
     for (const char* name : sets)
         system->unregisterPropertySet(TOgreName(name));

@@ -5,6 +5,7 @@
 #include "engine/core/object/TObjectFactory.h"
 #include "engine/render/cursor/CursorManager.h"
 #include "engine/render/ddslink/DDSLinkFile.h"
+#include "engine/render/fixedfunc/FixedFuncEmuShaderDefinition.h"
 #include "engine/render/gpu/GpuProgramParametersFactory.h"
 #include "engine/render/material/MatBinScriptLoader.h"
 #include "engine/render/material/MaterialManagerSettings.h"
@@ -253,6 +254,16 @@ void stopBillboardParticleRenderer(Root&)
     s_billboardRenderers.reset();
 }
 
+ObjectFactory* createVertexDefinitionFactory(Root&)
+{
+    return new FixedFuncEmuShaderDefinitionFactory<HlslFixedFuncEmuVertexShaderDefinition>;
+}
+
+ObjectFactory* createPixelDefinitionFactory(Root&)
+{
+    return new FixedFuncEmuShaderDefinitionFactory<HlslFixedFuncEmuPixelShaderDefinition>;
+}
+
 // Rows join as their classes are built; the root runs them in this order.
 const RootTableRow s_rows[] = {
     {RootTableRow::MANAGER, "SceneManagerFactory", nullptr, startSceneManagerFactory, stopSceneManagerFactory},
@@ -279,6 +290,10 @@ const RootTableRow s_rows[] = {
     {RootTableRow::MANAGER, "CursorManager", nullptr, startCursorManager, stopCursorManager},
     {RootTableRow::MANAGER, "BillboardParticleRenderer", nullptr, startBillboardParticleRenderer,
      stopBillboardParticleRenderer},
+    {RootTableRow::OBJECT_FACTORY, "HlslFixedFuncEmuVertexShaderDefinition", createVertexDefinitionFactory, nullptr,
+     nullptr},
+    {RootTableRow::OBJECT_FACTORY, "HlslFixedFuncEmuPixelShaderDefinition", createPixelDefinitionFactory, nullptr,
+     nullptr},
 };
 } // namespace
 

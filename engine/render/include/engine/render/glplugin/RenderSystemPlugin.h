@@ -7,6 +7,7 @@ namespace Ogre
 {
 class ColourIDHitTest;
 class DDSSurfaceThreadingLoader;
+class FixedFuncEmuShaderManager;
 
 namespace Ext
 {
@@ -58,6 +59,8 @@ private:
     std::unique_ptr<ResourceManagerHelper> mTextureHelper; // when no other made one
     std::unique_ptr<DDSLinkScriptLoader> mDDSLinks;
     std::unique_ptr<GLDDSLinkTextureFill> mFill;
+    // The fixed-function emulation, from the render system's start to shutdown.
+    std::unique_ptr<FixedFuncEmuShaderManager> mFixedFuncEmulation;
     bool mGLLoaded = false;
     std::unique_ptr<ColourIDHitTest> mHitTest;
 };

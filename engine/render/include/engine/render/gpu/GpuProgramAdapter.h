@@ -34,6 +34,8 @@ public:
     void setFixedFuncShaderDefinition(const std::string& hex);
     std::string getFixedFuncShaderDefinition() const;
     OgreObject* getFixedFuncDefinition() const { return mDefinition; }
+    // Takes the definition over (destroying the one held); null clears it.
+    void setFixedFuncDefinition(OgreObject* definition);
 
     // The class a definition must be (or derive from); until it is registered every
     // text clears the definition.

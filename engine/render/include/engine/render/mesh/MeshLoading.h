@@ -1,7 +1,10 @@
 #pragma once
+#include <OgrePrerequisites.h>
 
 namespace Ogre
 {
+struct FixedFuncEmuConfig;
+
 namespace Ext
 {
 class ResourceManagerHelper;
@@ -20,6 +23,23 @@ public:
     static bool isInstalled();
     // The mesh manager's policies; null when not installed.
     static ResourceManagerHelper* meshManagerHelper();
+
+    // While set (the viewport draws "shader_pipe_line"), every mesh that finishes loading
+    // has its sub-meshes' materials converted for the shader renderer; a mesh that cannot
+    // be converted keeps its materials and software skinning.
+    static void setShaderConversion(const FixedFuncEmuConfig& config, bool planarShadow, const float shadowPlane[4],
+                                    const float shadowLight[4]);
+    // The renderer's settings: the GL card's constant limits, no shadow casters, one
+    // directional light, planar shadows on the ground (0, 1, 0, 0) along the light given.
+    // False (and nothing set) without a render system.
+    static bool setRendererShaderConversion(const float shadowLight[4]);
+    static void clearShaderConversion();
+    static const FixedFuncEmuConfig* getShaderConversionConfig();
+    static bool isConvertingForShaders();
+    // True when converted or when nothing is to be converted.
+    static bool convertForShaders(Mesh& mesh);
+    // A material of one vertex layout (merged batch geometry), converted in place.
+    static bool convertForShaders(const MaterialPtr& material, const VertexData& vertexData);
 };
 } // namespace Ext
 } // namespace Ogre

@@ -7,8 +7,7 @@ class SubMesh;
 
 namespace Ext
 {
-// The record of an OGRE sub-mesh ("SubMesh"); its properties come with the sub-mesh
-// reflection. Filed under its mesh.
+// The record of an OGRE sub-mesh ("SubMesh"). Filed under its mesh.
 class SubMeshAdapter : public RenderObjectAdapter
 {
     OGRE_DECLARE_CLASS(SubMeshAdapter)
@@ -17,6 +16,8 @@ public:
     explicit SubMeshAdapter(SubMesh* subMesh) : RenderObjectAdapter(subMesh) {}
 
     static SubMeshAdapter* of(SubMesh* subMesh);
+    // "SubMesh": "MaterialName", "UseSharedVertices", "OperationType".
+    static void createPropertySet();
 
     SubMesh& getSubMesh() const { return *static_cast<SubMesh*>(mTarget); }
 };
