@@ -1,4 +1,5 @@
 #include "engine/sceneobjects/SubMeshInstances.h"
+#include "engine/render/material/MaterialManagerSettings.h"
 
 #include "engine/animation/helper/EntityHelper.h"
 #include "engine/core/log/EngineLog.h"
@@ -119,7 +120,7 @@ bool SubMeshInstances::applyTexture(SubMeshInstance& record, const std::string& 
             else
             {
                 copy = materials.create(unique, RGN_DEFAULT);
-                TextureUnitState* unit = copy->getTechnique(0)->getPass(0)->createTextureUnitState();
+                TextureUnitState* unit = Ext::MaterialManagerSettings::createTextureUnit(*copy->getTechnique(0)->getPass(0));
                 unit->setTextureAddressingMode(TextureUnitState::TAM_CLAMP);
                 unit->setTextureFiltering(FO_LINEAR, FO_LINEAR, FO_LINEAR);
             }

@@ -1,4 +1,5 @@
 #include "engine/animation/helper/EntityHelper.h"
+#include "engine/render/material/MaterialManagerSettings.h"
 
 #include "engine/animation/entity/AnimEntity.h"
 #include "engine/animation/skeleton/SkeletonInstance.h"
@@ -502,7 +503,7 @@ MaterialPtr EntityHelper::getCloneMaterial(SubEntity* subEntity)
         copy = materials.create(name, group);
         Technique* technique = copy->getNumTechniques() ? copy->getTechnique(0) : copy->createTechnique();
         Pass* pass = technique->getNumPasses() ? technique->getPass(0) : technique->createPass();
-        TextureUnitState* unit = pass->createTextureUnitState();
+        TextureUnitState* unit = Ext::MaterialManagerSettings::createTextureUnit(*pass);
         unit->setTextureFiltering(FO_LINEAR, FO_LINEAR, FO_LINEAR);
         unit->setTextureAddressingMode(TextureUnitState::TAM_CLAMP);
     }
@@ -851,7 +852,7 @@ void EntityHelper::buildDepthPrePass(Pass* prePass, Pass* reference)
     }
     prePass->removeAllTextureUnitStates();
     for (unsigned short i = 0; i < reference->getNumTextureUnitStates(); ++i)
-        prePass->createTextureUnitState()->setTextureName(
+        Ext::MaterialManagerSettings::createTextureUnit(*prePass)->setTextureName(
             reference->getTextureUnitState(i)->getFrameTextureName(
                 reference->getTextureUnitState(i)->getCurrentFrame()),
             TEX_TYPE_2D);
@@ -939,7 +940,7 @@ void EntityHelper::setupSilhouettePass(Pass* pass, const Pass* source, bool hard
         alphaShape = source->getAlphaRejectFunction() != CMPF_ALWAYS_PASS || source->isTransparent();
         pass->removeAllTextureUnitStates();
         if (alphaShape && source->getNumTextureUnitStates())
-            pass->createTextureUnitState(source->getTextureUnitState(0)->getTextureName());
+            Ext::MaterialManagerSettings::createTextureUnit(*pass, source->getTextureUnitState(0)->getTextureName());
     }
     try
     {

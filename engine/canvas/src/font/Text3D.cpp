@@ -1,4 +1,5 @@
 #include "engine/canvas/font/Text3D.h"
+#include "engine/render/material/MaterialManagerSettings.h"
 
 #include "engine/canvas/font/FontManager.h"
 #include "engine/core/log/EngineLog.h"
@@ -209,7 +210,7 @@ void Text3D::setUpPass(std::map<String, std::size_t>& units)
         TexturePtr texture = Font::getGlyphTexture(info.glyph);
         if (!texture || units.count(texture->getName()))
             continue;
-        TextureUnitState* unit = pass->createTextureUnitState();
+        TextureUnitState* unit = Ext::MaterialManagerSettings::createTextureUnit(*pass);
         unit->setName(texture->getName());
         unit->setTexture(texture);
         unit->setTextureAddressingMode(TextureUnitState::TAM_BORDER);

@@ -1,4 +1,5 @@
 #include "engine/canvas/overlay/OverlayManager.h"
+#include "engine/render/material/MaterialManagerSettings.h"
 
 #include "engine/canvas/overlay/Overlay.h"
 #include "engine/canvas/overlay/OverlayElementFactory.h"
@@ -412,7 +413,7 @@ Overlay* OverlayManager::showDebugTexture(const TOgreName& textureName, float le
         pass->setDepthWriteEnabled(false);
         pass->setCullingMode(CULL_ANTICLOCKWISE);
         pass->setLightingEnabled(false);
-        pass->createTextureUnitState();
+        Ext::MaterialManagerSettings::createTextureUnit(*pass);
     }
     material->getTechnique(0)->getPass(0)->getTextureUnitState(0)->setTextureName(textureName.toString(), TEX_TYPE_2D);
     return showDebugMaterial(TOgreName(materialName), left, top, width, height, metricsMode);

@@ -1,6 +1,8 @@
 #include "engine/render/material/MaterialManagerSettings.h"
 
 #include <OgreMaterialManager.h>
+#include <OgrePass.h>
+#include <OgreTextureUnitState.h>
 
 #include <atomic>
 
@@ -28,6 +30,20 @@ float MaterialManagerSettings::getDefaultMipmapBias()
 void MaterialManagerSettings::setDefaultMipmapBias(float bias)
 {
     s_mipmapBias.store(bias);
+}
+
+TextureUnitState* MaterialManagerSettings::createTextureUnit(Pass& pass)
+{
+    TextureUnitState* unit = pass.createTextureUnitState();
+    unit->setTextureMipmapBias(getDefaultMipmapBias());
+    return unit;
+}
+
+TextureUnitState* MaterialManagerSettings::createTextureUnit(Pass& pass, const String& textureName)
+{
+    TextureUnitState* unit = pass.createTextureUnitState(textureName);
+    unit->setTextureMipmapBias(getDefaultMipmapBias());
+    return unit;
 }
 } // namespace Ext
 } // namespace Ogre

@@ -54,9 +54,7 @@ Pass* MaterialStaging::createPass()
 
 TextureUnitState* MaterialStaging::createUnit()
 {
-    TextureUnitState* unit = createPass()->createTextureUnitState();
-    unit->setTextureMipmapBias(MaterialManagerSettings::getDefaultMipmapBias());
-    return unit;
+    return MaterialManagerSettings::createTextureUnit(*createPass());
 }
 
 unsigned long MaterialStaging::made()

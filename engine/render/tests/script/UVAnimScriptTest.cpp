@@ -108,5 +108,15 @@ TEST_F(UVAnimScript, UnitsTakeTheDefaultMipmapBiasUnlessTheScriptGivesOne)
     ASSERT_NE(made, nullptr);
     EXPECT_EQ(made->getUnit().getTextureMipmapBias(), -0.5f);
     Ext::TextureUnitStateFactory().destroyInstance(made);
+
+    // Units the engine's code adds to a pass take the bias in force when they are made.
+    Ext::MaterialManagerSettings::setDefaultMipmapBias(-1.0f);
+    const TextureUnitState* plain = Ext::MaterialManagerSettings::createTextureUnit(*pass);
+    const TextureUnitState* named = Ext::MaterialManagerSettings::createTextureUnit(*pass, "named.png");
+    Ext::MaterialManagerSettings::setDefaultMipmapBias(-0.5f);
+    EXPECT_EQ(plain->getTextureMipmapBias(), -1.0f);
+    EXPECT_EQ(named->getTextureMipmapBias(), -1.0f);
+    EXPECT_EQ(named->getTextureName(), "named.png");
+    EXPECT_EQ(pass->getNumTextureUnitStates(), 5u);
 }
 } // namespace

@@ -1,4 +1,5 @@
 #include "engine/scene2d/layer/Layer.h"
+#include "engine/render/material/MaterialManagerSettings.h"
 
 #include "engine/canvas/canvas/ICanvas.h"
 #include "engine/canvas/manager/ICanvasManager.h"
@@ -254,7 +255,7 @@ void Layer::setMask(const TOgreName& texture)
     {
         Pass* pass = material->getTechnique(0)->getPass(0);
         TextureUnitState* unit =
-            pass->getNumTextureUnitStates() > 0 ? pass->getTextureUnitState(0) : pass->createTextureUnitState();
+            pass->getNumTextureUnitStates() > 0 ? pass->getTextureUnitState(0) : Ext::MaterialManagerSettings::createTextureUnit(*pass);
         unit->setTextureName(texture.toString(), TEX_TYPE_2D);
     }
 

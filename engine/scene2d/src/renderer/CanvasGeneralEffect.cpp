@@ -1,4 +1,5 @@
 #include "engine/scene2d/renderer/CanvasGeneralEffect.h"
+#include "engine/render/material/MaterialManagerSettings.h"
 
 #include "ShadowRenderQueueListener.h"
 #include "SolidRenderQueueListener.h"
@@ -131,7 +132,7 @@ void CanvasGeneralEffect::addBackground(const TOgreName& texture, const Vector2&
     MaterialPtr material = base->clone("BackGroundObject_Material" + std::to_string(number));
     Pass* pass = material->getTechnique(0)->getPass(0);
     if (pass->getNumTextureUnitStates() == 0)
-        pass->createTextureUnitState();
+        Ext::MaterialManagerSettings::createTextureUnit(*pass);
     pass->getTextureUnitState(0)->setTextureName(texture.toString(), TEX_TYPE_2D);
     material->load();
 

@@ -19,6 +19,11 @@ public:
 
     static float getDefaultMipmapBias();
     static void setDefaultMipmapBias(float bias);
+
+    // A new texture unit of the pass (of that texture when one is named) with the default
+    // mip-map bias; OGRE's own createTextureUnitState leaves the bias at 0.
+    static TextureUnitState* createTextureUnit(Pass& pass);
+    static TextureUnitState* createTextureUnit(Pass& pass, const String& textureName);
 };
 } // namespace Ext
 } // namespace Ogre
