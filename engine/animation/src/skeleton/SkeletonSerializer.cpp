@@ -16,6 +16,7 @@
 #include <OgreKeyFrame.h>
 #include <OgreSkeleton.h>
 
+#include <cmath>
 #include <cstring>
 #include <fstream>
 #include <memory>
@@ -45,6 +46,16 @@ const char* const LATEST_VERSION = "[Serializer_v1.80]";
 [[noreturn]] void refuse(const std::string& what)
 {
     OGRE_EXCEPT(Exception::ERR_INVALIDPARAMS, "骨骼文件损坏：" + what, "SkeletonSerializer::importSkeleton");
+}
+
+// A name OGRE's classic chunks carry unchanged: one line, no zero byte (its reader
+// stops there) and no carriage return at the end (its reader drops it).
+const String& checkName(const String& name)
+{
+    if (name.find('\0') != String::npos || name.find('\n') != String::npos ||
+        (!name.empty() && name.back() == '\r'))
+        refuse("名字无效");
+    return name;
 }
 
 // Bounded little- (or big-) endian reads over the whole file in memory.
@@ -80,11 +91,14 @@ public:
         return std::uint32_t(b[0]) | std::uint32_t(b[1]) << 8 | std::uint32_t(b[2]) << 16 |
                std::uint32_t(b[3]) << 24;
     }
+    // OGRE's nodes refuse non-finite values by assertion: such a file is damaged.
     float f32(std::size_t end)
     {
         const std::uint32_t bits = u32(end);
         float value;
         std::memcpy(&value, &bits, sizeof(value));
+        if (!std::isfinite(value))
+            refuse("数值无效");
         return value;
     }
     Vector3 vec3(std::size_t end)
@@ -106,7 +120,7 @@ public:
         const std::size_t length = static_cast<const std::uint8_t*>(found) - (mData + pos);
         String text(reinterpret_cast<const char*>(mData + pos), length);
         pos += length + 1;
-        return text;
+        return checkName(text);
     }
     // Reads a chunk header inside [pos, end); answers the chunk's end.
     std::size_t chunk(std::size_t end, std::uint16_t& id)
@@ -157,6 +171,16 @@ Bone* createBone(Skeleton* skeleton, const String& name, std::uint16_t handle)
     if (skeleton->hasBone(name))
         refuse("骨骼重名：" + name);
     return skeleton->createBone(name, handle);
+}
+
+bool finite(const Vector3& v)
+{
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+
+bool finite(const Quaternion& q)
+{
+    return std::isfinite(q.w) && std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z);
 }
 
 // Node keys of a track: the OGRE track's and the engine track's one after the other.
@@ -478,6 +502,9 @@ void SkeletonSerializer::readObjectChunk(const void* payload, std::size_t size, 
         serialiser.read(&bone.position);
         serialiser.read(&bone.orientation);
         serialiser.read(&bone.scale);
+        checkName(bone.name);
+        if (!finite(bone.position) || !finite(bone.orientation) || !finite(bone.scale))
+            refuse("骨骼数值无效：" + bone.name);
         bones.push_back(std::move(bone));
     }
     std::uint16_t animationCount = 0;
@@ -492,6 +519,9 @@ void SkeletonSerializer::readObjectChunk(const void* payload, std::size_t size, 
     {
         serialiser.read(&link.first);
         serialiser.read(&link.second);
+        checkName(link.first);
+        if (!std::isfinite(link.second))
+            refuse("数值无效");
     }
     serialiser.readChunkEnd(SKLB);
 
@@ -536,9 +566,11 @@ void SkeletonSerializer::readObjectChunk(const void* payload, std::size_t size, 
     {
         if (!source)
             refuse("动画引用无效");
-        const String name = source->getName().toString();
+        const String name = checkName(source->getName().toString());
         if (skeleton->hasAnimation(name))
             refuse("动画重名：" + name);
+        if (!std::isfinite(source->getLength()))
+            refuse("动画长度无效：" + name);
         Ogre::Animation* animation = skeleton->createAnimation(name, source->getLength());
         if (source->getInterpolationMode() <= Ogre::Animation::IM_SPLINE)
             animation->setInterpolationMode(
@@ -562,6 +594,9 @@ void SkeletonSerializer::readObjectChunk(const void* payload, std::size_t size, 
             for (std::uint16_t k = 0; k < from->getNumKeyFrames(); ++k)
             {
                 const TransformKeyFrame* key = from->getNodeKeyFrame(k);
+                if (!std::isfinite(from->getKeyTime(k)) || !finite(key->getTranslate()) ||
+                    !finite(key->getRotation()) || !finite(key->getScale()))
+                    refuse("关键帧数值无效");
                 copyKey(*key, *to->createNodeKeyFrame(from->getKeyTime(k)));
             }
         }

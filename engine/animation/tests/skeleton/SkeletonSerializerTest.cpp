@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <fstream>
 #include <vector>
@@ -240,12 +241,12 @@ struct ClassicFile
         put(id);
         put<std::uint32_t>(dataSize + 6);
     }
-    void bone(const std::string& name, std::uint16_t handle)
+    void bone(const std::string& name, std::uint16_t handle, float x = 0.f)
     {
         chunk(0x2000, 2 + 12 + 16); // OGRE counts no name
         text(name);
         put(handle);
-        for (float f : {0.f, 0.f, 0.f, 0.f, 0.f, 0.f, 1.f})
+        for (float f : {x, 0.f, 0.f, 0.f, 0.f, 0.f, 1.f})
             put(f);
     }
     void parent(std::uint16_t child, std::uint16_t parentHandle)
@@ -272,6 +273,9 @@ TEST_F(SkeletonFileTest, ClassicBonesOutOfShapeAreRefused)
         {"parent of no bone", [](ClassicFile& f) { f.bone("A", 0), f.parent(0, 3); }},
         {"two parents", [](ClassicFile& f)
          { f.bone("A", 0), f.bone("B", 1), f.bone("C", 2), f.parent(2, 0), f.parent(2, 1); }},
+        // OGRE's reader would stop inside the name, and its nodes assert on NaN.
+        {"zero byte in a name", [](ClassicFile& f) { f.bone(std::string("A\0B", 3), 0); }},
+        {"position not a number", [](ClassicFile& f) { f.bone("A", 0, std::nanf("")); }},
         {"unknown chunk", [](ClassicFile& f) { f.bone("A", 0), f.chunk(0x7000, 0); }},
         {"chunk past the end", [](ClassicFile& f) { f.chunk(0x2000, 100); }},
     };
