@@ -211,7 +211,9 @@ void readClassicAnimation(Reader& r, std::size_t end, Skeleton* skeleton)
         else if (id == TRACK)
         {
             const std::uint16_t handle = r.u16(chunkEnd);
-            if (handle >= skeleton->getNumBones() || animation->hasNodeTrack(handle))
+            if (animation->hasNodeTrack(handle))
+                refuse("动画[" + name + "]的轨道重复：" + std::to_string(handle));
+            if (handle >= skeleton->getNumBones())
             {
                 engineLog(ENGINE_LOG_CRITICAL,
                           "骨骼动画[" + name + "]的轨道没有对应骨骼，已丢弃：" + std::to_string(handle));
