@@ -1,7 +1,10 @@
 #include "../AnimationTestSupport.h"
 
 #include "engine/animation/skeleton/SkeletonSerializer.h"
+#include "engine/animation/track/Animation.h"
+#include "engine/animation/track/NodeAnimationTrack.h"
 #include "engine/animation/track/SimpleAnimationTrackFactory.h"
+#include "engine/core/object/ChunkId.h"
 #include "engine/render/texture/ResourceLoadingFallback.h"
 
 #include <OgreResourceGroupManager.h>
@@ -217,11 +220,11 @@ TEST_F(SkeletonFileTest, ATrackOfNoBoneIsDroppedWithALine)
     EXPECT_TRUE(logged("骨骼动画[Wave]的轨道没有对应骨骼，已丢弃：9"));
 }
 
-// Classic files written by hand: chunk id, length with the header, then the data.
-struct ClassicFile
+// A file header written by hand, and the little-endian values behind it.
+struct ClassicFileHeader
 {
     Bytes bytes;
-    ClassicFile()
+    ClassicFileHeader()
     {
         put<std::uint16_t>(0x1000);
         text("[Serializer_v1.10]");
@@ -236,6 +239,67 @@ struct ClassicFile
         bytes.insert(bytes.end(), s.begin(), s.end());
         bytes.push_back('\n');
     }
+};
+
+// The object-graph chunk makes animations and node tracks only: another class in the
+// graph refuses the file before it is created.
+TEST_F(SkeletonFileTest, TheGraphChunkMakesOnlyAnimationsAndNodeTracks)
+{
+    for (bool nodeTrack : {true, false})
+    {
+        Ogre::Ext::DataStreamPtr payload(new Ogre::DynamicMemoryDataStream(1024));
+        {
+            Ogre::Ext::StreamSerialiser serialiser(payload, Ogre::Ext::StreamSerialiser::ENDIAN_LITTLE,
+                                                   false);
+            Ogre::Stream writer(serialiser);
+            Ogre::Ext::Animation animation(Ogre::TOgreName("Wave"), 1.0f);
+            if (nodeTrack)
+                animation.createNodeTrack(0)->createNodeKeyFrame(0.5f);
+            else
+                animation.createNumericTrack(0);
+            animation.addToStream(writer, 1);
+            serialiser.writeChunkBegin(Ogre::makeIdentifier("SKLB"), 1);
+            const std::uint16_t blendMode = 0, bones = 1, animations = 1, links = 0;
+            serialiser.write(&blendMode);
+            serialiser.write(&bones);
+            const std::string bone = "A";
+            const std::uint16_t handle = 0, parent = 0xFFFF;
+            serialiser.write(&bone);
+            serialiser.write(&handle);
+            serialiser.write(&parent);
+            serialiser.write(&Ogre::Vector3::ZERO);
+            serialiser.write(&Ogre::Quaternion::IDENTITY);
+            serialiser.write(&Ogre::Vector3::UNIT_SCALE);
+            serialiser.write(&animations);
+            const std::uint32_t key = writer.getObjectKey(&animation);
+            serialiser.write(&key);
+            serialiser.write(&links);
+            serialiser.writeChunkEnd(Ogre::makeIdentifier("SKLB"));
+            writer.save();
+        }
+        ClassicFileHeader file;
+        file.put<std::uint16_t>(0x6000);
+        file.put<std::uint32_t>(std::uint32_t(payload->size() + 6));
+        const std::size_t at = file.bytes.size();
+        file.bytes.resize(at + payload->size());
+        payload->seek(0);
+        payload->read(&file.bytes[at], payload->size());
+
+        HandBuiltSkeleton loaded(nullptr, "graph.skeleton", 12, "General", true);
+        if (nodeTrack)
+        {
+            importBytes(file.bytes, loaded);
+            ASSERT_TRUE(loaded.hasAnimation("Wave"));
+            EXPECT_EQ(loaded.getAnimation("Wave")->getNodeTrack(0)->getAssociatedNode(), loaded.getBone(0));
+        }
+        else
+            EXPECT_THROW(importBytes(file.bytes, loaded), Ogre::Exception);
+    }
+}
+
+// Classic files written by hand: chunk id, length with the header, then the data.
+struct ClassicFile : ClassicFileHeader
+{
     void chunk(std::uint16_t id, std::uint32_t dataSize)
     {
         put(id);
