@@ -10,6 +10,7 @@
 #include "engine/animation/helper/EntityHelper.h"
 #include "engine/core/object/TObjectFactory.h"
 #include "engine/animation/resource/AnimTreeResourceManager.h"
+#include "engine/animation/skeleton/SkeletonSerializer.h"
 #include "engine/animation/reflect/LightAdapter.h"
 #include "engine/animation/tree/AnimNode.h"
 #include "engine/render/root/MovableObjectFactory.h"
@@ -63,6 +64,7 @@ void startAnimationRootRegistration()
         OgreObject::registerOgreFactory(ColorBlending::getStaticClassInfo(), blendingFactory().get());
     }
     MovableObjectFactory::setAdapterMaker("Light", LightAdapter::make);
+    SkeletonSerializer::registerLoadingConversion();
     if (!AnimTreeResourceManager::getSingletonPtr())
         new AnimTreeResourceManager;
     AnimNode::registerProperties();
@@ -101,6 +103,7 @@ void stopAnimationRootRegistration()
     }
     EntityHelper::unregisterProperties();
     MovableObjectFactory::setAdapterMaker("Light", nullptr);
+    SkeletonSerializer::unregisterLoadingConversion();
     delete AnimTreeResourceManager::getSingletonPtr();
     if (PropertySystem* system = PropertySystem::getSingletonPtr())
     {

@@ -11,6 +11,12 @@ namespace Ext
 namespace
 {
 ResourceLoadingFallback* s_instance = nullptr;
+
+std::map<String, ResourceLoadingFallback::StreamConverter>& converters()
+{
+    static std::map<String, ResourceLoadingFallback::StreamConverter> table;
+    return table;
+}
 } // namespace
 
 const char* const ResourceLoadingFallback::TEXTURE_FALLBACK = "tex_not_found.dds";
@@ -42,7 +48,8 @@ void ResourceLoadingFallback::removeFallback(const String& resourceType)
     mFallbacks.erase(resourceType);
 }
 
-Ogre::DataStreamPtr ResourceLoadingFallback::resourceLoading(const String& name, const String&, Resource* resource)
+Ogre::DataStreamPtr ResourceLoadingFallback::resourceLoading(const String& name, const String&,
+                                                             Ogre::Resource* resource)
 {
     // Opens without a resource (the stand-in's own among them) take OGRE's path.
     if (!resource || !resource->getCreator())
@@ -63,6 +70,23 @@ Ogre::DataStreamPtr ResourceLoadingFallback::resourceLoading(const String& name,
     Ogre::DataStreamPtr stream = groups.openResource(fallback.fileName, RGN_AUTODETECT, nullptr);
     resource->_notifyOrigin(fallback.fileName);
     return stream;
+}
+void ResourceLoadingFallback::setStreamConverter(const String& resourceType, StreamConverter converter)
+{
+    if (converter)
+        converters()[resourceType] = converter;
+    else
+        converters().erase(resourceType);
+}
+
+void ResourceLoadingFallback::resourceStreamOpened(const String& name, const String&,
+                                                   Ogre::Resource* resource, Ogre::DataStreamPtr& dataStream)
+{
+    if (!resource || !resource->getCreator())
+        return;
+    auto found = converters().find(resource->getCreator()->getResourceType());
+    if (found != converters().end())
+        found->second(name, dataStream);
 }
 } // namespace Ext
 } // namespace Ogre

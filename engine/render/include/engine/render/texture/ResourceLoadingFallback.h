@@ -27,7 +27,15 @@ public:
                      const String& messageSuffix);
     void removeFallback(const String& resourceType);
 
-    Ogre::DataStreamPtr resourceLoading(const String& name, const String& group, Resource* resource) override;
+    Ogre::DataStreamPtr resourceLoading(const String& name, const String& group,
+                                        Ogre::Resource* resource) override;
+
+    // A layer above this one turns the opened file of a resource type into what OGRE's
+    // loader reads (skeleton files with the engine's chunk). Null removes it.
+    using StreamConverter = void (*)(const String& name, Ogre::DataStreamPtr& stream);
+    static void setStreamConverter(const String& resourceType, StreamConverter converter);
+    void resourceStreamOpened(const String& name, const String& group, Ogre::Resource* resource,
+                              Ogre::DataStreamPtr& dataStream) override;
 
 private:
     struct Fallback
