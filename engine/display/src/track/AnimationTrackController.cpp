@@ -7,6 +7,7 @@
 #include "engine/display/facade/DisplayLayer.h"
 
 #include <OgreException.h>
+#include <OgreIteratorWrapper.h> // OgreKeyFrame.h uses it without including it
 #include <OgreKeyFrame.h>
 #include <OgreManualObject.h>
 #include <OgreMaterialManager.h>

@@ -3,6 +3,7 @@
 #include "engine/animation/track/Animation.h"
 #include "engine/animation/track/NodeAnimationTrack.h"
 
+#include <OgreIteratorWrapper.h> // OgreKeyFrame.h uses it without including it
 #include <OgreKeyFrame.h>
 #include "engine/display/modelview/ModelViewInstanceController.h"
 #include "engine/display/motion/ModelViewMovementController.h"
