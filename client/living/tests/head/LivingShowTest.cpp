@@ -54,6 +54,16 @@ Ogre::ColourValue styleColour(std::int32_t style)
     return Ogre::ColourValue(r, g, b, 1);
 }
 
+// The style whose colour the line shows; -1 for none.
+std::int32_t styleOf(CFeetDownText* line)
+{
+    std::int32_t style = -1;
+    for (std::int32_t s = 0; s <= 16; ++s)
+        if (line->getElement()->getColour() == styleColour(s))
+            style = s;
+    return style;
+}
+
 struct LivingShowTest : ::testing::Test
 {
     LivingShowTest() : screen(&w.registry.provider)
@@ -182,11 +192,7 @@ TEST_F(LivingShowTest, NameLinesByKind)
         for (int slot = 0; slot < 5; ++slot)
             if (CFeetDownText* line = show.getLine(slot))
             {
-                std::int32_t style = -1;
-                for (std::int32_t s = 0; s <= 16; ++s)
-                    if (line->getElement()->getColour() == styleColour(s))
-                        style = s;
-                got.emplace_back(text(line), style);
+                got.emplace_back(text(line), styleOf(line));
                 EXPECT_FLOAT_EQ(line->getElement()->getTop(), 15.0f * static_cast<float>(got.size() - 1))
                     << who;
                 widest = std::max(widest, line->getContentWidth());
@@ -238,13 +244,7 @@ TEST_F(LivingShowTest, StartUpReadsNpcRowsFromTheMonsterTable)
         std::vector<std::pair<std::string, std::int32_t>> got;
         for (int slot = 0; slot < 5; ++slot)
             if (CFeetDownText* line = show.getLine(slot))
-            {
-                std::int32_t style = -1;
-                for (std::int32_t st = 0; st <= 16; ++st)
-                    if (line->getElement()->getColour() == styleColour(st))
-                        style = st;
-                got.emplace_back(text(line), style);
-            }
+                got.emplace_back(text(line), styleOf(line));
         EXPECT_EQ(got, c.lines) << c.name;
     }
 
