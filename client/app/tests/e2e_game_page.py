@@ -2,9 +2,9 @@
 """The game page on the screen: on its own Xvfb, the launcher starts the client against the
 stand-in's log-in road (an account with characters) and its world scenario; Enter on the
 character page sends the character into the world. The map's grid and planners load, and the
-screen shows the main player's name over its head, map 1001's ground colour, the main player's model on its cell with the view's middle
-two cells north-west of it (the world offset of the scene camera), and the landmark where the
-map's scene puts it. A left click on the ground 6 cells east sends a path from the main player's
+screen shows the main player's name over its head, map 1001's ground colour, the main player's
+model on its cell in its armour's colour with the view's middle two cells north-west of it (the
+world offset of the scene camera), and the landmark where the map's scene puts it. A left click on the ground 6 cells east sends a path from the main player's
 cell to the clicked one, and the main player's model walks there; a monster walks the server's
 path to its stand cell. A click on the view's middle then plans to the camera's focus, and a
 click behind a wall a path on walkable cells only; the stand-in checks each path against the
@@ -47,7 +47,8 @@ OWN_NAME = (112, 252, 136)     # the main player's name over its head
 TOWN_GROUND = (198, 160, 96)   # SampleTownGround.png
 FIELD_GROUND = (64, 136, 72)   # SampleFieldGround.png
 TREE = (30, 120, 40)           # SampleTree.png's crown
-HERO = (154, 164, 180)         # SampleHero's armour over its body
+HERO = (154, 164, 180)         # SampleHero's body in its armour (SampleHeroArmour.dds)
+BARE_BODY = (47, 111, 214)     # SampleHero's body under the armour
 WOLF = (140, 42, 176)          # SampleMonster's body
 LANDMARK = (30, 20)            # the tree's cell
 # A cell is 64 x 32 pixels on the screen; the tree's crown stands over its cell's point.
@@ -163,7 +164,9 @@ def game_page_checks(run):
         shares[name] = figure_share(screen, window, middle, cell, box, colour)
         return shares[name] > least
     check(wait_until(lambda: standing("hero", START, HERO_BOX, HERO, 0.3), 10),
-          "the main player's model stands on its cell (%.2f)" % shares["hero"])
+          "the main player's model stands on its cell in its armour's colour (%.2f)" % shares["hero"])
+    bare = figure_share(screen, window, middle, START, HERO_BOX, BARE_BODY)
+    check(bare < 0.02, "the armour covers the main player's body (%.2f of its own colour)" % bare)
     check(wait_until(lambda: standing("wolf", WOLF_START, WOLF_BOX, WOLF, 0.2), 10),
           "the monster's model stands on its cell (%.2f)" % shares["wolf"])
 

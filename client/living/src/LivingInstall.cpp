@@ -5,6 +5,7 @@
 #include "client/living/CGameLiving.h"
 #include "client/living/EntityLifeStates.h"
 #include "client/living/head/CLivingShow.h"
+#include "client/living/head/CreatureHeadRowReader.h"
 #include "client/living/head/HeadPanelEnv.h"
 #include "client/living/head/LivingHeadPanels.h"
 #include "head/HeadWindowsCegui.h"
@@ -19,6 +20,8 @@ void installLiving(GlobalProvider& provider)
     // Names, icons, bars and floating texts over the views' heads.
     static HeadWindowsCegui windows;
     HeadPanelEnv::install(provider, &windows);
+    // NPC subtitles and name colours come from the creature table.
+    CLivingShow::setCreatureRowReader(CreatureHeadRowReader(provider));
     CGameLiving::setShowMaker([registry](CGameLiving& view) -> ILivingShow*
                               { return new CLivingShow(*registry, view.headPanelPool()); });
     CGameLiving::setHeadPanelsMaker([registry](CGameLiving& view) -> ILivingHeadPanels*

@@ -21,7 +21,6 @@
 #include "client/living/head/CVipIconPanel.h"
 #include "client/living/head/HeadPanelPool.h"
 #include "client/scene/ILogicObjCfg.h"
-#include "client/tables/IBiologySystemCfg.h"
 #include "client/tables/IConfigFileMgr.h"
 #include "client/tables/LogicObjRecord.h"
 #include "engine/display/wrapper/ICombineEffectGroupResourceManagerWrapper.h"
@@ -58,15 +57,10 @@ const char* const kHeadAnimation = "头顶名字";
 CLivingShow::CreatureRowReader g_creatureRows;
 bool g_optionsLogged = false;
 
-// Until the creature table carries the head columns, a known creature has an empty row.
-bool defaultCreatureRow(IGlobalProvider& provider, std::int32_t id, CreatureHeadRow& row)
+// Without a reader installed no creature has a row.
+bool creatureRow(std::int32_t id, CreatureHeadRow& row)
 {
-    IConfigFileMgr* tables = provider.getConfigFileMgr();
-    IBiologySystemCfg* biology = tables ? tables->getBiologyTableCfg() : nullptr;
-    if (!biology || !biology->findMonster(id))
-        return false;
-    row = CreatureHeadRow();
-    return true;
+    return g_creatureRows && g_creatureRows(id, row);
 }
 
 Tessel::EventServerDelegatePtr delegateOf(CLivingShow* show,
@@ -735,7 +729,7 @@ bool CLivingShow::refreshHeadText()
         CreatureHeadRow row;
         std::int32_t style = 13;
         const std::int32_t id = e->getPropInt(EntityPropMonsterId, 0);
-        const bool found = g_creatureRows ? g_creatureRows(id, row) : defaultCreatureRow(m_provider, id, row);
+        const bool found = creatureRow(id, row);
         if (found && row.nameColour == 1)
             style = 2;
         line(0, name, style);
@@ -814,7 +808,7 @@ void CLivingShow::battleForm(bool enemy, IEntity* e)
     {
         CreatureHeadRow row;
         const std::int32_t id = e->getPropInt(EntityPropMonsterId, 0);
-        const bool found = g_creatureRows ? g_creatureRows(id, row) : defaultCreatureRow(m_provider, id, row);
+        const bool found = creatureRow(id, row);
         // Without a row the NPC reads like one with an ordinary name colour.
         style = !enemy ? 4 : ((found && row.nameColour == 2) ? 1 : 2);
         break;
@@ -888,7 +882,7 @@ bool CLivingShow::setHeadUpIconKind(std::int32_t kind)
             return true;
         CreatureHeadRow row;
         const std::int32_t id = e->getPropInt(EntityPropMonsterId, 0);
-        if (!(g_creatureRows ? g_creatureRows(id, row) : defaultCreatureRow(m_provider, id, row)))
+        if (!creatureRow(id, row))
             return true;
         if (row.functionIcon >= 1 && row.functionIcon <= 17)
             kind = row.functionIcon + 6;

@@ -3,16 +3,20 @@
 // the floating-text queue and the speech panel.
 #include "HeadFakes.h"
 #include "LivingFakes.h"
+#include "client/entities/Entity.h"
 #include "client/entity/EntityEventArgs.h"
 #include "client/entity/EntityEventId.h"
+#include "client/living/LivingInstall.h"
 #include "client/living/head/CBloodBar.h"
 #include "client/living/head/CFeetDownPanel.h"
 #include "client/living/head/CFeetDownText.h"
 #include "client/living/head/CHeadUpIconPanel.h"
 #include "client/living/head/CLivingShow.h"
 #include "client/living/head/CVipIconPanel.h"
+#include "client/living/head/CreatureHeadRowReader.h"
 #include "client/living/head/HeadPanelPool.h"
 #include "client/living/head/LivingHeadPanels.h"
+#include "client/tables/MonsterCfgRecord.h"
 #include "engine/canvas/overlay/PanelOverlayElement.h"
 #include "engine/canvas/overlay/TextAreaOverlayElement.h"
 #include "mocks/MockSystems.h"
@@ -48,6 +52,16 @@ Ogre::ColourValue styleColour(std::int32_t style)
     float r = 0, g = 0, b = 0;
     CFeetDownText::styleColour(style, r, g, b);
     return Ogre::ColourValue(r, g, b, 1);
+}
+
+// The style whose colour the line shows; -1 for none.
+std::int32_t styleOf(CFeetDownText* line)
+{
+    std::int32_t style = -1;
+    for (std::int32_t s = 0; s <= 16; ++s)
+        if (line->getElement()->getColour() == styleColour(s))
+            style = s;
+    return style;
 }
 
 struct LivingShowTest : ::testing::Test
@@ -178,11 +192,7 @@ TEST_F(LivingShowTest, NameLinesByKind)
         for (int slot = 0; slot < 5; ++slot)
             if (CFeetDownText* line = show.getLine(slot))
             {
-                std::int32_t style = -1;
-                for (std::int32_t s = 0; s <= 16; ++s)
-                    if (line->getElement()->getColour() == styleColour(s))
-                        style = s;
-                got.emplace_back(text(line), style);
+                got.emplace_back(text(line), styleOf(line));
                 EXPECT_FLOAT_EQ(line->getElement()->getTop(), 15.0f * static_cast<float>(got.size() - 1))
                     << who;
                 widest = std::max(widest, line->getContentWidth());
@@ -195,6 +205,58 @@ TEST_F(LivingShowTest, NameLinesByKind)
         EXPECT_EQ(lower(model.uiAnimations[0].point), "wordpoint");
         EXPECT_EQ(model.uiAnimations[0].callback, show.getNamePanel());
     }
+}
+
+TEST_F(LivingShowTest, StartUpReadsNpcRowsFromTheMonsterTable)
+{
+    installLiving(w.registry.provider);
+    HeadScreen fakes(&w.registry.provider); // the engine-backed screen is not there
+    named(w.mainPlayer(), "Hero");
+    auto monster = [](const char* title, std::int32_t style)
+    {
+        MonsterCfgRecord m;
+        m.text3 = title;
+        m.kind12 = style;
+        return m;
+    };
+    w.registry.biology.monsters[1001] = monster("守城卫兵", 0);
+    w.registry.biology.monsters[1002] = monster("", 1);
+    w.registry.biology.monsters[1003] = monster("Elite", 2);
+
+    struct Case
+    {
+        const char* name;
+        std::int32_t creature;
+        std::vector<std::pair<std::string, std::int32_t>> lines;
+    };
+    const Case cases[] = {
+        {"Guard", 1001, {{"Guard", 13}, {"守城卫兵", 16}}},
+        {"Elder", 1002, {{"Elder", 2}}},
+        {"Chief", 1003, {{"Chief", 13}, {"Elite", 16}}},
+        {"Stray", 4242, {{"Stray", 13}}},
+    };
+    for (const Case& c : cases)
+    {
+        MockEntity& npc = named(w.entity(2), c.name);
+        npc.props[150] = c.creature;
+        CLivingShow& show = showOf(npc);
+        ASSERT_TRUE(show.refreshHeadText()) << c.name;
+        std::vector<std::pair<std::string, std::int32_t>> got;
+        for (int slot = 0; slot < 5; ++slot)
+            if (CFeetDownText* line = show.getLine(slot))
+                got.emplace_back(text(line), styleOf(line));
+        EXPECT_EQ(got, c.lines) << c.name;
+    }
+
+    // Without the tables no creature has a row.
+    CreatureHeadRow row{"kept", 5, 5};
+    w.registry.provider.services().configFileMgr = nullptr;
+    EXPECT_FALSE(CreatureHeadRowReader(w.registry.provider)(1001, row));
+    EXPECT_EQ(row.title, "kept");
+
+    Entity::setViewMaker(nullptr);
+    Entity::setLifeMaker(nullptr);
+    Entity::setViewReleaser(nullptr);
 }
 
 TEST_F(LivingShowTest, RebuildsReleaseTheirLinesAndARefusedAttachLeavesNothing)
