@@ -6,6 +6,7 @@
 #include "engine/render/mesh/MeshAdditions.h"
 
 #include <OgreException.h>
+#include <OgreMaterial.h>
 #include <OgreMaterialManager.h>
 #include <OgreMesh.h>
 #include <OgreStringConverter.h>
