@@ -455,14 +455,22 @@ private:
 // What a finished load left in the bag: animations own their tracks, loose tracks are ours.
 void releaseLoaded(Ogre::Stream& reader)
 {
+    // Sorted before anything goes: an animation takes its tracks with it, and the bag still
+    // names them.
+    std::vector<Ext::Animation*> animations;
+    std::vector<AnimationTrack*> loose;
     for (const ObjectBag& entry : reader.getBag())
     {
         if (Ext::Animation* animation = Ext::Animation::castFrom(entry.object))
-            delete animation;
+            animations.push_back(animation);
         else if (AnimationTrack* track = AnimationTrack::castFrom(entry.object); track && !track->getParent())
-            delete track;
+            loose.push_back(track);
     }
     reader.getBag().clear();
+    for (Ext::Animation* animation : animations)
+        delete animation;
+    for (AnimationTrack* track : loose)
+        delete track;
 }
 
 struct StoredBone

@@ -5,15 +5,20 @@
 #include "platform/window/ColourCursor.h"
 
 #include <OgreControllerManager.h>
+#include <cassert>
 #include <OgrePredefinedControllers.h>
 
 namespace Ogre
 {
-template <> CursorManager* Singleton<CursorManager>::msSingleton = nullptr;
+CursorManager* CursorManager::s_instance = nullptr;
 
 const char* const CursorManager::DEVICE_RESTORED = "DeviceRestored";
 
-CursorManager::CursorManager() : mPool(DEFAULT_POOL_CAPACITY) {}
+CursorManager::CursorManager() : mPool(DEFAULT_POOL_CAPACITY)
+{
+    assert(!s_instance);
+    s_instance = this;
+}
 
 CursorManager::~CursorManager()
 {
@@ -22,17 +27,19 @@ CursorManager::~CursorManager()
     mCurrentTexture.reset();
     mPool.clear();
     mFrames.clear();
+    if (s_instance == this)
+        s_instance = nullptr;
 }
 
 CursorManager& CursorManager::getSingleton()
 {
-    assert(msSingleton);
-    return *msSingleton;
+    assert(s_instance);
+    return *s_instance;
 }
 
 CursorManager* CursorManager::getSingletonPtr()
 {
-    return msSingleton;
+    return s_instance;
 }
 
 void CursorManager::removeController()

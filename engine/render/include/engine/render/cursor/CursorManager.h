@@ -4,7 +4,6 @@
 #include <OgreController.h>
 #include <OgreFrameListener.h>
 #include <OgreRenderSystem.h>
-#include <OgreSingleton.h>
 
 #include <vector>
 
@@ -13,7 +12,9 @@ namespace Ogre
 // The game's mouse cursor, still or animated: a list of frames, each a rectangle of an
 // image, shown as a window-system colour cursor made by the cursor pool. Every render
 // window update applies the current frame when it changed.
-class CursorManager : public Singleton<CursorManager>, public RenderSystem::Listener
+// One at a time: the instance registers itself once it is whole (OGRE's Singleton base would
+// hand out a pointer to an object still being built).
+class CursorManager : public RenderSystem::Listener
 {
 public:
     struct CursorTextureName
@@ -66,6 +67,7 @@ public:
     void _setFrameFromController(std::uint32_t frame);
 
 private:
+    static CursorManager* s_instance;
     void refreshAnimation();
     void removeController();
 
